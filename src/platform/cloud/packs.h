@@ -1,0 +1,39 @@
+// Content packs: zip files that the back-end serves and the device keeps. Mount one with Assets::Mount(PathOf(name)).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/cloud/connection.h"
+
+namespace platform::cloud {
+
+struct PackDownload {
+    float progress = 0;  // 0 to 1
+    // The file on this device, which is only ever there whole and with the right checksum.
+    Answer<std::filesystem::path> result;
+};
+
+class Packs final : public Actor {
+public:
+    static Packs& Instance();
+
+    bool IsDownloaded(const std::string& name) const;
+    // Throws a Failure on a name that is not a pack's, or on a device without a data folder.
+    std::filesystem::path PathOf(const std::string& name) const;
+
+    // In bytes.
+    Answer<std::int64_t> GetDownloadSize(const std::string& name);
+    // Joins the download of that pack if one is under way, and ends at once if it is already here.
+    std::shared_ptr<const PackDownload> Download(const std::string& name);
+
+private:
+    Routine IEDownload(std::string name, std::shared_ptr<PackDownload> download);
+
+    std::map<std::string, std::shared_ptr<PackDownload>> downloads;
+};
+
+}  // namespace platform::cloud
