@@ -1,5 +1,7 @@
 #include "platform/engine/audio/audio_source.h"
 
+#include <algorithm>
+
 #include "platform/engine/time.h"
 
 namespace platform::engine {
