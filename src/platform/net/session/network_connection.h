@@ -1,0 +1,51 @@
+// One client, as the server sees it.
+#pragma once
+
+#include "platform/net/codec/message.h"
+#include "platform/net/replication/network_identity.h"
+#include "platform/net/transport/transport.h"
+
+namespace platform::net {
+
+class NetworkServer;
+
+class NetworkConnection final : public Referable {
+public:
+    static constexpr ConnectionId kLocalId = 0;
+
+    NetworkConnection(NetworkServer& server, ConnectionId id, std::string address);
+
+    const ConnectionId connectionId;
+    const std::string address;
+
+    // A host's own client.
+    bool IsLocal() const { return connectionId == kLocalId; }
+    // It has loaded the server's scene, and so gets spawns, remote calls and fields.
+    bool IsReady() const { return ready; }
+    const Ref<NetworkIdentity>& Player() const { return player; }
+    // Its player among them.
+    std::vector<Ref<NetworkIdentity>> OwnedObjects() const;
+
+    template <NamedMessage T>
+    void Send(const T& message) {
+        SendPacket(Pack(message));
+    }
+    void SendPacket(ByteView packet);
+
+    // Nothing more of it is heard. The disconnect hook follows on the next frame.
+    void Disconnect();
+
+private:
+    friend class NetworkServer;
+
+    NetworkServer& server;
+    Ref<NetworkIdentity> player;
+    double connectedAt;
+    double heardAt;
+    int badPackets = 0;
+    bool admitted = false;
+    bool ready = false;
+    bool closing = false;
+};
+
+}  // namespace platform::net

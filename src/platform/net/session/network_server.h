@@ -1,0 +1,85 @@
+// The server's side of a room: its connections, their messages and the objects it spawns. NetworkManager starts it.
+#pragma once
+
+#include <deque>
+
+#include "platform/net/session/layer_messages.h"
+#include "platform/net/session/message_handlers.h"
+#include "platform/net/session/network_connection.h"
+
+namespace platform::net {
+
+class NetworkManager;
+
+// Handlers take (NetworkConnection&, const T&), and hear only admitted connections.
+class NetworkServer final : public Referable, public MessageHandlers<NetworkConnection&> {
+public:
+    static NetworkServer& Instance();
+    // Whether a server runs on this device, headless or as a host.
+    static bool Active();
+
+    NetworkServer();
+
+    // The admitted ones, a host's own among them, in the order of their numbers.
+    std::vector<Ref<NetworkConnection>> Connections() const;
+    int ConnectionCount() const { return static_cast<int>(Connections().size()); }
+    Ref<NetworkConnection> LocalConnection() const;
+
+    template <NamedMessage T>
+    void SendToAll(const T& message) {
+        const Bytes packet = Pack(message);
+        for (const auto& connection : Connections()) connection->SendPacket(packet);
+    }
+
+    // Makes an object, instantiated from a Spawnable, appear on every client with the pose and fields it has now.
+    void Spawn(Object& object, const Ref<NetworkConnection>& owner = nullptr);
+    // Instantiates and spawns.
+    Object& Spawn(const Template& spawnable, const Placement& placement, const Ref<NetworkConnection>& owner = nullptr);
+    // Runs the stop hooks at once and destroys it everywhere. Object::Destroy does the same at the frame's end.
+    void Destroy(Object& object);
+
+    // Spawns `player` if need be. The player it replaces lives on and stays the connection's own.
+    void SetPlayerForConnection(NetworkConnection& connection, Object& player);
+    void DestroyOwnedObjects(const NetworkConnection& connection);
+
+private:
+    friend class NetworkClient;
+    friend class NetworkConnection;
+    friend class NetworkIdentity;
+    friend class NetworkManager;
+    friend class RemoteCall;
+    friend class NetworkBehaviour;
+    friend struct NetworkTime;
+
+    void Start(NetworkManager& starter);
+    void Stop();
+    void Accept(ConnectionId id);
+    void Receive(ConnectionId id, ByteView packet);
+    void ReceiveLocal();
+    void Admit(NetworkConnection& connection, ByteView packet);
+    void Drop(ConnectionId id);
+    void DropSilent();
+    void AnnounceScene(const std::string& name);
+
+    void SetReady(NetworkConnection& connection);
+    void SpawnSceneObjects(Object& sceneRoot);
+    void SpawnIdentity(NetworkIdentity& identity);
+    void Despawn(NetworkIdentity& identity);
+    void SendRole(NetworkIdentity& identity, NetworkConnection& connection);
+    void SendSpawn(const NetworkIdentity& identity, NetworkConnection& connection, bool more);
+    void SendChanges();
+    // Sends to the ready connections that `wanted` picks.
+    void SendToReady(ByteView packet, const std::function<bool(const NetworkConnection&)>& wanted);
+
+    Ref<NetworkManager> manager;
+    Transport transport{{.maxConnections = 64}};
+    std::map<ConnectionId, std::shared_ptr<NetworkConnection>> connections;
+    std::deque<Bytes> fromLocalClient;
+    Ref<NetworkConnection> sender;
+    wire::Scene scene;
+    double startedAt = 0;
+    NetId lastId = 0;
+    bool active = false;
+};
+
+}  // namespace platform::net
