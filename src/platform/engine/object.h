@@ -168,7 +168,7 @@ private:
     friend class World;
 
     bool CanStartRoutines() const override { return active; }
-    bool IsIn(Search search) const { return activeSelf || search == Search::All; }
+    bool IsIn(Search search) const { return search == Search::All || (activeSelf && !underConstruction); }
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Object> Detach();
     void RefreshActivity();
