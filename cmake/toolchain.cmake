@@ -14,14 +14,17 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}" sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 add_compile_options(
     -pthread -Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
-    # Options are passed as designated initialisers that name only what differs from the default.
-    -Wno-missing-designated-field-initializers
+    # Options and templates are aggregates that give only what differs from the default.
+    -Wno-missing-field-initializers
+    # The standard library of Debian 12 trips this warning itself, inside std::stable_sort.
+    -Wno-deprecated-declarations
     # The same seed must replay the same match whatever the optimiser does.
     -ffp-contract=off
     -ffunction-sections -fdata-sections)

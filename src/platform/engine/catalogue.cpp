@@ -1,8 +1,15 @@
 #include "platform/engine/catalogue.h"
 
+#include "platform/engine/animation/animator.h"
+#include "platform/engine/audio/audio_source.h"
+#include "platform/engine/visuals/components.h"
+
 namespace platform::engine {
 
-void RegisterComponents([[maybe_unused]] ComponentTypes& types) {
+void RegisterComponents(ComponentTypes& types) {
+    types.Add<Animator>();
+    types.Add<AudioSource>();
+    RegisterVisuals(types);
 }
 
 }  // namespace platform::engine

@@ -29,7 +29,8 @@ public:
     }
 
     void WriteAll(std::string_view rest) const {
-        while (!rest.empty()) rest.remove_prefix(Check(TEMP_FAILURE_RETRY(write(descriptor, rest.data(), rest.size()))));
+        while (!rest.empty())
+            rest.remove_prefix(Check(TEMP_FAILURE_RETRY(write(descriptor, rest.data(), rest.size()))));
     }
 
     void Sync() const { Check(fsync(descriptor)); }

@@ -14,7 +14,7 @@ public:
     static Preferences& Instance();
 
     // With an empty path nothing is stored. A damaged file is set aside.
-    explicit Preferences(std::filesystem::path file);
+    explicit Preferences(std::filesystem::path file = {});
 
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;

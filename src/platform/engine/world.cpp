@@ -60,8 +60,8 @@ void World::Unlist(Component& component, FrameHook hook) {
 }
 
 void World::RunFrameHook(FrameHook hook) {
-    constexpr void (Component::*kHooks[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
-                                               &Component::OnLateUpdate, &Component::OnEndOfFrame};
+    constexpr void (Component::* kHooks[])() = {&Component::OnPhysicsStep, &Component::OnUpdate,
+                                                &Component::OnLateUpdate, &Component::OnEndOfFrame};
     RunStarts();
 
     const int index = static_cast<int>(hook);

@@ -66,7 +66,8 @@ public:
 
     // Finds one, or else makes one.
     static Ref<T> InstanceSafe() {
-        if (!FastSingleton::FindOnce()) FastSingleton::Registered() = CreateObject(TypeName(typeid(T))).template Add<T>();
+        if (!FastSingleton::FindOnce())
+            FastSingleton::Registered() = CreateObject(TypeName(typeid(T))).template Add<T>();
         return Instance();
     }
 

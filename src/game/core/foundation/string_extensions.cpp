@@ -15,8 +15,8 @@ using namespace std::chrono;
 
 bool IsWordCharacter(char32_t character) {
     const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(character));
-    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_MN) ||
-           category == UTF8PROC_CATEGORY_ND || category == UTF8PROC_CATEGORY_PC;
+    return (category >= UTF8PROC_CATEGORY_LU && category <= UTF8PROC_CATEGORY_MN) || category == UTF8PROC_CATEGORY_ND ||
+           category == UTF8PROC_CATEGORY_PC;
 }
 
 const unsigned char* Bytes(std::string_view text) {
@@ -139,13 +139,15 @@ UtcTime StringExtensions::ConvertToDateTime(std::string_view text, UtcTime fallb
     const year_month_day date{year(static_cast<int>(reader.Number(4, 9999, '-'))), month(reader.Number(2, 12, '-')),
                               day(reader.Number(2, 31))};
     const nanoseconds time = reader.Skip('T') || reader.Skip(' ') ? reader.TimeOfDay() : 0ns;
-    const bool sound = reader.valid && reader.rest.empty() && date.ok() && date.year() >= kFirst && date.year() <= kLast;
+    const bool sound =
+        reader.valid && reader.rest.empty() && date.ok() && date.year() >= kFirst && date.year() <= kLast;
     return sound ? sys_days(date) + time : fallback;
 }
 
 std::string StringExtensions::FormatDateTime(UtcTime time) {
     const auto whole = floor<seconds>(time);
-    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:07}Z", fmt::gmtime(system_clock::to_time_t(whole)), (time - whole) / 100ns);
+    return fmt::format("{:%Y-%m-%dT%H:%M:%S}.{:07}Z", fmt::gmtime(system_clock::to_time_t(whole)),
+                       (time - whole) / 100ns);
 }
 
 }  // namespace game::core

@@ -8,7 +8,8 @@ std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) {
         utf8proc_int32_t code = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
         characters += length > 0 ? static_cast<char32_t>(code) : U'\uFFFD';
         text.remove_prefix(length > 0 ? length : 1);
     }

@@ -13,7 +13,9 @@ namespace {
 class Animators final : public System {
 public:
     void Add(Animator& animator) { running.emplace_back(animator); }
-    void Remove(const Animator& animator) { std::ranges::replace(running, &animator, nullptr); }
+    void Remove(const Animator& animator) {
+        std::replace_if(running.begin(), running.end(), [&](const auto& entry) { return entry == &animator; }, nullptr);
+    }
 
     // Starting points that lie well apart, drawn without touching the game's random numbers.
     float NextScatter() {
