@@ -43,7 +43,8 @@ TEST_F(Foundation, AListenerThatLeavesFailsOrDiesCostsNoOtherItsCall) {
     Referable leaver, failer, steady;
     auto victim = std::make_unique<Referable>();
     std::string heard;
-    const auto listen = [&](const Referable* owner, char mark, std::function<void()> then = [] {}) {
+    const auto listen = [&](
+                            const Referable* owner, char mark, std::function<void()> then = [] {}) {
         EventDispatcher::RegisterListener(EventID::ChangeSkill, owner, [&heard, mark, then](auto&&...) {
             heard += mark;
             then();
@@ -122,7 +123,8 @@ TEST_F(Foundation, RetriesPauseLongerEachTimeAndThenGiveUp) {
 TEST_F(Foundation, RandomPicksStayWithinWhatExists) {
     EXPECT_THAT(MathHelper::GetRandomIntList(6, 3), testing::UnorderedElementsAre(0, 1, 2));
     const Vec3 a{0, 0, 0}, b{4, 0, 0}, c{0, 0, 4};
-    for (int i = 0; i < 100; ++i) EXPECT_TRUE(MathHelper::PointInTriangle(MathHelper::GetPointInTriangle(a, b, c), a, b, c));
+    for (int i = 0; i < 100; ++i)
+        EXPECT_TRUE(MathHelper::PointInTriangle(MathHelper::GetPointInTriangle(a, b, c), a, b, c));
     EXPECT_TRUE(MathHelper::PointInTriangle({2, 9, 2}, a, b, c));
     EXPECT_FALSE(MathHelper::PointInTriangle({3, 0, 3}, a, b, c));
 }
@@ -134,7 +136,9 @@ TEST(Triangulator, CoversAConcavePolygonWhicheverWayItWinds) {
         float area = 0;
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const Vec2 corner = points[indices[i]];
-            area += std::abs(glm::determinant(glm::mat2(points[indices[i + 1]] - corner, points[indices[i + 2]] - corner))) / 2;
+            area += std::abs(
+                        glm::determinant(glm::mat2(points[indices[i + 1]] - corner, points[indices[i + 2]] - corner))) /
+                    2;
         }
         EXPECT_FLOAT_EQ(area, 3);
     }

@@ -25,7 +25,8 @@ struct Profile {
 BOOST_DESCRIBE_STRUCT(Profile, (), (coin, luck, mood, friends, videos, asked))
 
 TEST(JsonRecords, AMissingMemberKeepsItsDefaultAndOrderIsKept) {
-    const auto profile = ParseJson<Profile>(R"({"mood": "Wild", "friends": null, "videos": {"z": 1, "a": 2}, "new": 1})");
+    const auto profile =
+        ParseJson<Profile>(R"({"mood": "Wild", "friends": null, "videos": {"z": 1, "a": 2}, "new": 1})");
     EXPECT_EQ(ToJson(profile).Dump(), R"({"coin":5,"luck":0.1,"mood":1,"friends":["Pip"],"videos":{"z":1,"a":2}})");
     EXPECT_EQ(Json("a\"\n\x01\xFF").Dump(), "\"a\\\"\\n\\u0001\uFFFD\"");
     EXPECT_EQ(Json::Parse(R"({"a": 1, "b": 2, "a": 3})"), Json::Parse(R"({"b": 2.0, "a": 3})"));

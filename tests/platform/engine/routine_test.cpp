@@ -109,7 +109,8 @@ TEST_F(Routines, AFutureNeverAnswersInsideTheCallOrToTheDead) {
 
 TEST_F(Routines, ATweenStartsAfterItsDelayAndLandsExactly) {
     Object& object = actor.Self();
-    TweenPosition(object, {10, 0, 0}, {.speed = 4, .delay = 1, .ease = Ease::Linear, .onComplete = [&] { trace += 'c'; }});
+    TweenPosition(object, {10, 0, 0},
+                  {.speed = 4, .delay = 1, .ease = Ease::Linear, .onComplete = [&] { trace += 'c'; }});
     object.SetPosition({2, 0, 0});
     device.Run(2);
     EXPECT_NEAR(object.Position().x, 6, 0.01);

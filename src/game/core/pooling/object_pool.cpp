@@ -7,7 +7,8 @@ Ref<Object> ObjectPool::GetItem(std::string_view itemType, const Placement& plac
     if (content == contents.end()) return nullptr;
 
     std::erase_if(items, [](const Item& item) { return !item.object || item.object->IsDoomed(); });
-    const auto spare = std::ranges::find_if(items, [&](const Item& item) { return item.free && item.itemType == itemType; });
+    const auto spare =
+        std::ranges::find_if(items, [&](const Item& item) { return item.free && item.itemType == itemType; });
     if (spare == items.end()) {
         Object& object = Instantiate(content->go, placement);
         items.push_back({content->itemType, object});
