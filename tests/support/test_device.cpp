@@ -3,6 +3,8 @@
 #include <cstdlib>
 
 #include "platform/engine/files.h"
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
 
 namespace support {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 std::shared_ptr<Catalogue> CatalogueOfEveryLayer() {
     auto catalogue = std::make_shared<Catalogue>();
     engine::RegisterComponents(catalogue->components);
+    physics::RegisterComponents(catalogue->components);
+    navigation::RegisterComponents(catalogue->components);
     return catalogue;
 }
 

@@ -22,12 +22,14 @@ public:
     std::optional<Vec3> size;
     BOOST_DESCRIBE_CLASS(NavMeshSurface, (), (agentRadius, agentHeight, stepHeight, slopeLimit, center, size), (), ())
 
-    const std::shared_ptr<BakedMesh>& Mesh();
+    // Absent, after one fault, when it cannot be baked.
+    const std::shared_ptr<const BakedMesh>& Mesh();
 
 private:
     void OnEnable() override;
 
-    std::shared_ptr<BakedMesh> mesh;
+    std::shared_ptr<const BakedMesh> mesh;
+    bool baked = false;
 };
 
 // Names the ground inside an upright box. It must be below the surface's object.

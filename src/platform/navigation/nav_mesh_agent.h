@@ -1,11 +1,14 @@
 // Walks its object over the navigation mesh, round obstacles and other agents.
 #pragma once
 
+#include <span>
+
 #include "platform/navigation/nav_mesh.h"
 
 namespace platform::navigation {
 
 class Route;
+struct Neighbour;
 
 // It moves once a frame, after the updates. Its object may be placed freely: it goes on from there. While it is
 // disabled or far from any mesh, its calls do nothing; disabling drops its path and its velocity.
@@ -54,10 +57,13 @@ private:
 
     bool Locate();
     void Advance(float delta);
-    Vec3 WantedVelocity(float delta) const;
+    void Steer(float delta, std::span<const Neighbour> neighbours);
+    Vec3 Heading(std::span<const Neighbour> neighbours) const;
+    void MakeRoom(std::span<const Neighbour> neighbours);
     void Shift(Vec3 offset);
 
     std::unique_ptr<Route> route;
+    Vec3 leftAt{0};  // anywhere else, someone has placed it
     Vec3 velocity{0};
     bool velocityGiven = false;
     bool stopped = false;

@@ -7,8 +7,6 @@
 
 namespace platform::physics {
 
-struct Proxy;
-
 // Switch one off with SetEnabled. A change to its fields or to its object's layer counts from the next physics step.
 class Collider : public Component {
 public:
@@ -18,7 +16,8 @@ public:
     BOOST_DESCRIBE_CLASS(Collider, (), (center, isTrigger), (), ())
 
     bool HasTag(std::string_view tag) const { return Self().tag == tag; }
-    virtual Volume WorldVolume() const = 0;
+    // A round shape stays round: it takes the larger of the two scales across it.
+    virtual Volume WorldVolume() const;
     Bounds WorldBounds() const { return WorldVolume().Enclosure(); }
 
     // From now on the two neither block nor report each other.
@@ -32,14 +31,13 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    // A volume of that size, where this collider is.
-    Volume Place(Volume::Kind kind, Vec3 halfSize) const;
-
 private:
     friend class Space;
 
+    virtual Volume LocalVolume() const = 0;
+
     std::vector<Ref<Collider>> ignored;
-    Proxy* proxy = nullptr;
+    std::uint32_t proxyId = 0;
 };
 
 class BoxCollider : public Collider {
@@ -47,7 +45,8 @@ public:
     Vec3 size{1};
     BOOST_DESCRIBE_CLASS(BoxCollider, (Collider), (size), (), ())
 
-    Volume WorldVolume() const override;
+private:
+    Volume LocalVolume() const override { return {Volume::Kind::Box, center, size / 2.f}; }
 };
 
 class SphereCollider : public Collider {
@@ -55,7 +54,8 @@ public:
     float radius = 0.5f;
     BOOST_DESCRIBE_CLASS(SphereCollider, (Collider), (radius), (), ())
 
-    Volume WorldVolume() const override;
+private:
+    Volume LocalVolume() const override { return Volume::Sphere(center, radius); }
 };
 
 // It stands along its object's y axis, and its height includes both caps.
@@ -65,7 +65,8 @@ public:
     float height = 2;
     BOOST_DESCRIBE_CLASS(CapsuleCollider, (Collider), (radius, height), (), ())
 
-    Volume WorldVolume() const override;
+private:
+    Volume LocalVolume() const override { return {Volume::Kind::Capsule, center, {radius, height / 2, radius}}; }
 };
 
 // It stands along its object's y axis.
@@ -75,7 +76,8 @@ public:
     float height = 1;
     BOOST_DESCRIBE_CLASS(CylinderCollider, (Collider), (radius, height), (), ())
 
-    Volume WorldVolume() const override;
+private:
+    Volume LocalVolume() const override { return {Volume::Kind::Cylinder, center, {radius, height / 2, radius}}; }
 };
 
 // Adds the colliders, Rigidbody and CharacterController.

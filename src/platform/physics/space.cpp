@@ -1,0 +1,165 @@
+#include "platform/physics/space.h"
+
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/slider.h"
+
+namespace platform::physics {
+namespace {
+
+// Solids this near are in contact: a little more than the gap that a sliding one leaves.
+constexpr float kContactDistance = 3 * Slider::kSkin;
+// Between two steps, a longer way is a teleport and touches nothing that it passes.
+constexpr float kLongestTravel = 2;
+// On a shorter way, nothing can be passed through unnoticed.
+constexpr float kShortestSweep = 0.1f;
+
+}  // namespace
+
+void Space::Add(Collider& collider) {
+    collider.proxyId = ++lastId;
+    proxies.push_back({.collider = &collider, .id = lastId});
+}
+
+void Space::Remove(Collider& collider) {
+    if (Proxy* proxy = FindProxy(collider.proxyId)) proxy->collider = nullptr;
+}
+
+void Space::Reconsider(const Collider& collider) {
+    if (Proxy* proxy = FindProxy(collider.proxyId)) proxy->changed = true;
+}
+
+Space::Proxy* Space::FindProxy(std::uint32_t id) {
+    const auto found = std::ranges::lower_bound(proxies, id, {}, &Proxy::id);
+    return found != proxies.end() && found->id == id && found->collider ? &*found : nullptr;
+}
+
+std::vector<PlacedCollider> Space::Near(const Bounds& bounds, LayerMask layers) {
+    std::vector<PlacedCollider> near;
+    for (Proxy& proxy : proxies) {
+        if (!proxy.collider) continue;
+        if (proxy.poseVersion != proxy.collider->Self().PoseVersion()) FollowPose(proxy);
+        if (proxy.bounds.Intersects(bounds) && (layers >> proxy.collider->Self().layer & 1)) {
+            near.push_back({proxy.collider, proxy.volume});
+        }
+    }
+    return near;
+}
+
+void Space::FollowPose(Proxy& proxy) {
+    proxy.poseVersion = proxy.collider->Self().PoseVersion();
+    proxy.volume = proxy.collider->WorldVolume();
+    proxy.bounds = proxy.volume.Enclosure();
+    proxy.changed = true;
+}
+
+void Space::PrepareForStep(Proxy& proxy) {
+    const Collider& collider = *proxy.collider;
+    const Object& object = collider.Self();
+    const auto components = object.Components();
+    const Traits traits{collider.LocalVolume(), object.layer,      collider.isTrigger,
+                        collider.IsSolid(),     components.size(), &components.back()};
+
+    const bool reshaped = std::exchange(proxy.traits, traits) != traits;
+    if (reshaped) proxy.listens = static_cast<bool>(object.GetComponent<ContactListener>());
+    if (reshaped || proxy.poseVersion != object.PoseVersion()) FollowPose(proxy);
+    if (!proxy.changed) return;
+
+    if (traits.solid) proxy.body = object.GetComponentInParent<Rigidbody>().Get();
+    proxy.travel = proxy.volume.center - proxy.centerAtLastStep.value_or(proxy.volume.center);
+    if (glm::length(proxy.travel) > kLongestTravel) proxy.travel = {};
+    proxy.centerAtLastStep = proxy.volume.center;
+}
+
+void Space::OnPhase(Phase phase) {
+    if (phase != Phase::Physics) return;
+
+    std::erase_if(proxies, [](const Proxy& proxy) { return !proxy.collider; });
+    for (Proxy& proxy : proxies) PrepareForStep(proxy);
+    const std::vector<Contact> before = std::exchange(contacts, FindContacts());
+    // What was touched only in passing must be looked at once more, even if nothing moves again.
+    for (Proxy& proxy : proxies) proxy.changed = proxy.travel != Vec3(0);
+
+    const auto holds = [](const std::vector<Contact>& list, const Contact& contact) {
+        const auto found = std::ranges::lower_bound(list, contact.ids, {}, &Contact::ids);
+        return found != list.end() && found->ids == contact.ids && found->trigger == contact.trigger;
+    };
+    // Exits come first, so that one who walks from a zone into the next ends up in the next.
+    for (const Contact& contact : before) {
+        if (contact.trigger && !holds(contacts, contact)) Report(contact, Stage::Exit);
+    }
+    for (const Contact& contact : contacts) Report(contact, holds(before, contact) ? Stage::Stay : Stage::Enter);
+}
+
+std::vector<Space::Contact> Space::FindContacts() {
+    std::vector<Contact> found;
+    for (const Contact& contact : contacts) {
+        const Proxy* older = FindProxy(contact.ids.first);
+        const Proxy* newer = FindProxy(contact.ids.second);
+        if (older && newer && !older->changed && !newer->changed) found.push_back(contact);
+    }
+
+    for (const Proxy& mover : proxies) {
+        if (!mover.changed) continue;
+        const Bounds reach = mover.bounds.Swept(-mover.travel).Grown(kContactDistance);
+        for (const Proxy& other : proxies) {
+            if (other.changed && other.id <= mover.id) continue;
+            if (!reach.Intersects(other.changed ? other.bounds.Swept(-other.travel) : other.bounds)) continue;
+            const std::optional<Contact> contact = mover.id < other.id ? Test(mover, other) : Test(other, mover);
+            if (contact) found.push_back(*contact);
+        }
+    }
+    std::ranges::sort(found, {}, &Contact::ids);
+    return found;
+}
+
+std::optional<Space::Contact> Space::Test(const Proxy& older, const Proxy& newer) const {
+    Contact contact{.ids = {older.id, newer.id}, .trigger = older.traits.trigger || newer.traits.trigger};
+    const bool collision = older.traits.solid && newer.traits.solid && older.body != newer.body;
+    if (!(older.listens || newer.listens) || !(contact.trigger || collision)) return std::nullopt;
+    if (!older.collider->Meets(*newer.collider)) return std::nullopt;
+
+    if (contact.trigger) {
+        if (Overlaps(older.volume, newer.volume)) return contact;
+    } else {
+        contact.gap = Measure(older.volume, newer.volume);
+        if (contact.gap.distance <= kContactDistance) return contact;
+    }
+
+    const Vec3 travel = older.travel - newer.travel;
+    if (glm::length(travel) < kShortestSweep || std::ranges::binary_search(contacts, contact.ids, {}, &Contact::ids)) {
+        return std::nullopt;
+    }
+    const std::optional<Impact> passing = Sweep(older.volume.Moved(-travel), travel, newer.volume);
+    if (!passing) return std::nullopt;
+    contact.gap = passing->gap;
+    return contact;
+}
+
+// Once begun, it tells both, so that one's hook cannot rob the other. But a bullet that an earlier hook of this step
+// has hidden or destroyed hits nobody else.
+void Space::Report(const Contact& contact, Stage stage) {
+    const Proxy* olderProxy = FindProxy(contact.ids.first);
+    const Proxy* newerProxy = FindProxy(contact.ids.second);
+    if (!olderProxy || !newerProxy) return;
+    Collider& older = *olderProxy->collider;
+    Collider& newer = *newerProxy->collider;
+    if (older.Self().IsDoomed() || newer.Self().IsDoomed()) return;
+
+    const auto tell = [&](const Collider& own, Collider& other, Vec3 normal) {
+        TellListeners(own.Self(), [&](ContactListener& listener) {
+            if (contact.trigger) {
+                if (stage == Stage::Enter) listener.OnTriggerEnter(other);
+                if (stage == Stage::Stay) listener.OnTriggerStay(other);
+                if (stage == Stage::Exit) listener.OnTriggerExit(other);
+            } else {
+                if (stage == Stage::Enter) listener.OnCollisionEnter({other, contact.gap.point, normal});
+                if (stage == Stage::Stay) listener.OnCollisionStay({other, contact.gap.point, normal});
+            }
+        });
+    };
+    const bool newerListens = newerProxy->listens;
+    if (olderProxy->listens) tell(older, newer, contact.gap.normal);
+    if (newerListens) tell(newer, older, -contact.gap.normal);
+}
+
+}  // namespace platform::physics
