@@ -83,8 +83,8 @@ Corridor BakedMesh::FindCorridor(const Spot& from, const Spot& to) const {
 std::vector<Vec3> BakedMesh::Corners(Vec3 from, const Corridor& corridor) const {
     std::array<Vec3, kMostCorners> corners;
     int count = 0;
-    query->findStraightPath(&from.x, &corridor.end.x, corridor.polygons.data(), corridor.polygons.size(),
-                            &corners[0].x, nullptr, nullptr, &count, corners.size());
+    query->findStraightPath(&from.x, &corridor.end.x, corridor.polygons.data(), corridor.polygons.size(), &corners[0].x,
+                            nullptr, nullptr, &count, corners.size());
     return {corners.begin(), corners.begin() + count};
 }
 

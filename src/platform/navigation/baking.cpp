@@ -80,7 +80,8 @@ public:
 
 private:
     void Check(bool holds, std::string_view problem) const {
-        if (!holds) throw std::runtime_error(fmt::format("The NavMeshSurface of {} {}", surface.Self().Path(), problem));
+        if (!holds)
+            throw std::runtime_error(fmt::format("The NavMeshSurface of {} {}", surface.Self().Path(), problem));
     }
 
     std::vector<Volume> ChooseSolidsAndBounds() {
@@ -109,7 +110,8 @@ private:
     void CreateField(rcHeightfield& field, glm::ivec2 first, glm::ivec2 last) {
         const Vec3 min = bounds.min + Vec3(first.x, 0, first.y) * kCell;
         const Vec3 max = bounds.min + Vec3(last.x * kCell, bounds.Size().y, last.y * kCell);
-        Check(rcCreateHeightfield(&context, field, last.x - first.x, last.y - first.y, &min.x, &max.x, kCell, kCellHeight),
+        Check(rcCreateHeightfield(&context, field, last.x - first.x, last.y - first.y, &min.x, &max.x, kCell,
+                                  kCellHeight),
               "is too large: give it a size");
     }
 

@@ -9,8 +9,8 @@ constexpr float kLongestRay = 10'000;
 
 std::vector<Ref<Collider>> Overlap(const Volume& volume, LayerMask layers) {
     std::vector<PlacedCollider> near = Space::Instance().Near(volume.Enclosure(), layers);
-    std::ranges::stable_sort(near, {},
-                             [&](const PlacedCollider& each) { return glm::distance(each.volume.center, volume.center); });
+    std::ranges::stable_sort(
+        near, {}, [&](const PlacedCollider& each) { return glm::distance(each.volume.center, volume.center); });
 
     std::vector<Ref<Collider>> found;
     for (const PlacedCollider& each : near) {

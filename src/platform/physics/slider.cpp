@@ -62,8 +62,8 @@ void Slider::Slide(Vec3 motion, float leastRise) {
         if (!hit) return;
         hits.push_back(*hit);
 
-        const Vec3 normal = hit->gap.normal.y < leastRise && leastRise > 0 ? Normalize(Flat(hit->gap.normal))
-                                                                           : hit->gap.normal;
+        const Vec3 normal =
+            hit->gap.normal.y < leastRise && leastRise > 0 ? Normalize(Flat(hit->gap.normal)) : hit->gap.normal;
         const Vec3 rest = motion - (offset - from);
         motion = Along(rest, normal);
         if (lastNormal && glm::dot(motion, *lastNormal) < 0) {

@@ -73,10 +73,8 @@ TEST_F(Navigation, AnAgentKnowsTheWayAtOnceAndGetsAsNearAsItCan) {
         Vec3 target, end;
         float way;
     } cases[] = {
-        {"open ground", {6, 0, -10}, {6, 0, -10}, 7.8f},
-        {"round the wall", {0, 0, 5}, {0, 0, 5}, 15.6f},
-        {"up the ramp", {10, 2, 6}, {10, 2, 6}, 17.5f},
-        {"off the mesh", {0, 0, -40}, {0, 0, -11.4f}, 6.4f},
+        {"open ground", {6, 0, -10}, {6, 0, -10}, 7.8f},  {"round the wall", {0, 0, 5}, {0, 0, 5}, 15.6f},
+        {"up the ramp", {10, 2, 6}, {10, 2, 6}, 17.5f},   {"off the mesh", {0, 0, -40}, {0, 0, -11.4f}, 6.4f},
         {"the island", {0, 0, 18}, {0, 0, 11.4f}, 20.8f},
     };
     for (const auto& each : cases) {
@@ -196,7 +194,8 @@ std::string Scuffle(std::uint64_t seed) {
     std::string story;
     for (int frame = 0; frame < 240; ++frame) {
         if (frame % 10 == 0) Random::Pick(bots)->SetDestination(anywhere());
-        for (int i = 0; i < 4; ++i) walkers[i]->SimpleMove(Normalize(bots[i]->Position() - walkers[i]->Position()) * 7.f);
+        for (int i = 0; i < 4; ++i)
+            walkers[i]->SimpleMove(Normalize(bots[i]->Position() - walkers[i]->Position()) * 7.f);
         device.Step();
         for (Witness* witness : witnesses) {
             const Vec3 at = witness->Position();

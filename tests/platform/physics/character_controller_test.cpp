@@ -64,8 +64,11 @@ TEST_F(Walking, ItClimbsLowStepsAndGentleSlopesOnly) {
         const char* what;
         float height, pitch;
         bool climbs;
-    } cases[] = {{"kerb", 0.05f, 0, true}, {"step", 0.28f, 0, true},  {"ledge", 0.4f, 0, false},
-                 {"ramp", 0, 35, true},    {"cliff", 0, 55, false}};
+    } cases[] = {{"kerb", 0.05f, 0, true},
+                 {"step", 0.28f, 0, true},
+                 {"ledge", 0.4f, 0, false},
+                 {"ramp", 0, 35, true},
+                 {"cliff", 0, 55, false}};
     for (const auto& each : cases) {
         for (const float speed : {1.f, 8.f}) {
             BoxCollider& obstacle = Box(each.what, {0, each.height, 2}, {10, 1, 20}, {-each.pitch, 0, 0});

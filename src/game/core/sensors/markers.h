@@ -17,7 +17,9 @@ class PlayerWrapperController : public Component {};
 // Logs what a bot bumps into.
 class BotSensorCollider : public Component, public ContactListener {
 private:
-    void OnCollisionEnter(const Collision& collision) override { Log::Info("enter {}", collision.collider.Self().name); }
+    void OnCollisionEnter(const Collision& collision) override {
+        Log::Info("enter {}", collision.collider.Self().name);
+    }
 };
 
 // Lets a character carry a collider that keeps others off without being in its own way.
