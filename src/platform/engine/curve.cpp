@@ -24,6 +24,10 @@ float Cubic(float t) {
     return t * t * t;
 }
 
+float Expo(float t) {
+    return std::exp2(10 * (t - 1));
+}
+
 float Back(float t) {
     constexpr float kPull = 1.70158f;  // overshoots by a tenth
     return t * t * ((kPull + 1) * t - kPull);
@@ -64,6 +68,8 @@ float Eased(Ease ease, float t) {
         case Ease::InCubic: return Cubic(t);
         case Ease::OutCubic: return Out(Cubic, t);
         case Ease::InOutCubic: return InOut(Cubic, t);
+        case Ease::InExpo: return Expo(t);
+        case Ease::OutExpo: return Out(Expo, t);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return Out(Back, t);
         case Ease::InOutBack: return InOut(Back, t);

@@ -18,6 +18,8 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    InExpo,
+    OutExpo,
     InBack,
     OutBack,
     InOutBack,
@@ -25,7 +27,7 @@ enum class Ease {
     OutElastic,
 };
 BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                    InBack, OutBack, InOutBack, OutBounce, OutElastic)
+                    InExpo, OutExpo, InBack, OutBack, InOutBack, OutBounce, OutElastic)
 
 // Maps [0, 1] onto a path from 0 to 1, which some eases overshoot.
 float Eased(Ease ease, float t);

@@ -22,12 +22,6 @@ void AudioPlayer::Play(int channel, Voice voice) {
     if (isSoundOn() && loaded.contains(voice.clip)) streams[channel] = Audio::Instance().Start(std::move(voice));
 }
 
-void AudioPlayer::PlayNext(std::string clip, float volume, float pitch) {
-    if (!isSoundOn()) return;
-    Play(currentChannel, {.clip = std::move(clip), .volume = volume, .pitch = pitch});
-    currentChannel = (currentChannel + 1) % numChannels;
-}
-
 void AudioPlayer::Pause() {
     if (std::exchange(paused, true)) return;
     for (const auto& stream : streams) {

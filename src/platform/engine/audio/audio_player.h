@@ -9,9 +9,6 @@
 
 namespace platform::engine {
 
-// What a pressed button plays: AudioPlayer::Instance().PlayNext(kClickClip).
-inline constexpr const char* kClickClip = "click.mp3";
-
 class AudioPlayer {
 public:
     static constexpr int numChannels = 8;
@@ -27,8 +24,6 @@ public:
 
     // Cuts whatever the channel was playing, even when the new clip stays silent.
     void Play(int channel, Voice voice);
-    // Takes the channels in turn, so that the oldest effect is the one to be cut.
-    void PlayNext(std::string clip, float volume = 1, float pitch = 1);
     void Stop(int channel) { streams.at(channel).reset(); }
     // Null for an idle channel. A clip that ended by itself stays until its channel is used again.
     const Voice* Stream(int channel) const { return streams.at(channel).get(); }
@@ -42,7 +37,6 @@ public:
 private:
     std::set<std::string> loaded;
     std::array<std::shared_ptr<Voice>, numChannels> streams;
-    int currentChannel = 0;
     bool paused = false;
     bool sound = true;
 };

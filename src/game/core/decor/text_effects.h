@@ -1,0 +1,45 @@
+// Ways for a text to appear.
+#pragma once
+
+#include "game/prelude.h"
+#include "platform/ui/text.h"
+
+namespace game::core {
+
+// Fades the text on its object.
+class TextMeshAppearEffect : public Component {
+public:
+    float fadeSpeed = 2;  // whole fades a second
+
+    void FadeIn() { Fade(0, 1); }
+    void FadeOut() { Fade(1, 0); }
+
+private:
+    void Fade(float from, float to);
+};
+BOOST_DESCRIBE_STRUCT(TextMeshAppearEffect, (), (fadeSpeed))
+
+// A typewriter.
+class TextWriterUi : public Component {
+public:
+    // Does nothing with an empty text.
+    void AddWriter(Ref<Text> text, std::string_view toWrite, float secondsPerCharacter,
+                   std::function<void()> whenDone = {});
+    // Shows the rest at once, and reports the end half a second later.
+    void DoneText();
+
+private:
+    void OnUpdate() override;
+    void OnDoenText();
+
+    Ref<Text> txt;
+    std::u32string textToWrite;
+    std::size_t characterIndex = 0;
+    float timePerCharacter = 0;
+    float timer = 0;
+    bool updateText = false;
+    std::function<void()> onEnd;
+};
+BOOST_DESCRIBE_STRUCT(TextWriterUi, (), ())
+
+}  // namespace game::core
