@@ -43,6 +43,9 @@ using Renderbuffer = Handle<Kind::Renderbuffer>;
 // An RGBA texture that is filtered linearly and clamped. It is left bound. `rgba` may be null.
 Texture MakeTexture(Pixels size, const void* rgba);
 
+// Feeds an attribute of the bound vertex array from the bound array buffer.
+void FloatAttribute(int index, int floats, std::size_t stride, std::size_t offset);
+
 class Program {
 public:
     // Builds the asset "shaders/<name>.glsl" twice, with VERTEX and then FRAGMENT defined. The version and the
@@ -70,8 +73,9 @@ public:
     Pixels Size() const { return size; }
     // Also sets the viewport.
     void Bind() const;
-    // Makes what was drawn readable, and answers with the texture. Its first row is the bottom one.
-    unsigned Resolve() const;
+    // Brings what was drawn into the picture, a texture whose first row is the bottom one.
+    void Resolve() const;
+    unsigned Picture() const { return texture; }
     void CopyToWindow() const;
 
 private:

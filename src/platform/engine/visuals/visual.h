@@ -55,10 +55,17 @@ public:
     // The nearest one at or above its object. Known only on a device that is drawn.
     const Ref<Material>& UsedMaterial() const { return material; }
 
-    // Whatever the drawing device keeps about it, which thus ends with it.
-    mutable std::shared_ptr<void> drawState;
+    // What the drawing device keeps about it, which thus ends with it. `make` is called when there is nothing yet.
+    // Each class of visual has one type T.
+    template <class T, class Make = T (*)()>
+    T& DrawState(Make make = [] { return T(); }) const {
+        if (!drawState) drawState = std::make_shared<T>(make());
+        return *static_cast<T*>(drawState.get());
+    }
 
 protected:
+    mutable std::shared_ptr<void> drawState;
+
     // For OnEnable.
     void Join(VisualList& newList);
     void OnDisable() override { Leave(); }

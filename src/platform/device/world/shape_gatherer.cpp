@@ -1,0 +1,165 @@
+#include "platform/device/world/shape_gatherer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL_image.h>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/engine/runtime.h"
+
+namespace platform::device {
+namespace {
+
+constexpr int kPictureSide = 256;
+
+// A picture that cannot be read is reported, and drawn as nothing.
+gl::Texture LoadPicture(const std::string& path) {
+    const std::uint32_t clear = 0;
+    gl::Texture texture = gl::MakeTexture({1, 1}, &clear);
+    Guard("a shape's picture", [&] {
+        const std::string svg = Assets::Instance().Read(path + ".svg");
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(svg.data(), svg.size()),
+                                                                        SDL_RWclose);
+        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
+            IMG_LoadSizedSVG_RW(source.get(), kPictureSide, kPictureSide), SDL_FreeSurface);
+        if (!picture) throw std::runtime_error(path + ".svg is no picture");
+        texture = gl::MakeTexture({picture->w, picture->h}, picture->pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    });
+    return texture;
+}
+
+// From a mesh's own space to -1 to 1 across its bounds.
+Vec3 BoundsScale(const Mesh& mesh) {
+    return 1.f / glm::max(mesh.HalfSize(), 1e-4f);
+}
+
+}  // namespace
+
+struct ShapeGatherer::Baked {
+    std::optional<std::pair<std::uint32_t, unsigned>> version;  // of the pose and of the members
+    std::vector<Piece> pieces;
+    std::vector<std::shared_ptr<Mesh>> meshes;
+    std::vector<const Shape*> changing;  // have a material, so they cannot be prepared
+    Vec3 centre{0};
+    float radius = 0;
+};
+
+void ShapeGatherer::Gather(const View& view, DrawList& list) {
+    for (const Shape& shape : Service<Roster<Shape>>().All()) {
+        if (shape.OnStage() == view.stage) GatherLoose(shape, list);
+    }
+    for (const Batch& batch : Service<Roster<Batch>>().All()) {
+        if (batch.OnStage() == view.stage) GatherBatch(batch, list);
+    }
+}
+
+void ShapeGatherer::GatherLoose(const Shape& shape, DrawList& list) {
+    const Look& look = looks.Of(shape);
+    if (look.IsVisible()) list.Add(PieceOf(shape, look));
+}
+
+void ShapeGatherer::GatherBatch(const Batch& batch, DrawList& list) {
+    if (batch.UsedMaterial()) {
+        for (const Shape& shape : batch.shapes.All()) GatherLoose(shape, list);
+        return;
+    }
+    Baked& baked = batch.DrawState<Baked>();
+    const std::pair version(batch.Self().PoseVersion(), batch.shapes.Changes());
+    if (std::exchange(baked.version, version) != version) Bake(batch, baked);
+
+    for (const Shape* shape : baked.changing) GatherLoose(*shape, list);
+    if (!list.Wants(baked.centre, baked.radius)) return;
+    for (const Piece& piece : baked.pieces) list.AddLasting(piece);
+}
+
+void ShapeGatherer::Bake(const Batch& batch, Baked& baked) {
+    baked.pieces.clear();
+    baked.meshes.clear();
+    baked.changing.clear();
+    Vec3 least(std::numeric_limits<float>::max()), most = -least;
+    for (const Shape& shape : batch.shapes.All()) {
+        if (shape.UsedMaterial()) {
+            baked.changing.push_back(&shape);
+            continue;
+        }
+        const Piece& piece = baked.pieces.emplace_back(PieceOf(shape, {}));
+        baked.meshes.push_back(MeshOf(shape).mesh);
+        least = glm::min(least, piece.centre);
+        most = glm::max(most, piece.centre);
+    }
+    baked.centre = (least + most) / 2.f;
+    baked.radius = 0;
+    for (const Piece& piece : baked.pieces) {
+        baked.radius = std::max(baked.radius, glm::distance(baked.centre, piece.centre) + piece.radius);
+    }
+}
+
+const ScaledMesh& ShapeGatherer::MeshOf(const Shape& shape) {
+    return shape.DrawState<ScaledMesh>([&] { return meshes.Get(shape); });
+}
+
+Piece ShapeGatherer::PieceOf(const Shape& shape, const Look& look) {
+    const auto& [mesh, scale] = MeshOf(shape);
+    const Mat4& pose = shape.Self().WorldMatrix();
+    Piece piece;
+    piece.Place(*mesh, {pose[0] * scale.x, pose[1] * scale.y, pose[2] * scale.z, pose * Vec4(shape.offset, 1)});
+    piece.layer = shape.Self().layer;
+    piece.instance.color = look.Paint(shape.color);
+    piece.instance.finish = {shape.gloss, shape.unlit, 0, 0};
+    AddPattern(shape, look, piece);
+
+    const bool twoColored = piece.pattern != Pattern::Plain && piece.pattern != Pattern::Picture;
+    if (shape.color.a < 1 || (twoColored && shape.color2.a < 1)) {
+        piece.blend = Blend::Glassy;
+    } else if (piece.instance.color.a < 1) {
+        piece.blend = Blend::Faded;
+    }
+    piece.castsShadow = shape.shadow && piece.blend == Blend::Opaque;
+    return piece;
+}
+
+void ShapeGatherer::AddPattern(const Shape& shape, const Look& look, Piece& piece) {
+    Instance& instance = piece.instance;
+    const Material* material = look.nearest;
+    const std::string& picture = material && !material->picture.empty() ? material->picture : shape.picture;
+    const Mesh& mesh = *piece.mesh;
+    instance.color2 = shape.color2.ToVec4() * look.tint;
+
+    if (!picture.empty()) {
+        piece.pattern = Pattern::Picture;
+        piece.picture = PictureOf(picture);
+        const bool fromAbove = shape.form == Form::Plane || shape.form == Form::Disc;
+        const Vec3 across = BoundsScale(mesh) / 2.f;
+        const Vec2 scale = material ? material->pictureScale : Vec2(1);
+        const Vec2 offset = material ? material->pictureOffset : Vec2(0);
+        const Vec2 slope = (fromAbove ? Vec2(across.x, across.z) : Vec2(-across.x, across.y)) * scale;
+        instance.pattern = {slope, offset + scale / 2.f - slope * Vec2(mesh.Centre())};
+        instance.finish.z = fromAbove;
+    } else if (shape.gauge != Gauge::None) {
+        piece.pattern = Pattern::Gauge;
+        instance.pattern = {BoundsScale(mesh), look.percent};
+        instance.finish.z = static_cast<float>(shape.gauge);
+    } else if (shape.wedges > 0 || shape.bands != Vec3(0)) {
+        piece.pattern = shape.wedges > 0 ? Pattern::Wedges : Pattern::Bands;
+        const Vec3 scale = MeshOf(shape).scale;
+        float sliding = 0;  // stripes a unit, along the last axis that has any
+        for (int axis = 0; axis < 3; ++axis) {
+            if (shape.bands[axis] == 0) continue;
+            instance.pattern[axis] = scale[axis] / shape.bands[axis];
+            sliding = 1 / shape.bands[axis];
+        }
+        if (shape.wedges > 0) sliding = shape.wedges / (glm::pi<float>() * shape.size.x);
+        instance.pattern.w = std::fmod(look.slid * sliding, 2.f);
+        instance.finish.z = static_cast<float>(shape.wedges);
+    }
+}
+
+unsigned ShapeGatherer::PictureOf(const std::string& path) {
+    auto found = pictures.find(path);
+    if (found == pictures.end()) found = pictures.emplace(path, LoadPicture(path)).first;
+    return found->second;
+}
+
+}  // namespace platform::device

@@ -1,0 +1,192 @@
+#include "platform/device/world_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/device/window.h"
+#include "platform/device/world/particles.h"
+#include "platform/device/world/piece_painter.h"
+#include "platform/device/world/shape_gatherer.h"
+#include "platform/device/world/sky_painter.h"
+#include "platform/device/world/stroke_painter.h"
+#include "platform/engine/time.h"
+
+namespace platform::device {
+namespace {
+
+struct Finish {
+    int samples;
+    int shadowMapSide;
+    float pixelError;  // how far an outline may stray from the true curve
+    int triangles;     // beyond these in view, the meshes coarsen
+};
+constexpr Finish kLow{.samples = 1, .shadowMapSide = 1024, .pixelError = 0.6f, .triangles = 60'000};
+constexpr Finish kHigh{.samples = 4, .shadowMapSide = 2048, .pixelError = 0.2f, .triangles = 1'000'000};
+
+constexpr Color kBackdrop = Color::Hex(0x2B2160);
+
+void Clear(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+// True when the target is a new one.
+bool FitTarget(std::optional<gl::RenderTarget>& target, Pixels size, int samples) {
+    if (target && target->Size() == size) return false;
+    target.emplace(size, samples);
+    return true;
+}
+
+}  // namespace
+
+class WorldRenderer::Passes {
+public:
+    Passes(Quality quality, std::function<void(const WorldView&)> drawInWorld)
+        : finish(quality == Quality::High ? kHigh : kLow), drawInWorld(std::move(drawInWorld)), painter(quality, stats) {}
+
+    void Advance() {
+        looks.Advance(Time::Delta());
+        particles.Advance(Time::Delta());
+        strokes.Advance();
+    }
+
+    void BeginFrame() {
+        KeepWithinBudget();
+        stats = {};
+        looks.Forget();
+    }
+
+    void DrawToWindow(const Window& window) {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) {
+            window.Bind();
+            Clear(kBackdrop);
+        } else if (finish.samples == 1) {
+            Draw(View(*camera, window.Size()), finish.pixelError * coarseness, [&] { window.Bind(); });
+        } else {
+            FitTarget(windowTarget, window.Size(), finish.samples);
+            Draw(View(*camera, window.Size()), finish.pixelError * coarseness, [&] { windowTarget->Bind(); });
+            windowTarget->CopyToWindow();
+        }
+    }
+
+    unsigned DrawToTexture(const Camera& camera, Pixels size) {
+        auto& target = camera.DrawState<std::optional<gl::RenderTarget>>();
+        // What is drawn only once can afford the best finish.
+        const Finish& used = camera.still ? kHigh : finish;
+        size = glm::max(size, 1);
+        if (FitTarget(target, size, used.samples) || !camera.still) {
+            Draw(View(camera, size), used.pixelError, [&] { target->Bind(); });
+            target->Resolve();
+        }
+        return target->Picture();
+    }
+
+    RenderStats stats;
+
+private:
+    void KeepWithinBudget() {
+        constexpr float kStep = 1.05f;
+        constexpr float kCoarsest = 5;
+        // The gap between the two limits keeps the detail from flickering.
+        if (stats.triangles > finish.triangles) coarseness = std::min(coarseness * kStep, kCoarsest);
+        if (stats.triangles < finish.triangles * 0.75f) coarseness = std::max(coarseness / kStep, 1.f);
+    }
+
+    void Draw(const View& view, float pixelError, const std::function<void()>& bindTarget) {
+        const std::optional<ShadowBox> shadows = shadowMap.Fit(view);
+        list.Begin(view, shadows, pixelError);
+        shapes.Gather(view, list);
+        particles.Gather(view, list);
+        list.Sort();
+
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glDepthFunc(GL_LEQUAL);
+        if (shadows) DrawShadows(*shadows);
+
+        bindTarget();
+        Clear({0, 0, 0, 0});
+        Paint(Blend::Opaque, view, shadows);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        if (view.hasSky) sky.Paint(view);
+        DrawSeeThrough(view, shadows);
+        drawInWorld(view);
+    }
+
+    // The far sides cast, so that no lit surface can shadow itself.
+    void DrawShadows(const ShadowBox& box) {
+        shadowMap.Begin();
+        glCullFace(GL_FRONT);
+        stats.shadowTriangles += painter.PaintDepth(list.Casters(), box.viewProjection);
+        glCullFace(GL_BACK);
+    }
+
+    void DrawSeeThrough(const View& view, const std::optional<ShadowBox>& shadows) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        strokes.PaintBlobs(view);
+
+        glEnable(GL_CULL_FACE);
+        glDepthMask(GL_TRUE);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        painter.PaintDepth(list.Visible(Blend::Faded), view.viewProjection);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthMask(GL_FALSE);
+        Paint(Blend::Faded, view, shadows);
+        Paint(Blend::Glassy, view, shadows);
+
+        glDisable(GL_CULL_FACE);
+        strokes.PaintRibbons(view);
+    }
+
+    void Paint(Blend blend, const View& view, const std::optional<ShadowBox>& shadows) {
+        stats.triangles += painter.Paint(list.Visible(blend), view, shadows, shadowMap);
+    }
+
+    const Finish& finish;
+    std::function<void(const WorldView&)> drawInWorld;
+    float coarseness = 1;
+
+    MeshLibrary meshes;
+    Looks looks;
+    ShapeGatherer shapes{meshes, looks};
+    Particles particles{meshes, looks};
+    DrawList list;
+
+    ShadowMap shadowMap{finish.shadowMapSide};
+    PiecePainter painter;
+    SkyPainter sky;
+    StrokePainter strokes{looks};
+    std::optional<gl::RenderTarget> windowTarget;
+};
+
+WorldRenderer::WorldRenderer(Quality quality, std::function<void(const WorldView&)> drawInWorld)
+    : passes(std::make_unique<Passes>(quality, std::move(drawInWorld))) {}
+
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::Advance() {
+    passes->Advance();
+}
+
+void WorldRenderer::BeginFrame() {
+    passes->BeginFrame();
+}
+
+void WorldRenderer::DrawToWindow(const Window& window) {
+    passes->DrawToWindow(window);
+}
+
+unsigned WorldRenderer::DrawToTexture(const Camera& camera, Pixels size) {
+    return passes->DrawToTexture(camera, size);
+}
+
+const RenderStats& WorldRenderer::Stats() const {
+    return passes->stats;
+}
+
+}  // namespace platform::device
