@@ -1,9 +1,9 @@
 #include "platform/device/client.h"
 
+#include <thread>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
-
-#include <thread>
 
 #include "platform/engine/visuals/camera.h"
 

@@ -1,11 +1,11 @@
 #include "platform/device/window.h"
 
+#include <charconv>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
-
-#include <charconv>
 
 namespace platform::device {
 namespace {

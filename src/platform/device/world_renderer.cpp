@@ -42,7 +42,9 @@ bool FitTarget(std::optional<gl::RenderTarget>& target, Pixels size, int samples
 class WorldRenderer::Passes {
 public:
     Passes(Quality quality, std::function<void(const WorldView&)> drawInWorld)
-        : finish(quality == Quality::High ? kHigh : kLow), drawInWorld(std::move(drawInWorld)), painter(quality, stats) {}
+        : finish(quality == Quality::High ? kHigh : kLow),
+          drawInWorld(std::move(drawInWorld)),
+          painter(quality, stats) {}
 
     void Advance() {
         looks.Advance(Time::Delta());

@@ -64,7 +64,9 @@ std::vector<Vec3> Spline(std::span<const Vec3> points, bool closed, float tolera
     constexpr int kMostSteps = 12;
     const int count = static_cast<int>(points.size());
     if (count < 3) return {points.begin(), points.end()};
-    const auto at = [&](int index) { return points[closed ? (index + count) % count : std::clamp(index, 0, count - 1)]; };
+    const auto at = [&](int index) {
+        return points[closed ? (index + count) % count : std::clamp(index, 0, count - 1)];
+    };
     // Scaled by the piece's own length, so that a short piece beside a long one does not loop.
     const auto tangent = [&](int index, float length) {
         return Normalize(Normalize(at(index + 1) - at(index)) + Normalize(at(index) - at(index - 1))) * length;

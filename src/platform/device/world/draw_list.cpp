@@ -14,7 +14,8 @@ std::uint64_t CallOf(const Piece& piece, const Mesh::Level& level) {
     return shader << 20 | (level.array & 0x7FFFF) << 1 | piece.mirrored;
 }
 
-// Small things go first and near ones before far ones, so that the ground and the hills are shaded only where they show.
+// Small things go first and near ones before far ones, so that the ground and the hills are shaded only where they
+// show.
 std::uint64_t OpaqueOrder(const Piece& piece, const Mesh::Level& level, float distance) {
     const std::uint64_t bulk = std::clamp(std::ilogb(piece.radius), 1, 15);
     return bulk << 56 | CallOf(piece, level) << 32 | std::bit_cast<std::uint32_t>(distance);
@@ -54,7 +55,8 @@ void DrawList::AddLasting(const Piece& piece) {
 
 void DrawList::AddVisible(const Piece& piece) {
     const float distance = glm::distance(view->eye, piece.centre);
-    const float fineness = piece.radius * view->PixelsPerUnit(std::max(distance - piece.radius / 2, piece.radius / 4)) / pixelError;
+    const float fineness =
+        piece.radius * view->PixelsPerUnit(std::max(distance - piece.radius / 2, piece.radius / 4)) / pixelError;
     if (fineness < 1) return;
     const Mesh::Level& level = piece.mesh->AtFineness(fineness);
     const std::uint64_t order =

@@ -104,7 +104,8 @@ void Particles::Gather(const View& view, DrawList& list) {
         for (const Particle& particle : swarm.particles) {
             const float progress = particle.age / particle.life;
             const float size = particle.size * particle.scale * system.sizeOverLife.Evaluate(progress);
-            Mat4 pose = glm::scale(glm::mat4_cast(facing * AngleAxis(particle.angle, particle.axis)), swarm.mesh.scale * size);
+            Mat4 pose =
+                glm::scale(glm::mat4_cast(facing * AngleAxis(particle.angle, particle.axis)), swarm.mesh.scale * size);
             pose[3] = Vec4(particle.position, 1);
 
             Piece piece;

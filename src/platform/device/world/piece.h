@@ -12,7 +12,7 @@ enum class Pattern : std::uint8_t { Plain, Bands, Wedges, Gauge, Picture };
 
 enum class Blend : std::uint8_t {
     Opaque,
-    Faded,    // a whole model made see-through, whose insides must not show
+    Faded,  // a whole model made see-through, whose insides must not show
     Glassy,
 };
 

@@ -1,7 +1,6 @@
 #include "platform/device/world/piece_painter.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/ext/matrix_transform.hpp>
 
 namespace platform::device {
@@ -20,7 +19,8 @@ bool IsGlossy(const Piece& piece) {
 bool ShareCall(const DrawList::Item& a, const DrawList::Item& b, bool shaded) {
     const Piece &one = *a.piece, &other = *b.piece;
     if (a.level != b.level || one.mirrored != other.mirrored) return false;
-    return !shaded || (one.pattern == other.pattern && one.picture == other.picture && IsGlossy(one) == IsGlossy(other));
+    return !shaded ||
+           (one.pattern == other.pattern && one.picture == other.picture && IsGlossy(one) == IsGlossy(other));
 }
 
 void SetLighting(const gl::Program& shader, const View& view) {
@@ -53,8 +53,8 @@ int PiecePainter::PaintDepth(std::span<const DrawList::Item> items, const Mat4& 
     return DrawRuns(items, false, [](const Piece&) {});
 }
 
-int PiecePainter::Paint(std::span<const DrawList::Item> items, const View& view, const std::optional<ShadowBox>& shadows,
-                        const ShadowMap& map) {
+int PiecePainter::Paint(std::span<const DrawList::Item> items, const View& view,
+                        const std::optional<ShadowBox>& shadows, const ShadowMap& map) {
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, map.Texture());
     glActiveTexture(GL_TEXTURE0);
@@ -89,7 +89,8 @@ int PiecePainter::DrawRuns(std::span<const DrawList::Item> items, bool shaded,
         glFrontFace(item.piece->mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(item.level->array);
         for (int i = 0; i < kInstanceAttributes; ++i) {
-            gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance), first * sizeof(Instance) + i * sizeof(Vec4));
+            gl::FloatAttribute(kFirstInstanceAttribute + i, 4, sizeof(Instance),
+                               first * sizeof(Instance) + i * sizeof(Vec4));
             glVertexAttribDivisor(kFirstInstanceAttribute + i, 1);
         }
         glDrawElementsInstanced(GL_TRIANGLES, item.level->indexCount, GL_UNSIGNED_INT, nullptr, count);

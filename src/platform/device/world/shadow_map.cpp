@@ -1,7 +1,6 @@
 #include "platform/device/world/shadow_map.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace platform::device {

@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
-
 #include <glm/gtc/constants.hpp>
 
 #include "platform/engine/runtime.h"

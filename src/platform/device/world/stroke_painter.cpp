@@ -1,7 +1,6 @@
 #include "platform/device/world/stroke_painter.h"
 
 #include <GLES3/gl3.h>
-
 #include <glm/gtc/constants.hpp>
 
 #include "platform/engine/random.h"
@@ -52,7 +51,8 @@ void StrokePainter::Advance() {
     for (const Trail& trail : Service<Roster<Trail>>().All()) {
         Footprints& prints = trail.DrawState<Footprints>();
         while (!prints.empty() && Time::Now() - prints.front().time >= trail.seconds) prints.pop_front();
-        if (prints.empty() || prints.back().position != trail.Position()) prints.push_back({trail.Position(), Time::Now()});
+        if (prints.empty() || prints.back().position != trail.Position())
+            prints.push_back({trail.Position(), Time::Now()});
     }
 }
 
@@ -67,7 +67,8 @@ void StrokePainter::PaintBlobs(const View& view) {
         const Vec4 dark = kBlobColor.WithAlpha(blob.opacity * looks.Of(blob).tint.a).ToVec4();
         const auto at = [&](int side, float reach, float strength) {
             const float angle = glm::two_pi<float>() * side / kBlobSides;
-            return Vertex{centre + Vec3(std::sin(angle), 0, std::cos(angle)) * radius * reach, dark * Vec4(1, 1, 1, strength)};
+            return Vertex{centre + Vec3(std::sin(angle), 0, std::cos(angle)) * radius * reach,
+                          dark * Vec4(1, 1, 1, strength)};
         };
         for (int side = 0; side < kBlobSides; ++side) {
             vertices.insert(vertices.end(), {at(side, 0, 1), at(side, 0.55f, 0.8f), at(side + 1, 0.55f, 0.8f)});
@@ -90,7 +91,8 @@ void StrokePainter::AddLines(const View& view) {
         std::vector<Knot> knots;
         for (Vec3 point : points) {
             const float along = static_cast<float>(knots.size()) / (points.size() - 1);
-            knots.push_back({line.worldSpace ? point : line.Self().ToWorld(point), Lerp(line.width.x, line.width.y, along),
+            knots.push_back({line.worldSpace ? point : line.Self().ToWorld(point),
+                             Lerp(line.width.x, line.width.y, along),
                              looks.Of(line).Paint(Lerp(line.color, line.endColor.value_or(line.color), along))});
         }
         AddRibbon(knots, view.eye);
@@ -103,7 +105,8 @@ void StrokePainter::AddTrails(const View& view) {
         std::vector<Knot> knots;
         for (const Footprint& print : trail.DrawState<Footprints>()) {
             const float fresh = InverseLerp(trail.seconds, 0, static_cast<float>(Time::Now() - print.time));
-            knots.push_back({print.position, trail.width * fresh, looks.Of(trail).Paint(trail.color) * Vec4(1, 1, 1, fresh)});
+            knots.push_back(
+                {print.position, trail.width * fresh, looks.Of(trail).Paint(trail.color) * Vec4(1, 1, 1, fresh)});
         }
         AddRibbon(knots, view.eye);
     }
@@ -112,8 +115,10 @@ void StrokePainter::AddTrails(const View& view) {
 void StrokePainter::AddRibbon(std::span<const Knot> knots, Vec3 eye) {
     const auto edge = [&](std::size_t index, float side) {
         const Knot& knot = knots[index];
-        const Vec3 along = knots[std::min(index + 1, knots.size() - 1)].position - knots[index == 0 ? 0 : index - 1].position;
-        return Vertex{knot.position + Normalize(glm::cross(along, eye - knot.position)) * knot.width * side, knot.color};
+        const Vec3 along =
+            knots[std::min(index + 1, knots.size() - 1)].position - knots[index == 0 ? 0 : index - 1].position;
+        return Vertex{knot.position + Normalize(glm::cross(along, eye - knot.position)) * knot.width * side,
+                      knot.color};
     };
     for (std::size_t i = 1; i < knots.size(); ++i) {
         AddQuad(edge(i - 1, -0.5f), edge(i - 1, 0.5f), edge(i, 0.5f), edge(i, -0.5f));

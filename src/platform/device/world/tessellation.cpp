@@ -47,23 +47,48 @@ std::vector<Vec2> Scaled(std::vector<Vec2> points, Vec2 scale) {
 
 class Builder {
 public:
-    Builder(const Geometry& geometry, float tolerance) : shape(geometry), half(geometry.size / 2.f), tolerance(tolerance) {}
+    Builder(const Geometry& geometry, float tolerance)
+        : shape(geometry), half(geometry.size / 2.f), tolerance(tolerance) {}
 
     MeshData Build() && {
         switch (shape.form) {
-            case Form::Sphere: Revolve(SphereProfile()); break;
-            case Form::Capsule: Revolve(CapsuleProfile()); break;
+            case Form::Sphere:
+                Revolve(SphereProfile());
+                break;
+            case Form::Capsule:
+                Revolve(CapsuleProfile());
+                break;
             case Form::Cylinder:
-            case Form::Cone: Revolve(CylinderProfile()); break;
-            case Form::Disc: Revolve({{{half.x, 0}, {0, 1}}, {{half.x * shape.hole, 0}, {0, 1}}}); break;
-            case Form::Lathe: Revolve(LatheProfile()); break;
-            case Form::Torus: AddTorus(); break;
-            case Form::Box: AddBox(); break;
-            case Form::Plane: AddFace(kUp, 0); break;
-            case Form::Polygon: AddPolygon(); break;
-            case Form::Star: AddStar(); break;
-            case Form::Tube: AddTube(Spline(shape.path, false, tolerance), shape.radius); break;
-            case Form::Mesh: AddLooseTriangles(); break;
+            case Form::Cone:
+                Revolve(CylinderProfile());
+                break;
+            case Form::Disc:
+                Revolve({{{half.x, 0}, {0, 1}}, {{half.x * shape.hole, 0}, {0, 1}}});
+                break;
+            case Form::Lathe:
+                Revolve(LatheProfile());
+                break;
+            case Form::Torus:
+                AddTorus();
+                break;
+            case Form::Box:
+                AddBox();
+                break;
+            case Form::Plane:
+                AddFace(kUp, 0);
+                break;
+            case Form::Polygon:
+                AddPolygon();
+                break;
+            case Form::Star:
+                AddStar();
+                break;
+            case Form::Tube:
+                AddTube(Spline(shape.path, false, tolerance), shape.radius);
+                break;
+            case Form::Mesh:
+                AddLooseTriangles();
+                break;
         }
         return std::move(mesh);
     }
@@ -112,7 +137,9 @@ private:
         const int sides = std::max(2, static_cast<int>(std::ceil(Sides(widest) * Sweep() / kFullTurn - 0.01f)));
         AddGrid(std::ssize(profile), sides + 1, [&](int row, int side) {
             const float angle = Sweep() * (static_cast<float>(side) / sides - 0.5f);
-            const auto turned = [&](Vec2 flat) { return Vec3(flat.x * std::sin(angle), flat.y, flat.x * std::cos(angle)); };
+            const auto turned = [&](Vec2 flat) {
+                return Vec3(flat.x * std::sin(angle), flat.y, flat.x * std::cos(angle));
+            };
             return MeshVertex{turned(profile[row].position), turned(profile[row].normal)};
         });
         if (shape.hollow || (shape.arc < 360 && shape.form != Form::Disc)) AddBackFaces();
@@ -152,7 +179,8 @@ private:
         const auto [tip, normal] = profile.back();
         profile.pop_back();
         const float radius = std::min(shape.round, half.x / 2);
-        AddArc(profile, tip - Vec2(0, radius / normal.y), radius, std::atan2(normal.y, normal.x), kQuarterTurn, tolerance);
+        AddArc(profile, tip - Vec2(0, radius / normal.y), radius, std::atan2(normal.y, normal.x), kQuarterTurn,
+               tolerance);
     }
 
     Outline LatheProfile() const {
@@ -184,7 +212,8 @@ private:
         };
         if (path.size() < 2) return;
         std::vector<float> covered{0};
-        for (std::size_t i = 1; i < path.size(); ++i) covered.push_back(covered.back() + glm::distance(path[i - 1], path[i]));
+        for (std::size_t i = 1; i < path.size(); ++i)
+            covered.push_back(covered.back() + glm::distance(path[i - 1], path[i]));
 
         std::vector<Ring> rings;
         Vec3 up = kUp;
@@ -211,7 +240,8 @@ private:
     void AddFace(Vec3 normal, float distance) {
         const Vec3 across(normal.y, normal.z, normal.x), along(normal.z, normal.x, normal.y);
         AddGrid(2, 2, [&](int row, int column) {
-            return MeshVertex{(normal * distance + across * (row * 2.f - 1) + along * (column * 2.f - 1)) * half, normal};
+            return MeshVertex{(normal * distance + across * (row * 2.f - 1) + along * (column * 2.f - 1)) * half,
+                              normal};
         });
     }
 
@@ -245,8 +275,8 @@ private:
         if (area < 0) std::ranges::reverse(points);
 
         const float bevel = shape.round > tolerance ? std::min(shape.round, half.z) : 0;
-        const Outline outline =
-            Trace(points, {.closed = true, .smooth = shape.smooth, .round = bevel > 0 ? shape.round * 1.01f : 0}, tolerance);
+        const Outline outline = Trace(
+            points, {.closed = true, .smooth = shape.smooth, .round = bevel > 0 ? shape.round * 1.01f : 0}, tolerance);
         if (outline.size() < 3) return;
 
         // Across the edge: x is how far out of the outline, y is the depth.
@@ -316,14 +346,20 @@ private:
 Vec3 StandardSize(const Geometry& geometry) {
     const Vec3 size = glm::max(glm::abs(geometry.size), 1e-4f);
     switch (geometry.form) {
-        case Form::Capsule: return {size.x, std::max(size.x, size.y), size.x};
-        case Form::Torus: return {size.x, std::min(size.y, size.x / 2), size.x};
+        case Form::Capsule:
+            return {size.x, std::max(size.x, size.y), size.x};
+        case Form::Torus:
+            return {size.x, std::min(size.y, size.x / 2), size.x};
         case Form::Cylinder:
         case Form::Cone:
-        case Form::Lathe: return {size.x, size.y, size.x};
-        case Form::Polygon: return size;
-        case Form::Box: return geometry.round > 0 ? size : Vec3(1);
-        default: return Vec3(1);
+        case Form::Lathe:
+            return {size.x, size.y, size.x};
+        case Form::Polygon:
+            return size;
+        case Form::Box:
+            return geometry.round > 0 ? size : Vec3(1);
+        default:
+            return Vec3(1);
     }
 }
 

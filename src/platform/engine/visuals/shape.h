@@ -22,7 +22,7 @@ struct Surface {
     Vec3 bands{0};   // width of the stripes along each axis: one gives stripes, two give checks
     int wedges = 0;  // stripes around y
     Gauge gauge = Gauge::None;
-    std::string picture;  // an SVG file, laid over the colour
+    std::string picture;  // an SVG file without its ".svg", laid over the colour
 };
 BOOST_DESCRIBE_STRUCT(Surface, (), (color, gloss, unlit, shadow, color2, bands, wedges, gauge, picture))
 

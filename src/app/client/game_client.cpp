@@ -1,0 +1,50 @@
+#include "app/client/game_client.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/catalogue.h"
+
+namespace app {
+
+void AddPictureOptions(CLI::App& parser, device::ClientOptions& options) {
+    const auto setSize = [&](const std::string& text) {
+        try {
+            options.window.size = device::ParseSize(text);
+        } catch (const std::invalid_argument& error) {
+            throw CLI::ValidationError("--size", error.what());
+        }
+    };
+    const auto setQuality = [&](const std::string& name) {
+        options.quality = name == "low" ? device::Quality::Low : device::Quality::High;
+    };
+    parser.add_option_function<std::string>("--size", setSize, "The window's size in pixels")->type_name("WxH");
+    parser.add_option_function<std::string>("--quality", setQuality, "How finely the world is drawn")
+        ->check(CLI::IsMember({"low", "high"}));
+}
+
+void AddGameOptions(CLI::App& parser, GameOptions& options) {
+    parser.add_option("--server", options.server, "The servers to play on")->type_name("HOST");
+    parser.add_option("--data", options.client.runtime.dataFolder, "Where progress is kept")->type_name("DIR");
+    parser.add_option("--settings", options.settingsFile, "Settings to lay over the defaults")->type_name("FILE");
+    AddPictureOptions(parser, options.client);
+}
+
+std::unique_ptr<device::Client> OpenClient(device::ClientOptions options) {
+    options.runtime.catalogue = MakeCatalogue();
+    auto client = std::make_unique<device::Client>(std::move(options));
+    return client;
+}
+
+std::unique_ptr<device::Client> OpenGame(GameOptions options) {
+    return OpenClient(std::move(options.client));
+}
+
+std::filesystem::path UserDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    if (data && *data) return std::filesystem::path(data) / "romp";
+    const char* home = std::getenv("HOME");
+    if (!home) throw UsageError("there is no home folder to keep progress in: give one with --data");
+    return std::filesystem::path(home) / ".local/share/romp";
+}
+
+}  // namespace app
