@@ -11,6 +11,9 @@ struct ConfigInputText {
         return *Assets::Instance().Load<ConfigInputText>("config/input_text.json");
     }
 
+    // Whether a blocked word is anywhere in the name, whatever its case.
+    bool IsNameInBlackList(std::string_view name) const;
+
     int maxCharNameText = 0;
     int maxCharRoomname = 0;
     std::vector<std::string> textBlackList;  // words that are not allowed, in lower case

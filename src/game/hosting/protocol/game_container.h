@@ -11,6 +11,9 @@ struct GameSession {};
 BOOST_DESCRIBE_STRUCT(GameSession, (), ())
 
 struct GameContainer {
+    // Stands in for a locked room's password wherever a stranger can read the record.
+    static constexpr char kLockedMarker[] = "locked";
+
     std::string networkAddress;
     std::uint16_t networkPort = 0;
     std::string uniqueId;

@@ -1,0 +1,24 @@
+// Publishes a room in the cloud database under its code, so that it can be joined by typing six letters.
+#pragma once
+
+#include "game/data/cloud/user_database.h"
+#include "game/hosting/protocol/game_container.h"
+
+namespace game::data {
+
+struct RoomDatabase {
+    // From the time of day, so it repeats about every two hours.
+    static std::string GenerateRoomId();
+    static std::string RandomFakeRoomId();
+    // Six capital letters. Nothing else ever reaches the database.
+    static bool IsRoomCode(std::string_view text);
+
+    // Of `room`, it publishes the name, code, size, host and whether it is fake or locked: never the password.
+    static void SaveGameContainer(const GameContainer& room, std::string ipAddress, std::uint16_t port,
+                                  std::string gameSessionId);
+    // No record for a code that nobody has, and an error when the look-up failed.
+    static RecordRead<GameContainer> GetGameContainer(std::string roomId);
+    static void DeleteRoom(const std::string& roomCode);
+};
+
+}  // namespace game::data
