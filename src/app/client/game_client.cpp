@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/catalogue.h"
+#include "platform/device/audio/mixer.h"
 
 namespace app {
 
@@ -36,7 +37,9 @@ std::unique_ptr<device::Client> OpenClient(device::ClientOptions options) {
 }
 
 std::unique_ptr<device::Client> OpenGame(GameOptions options) {
-    return OpenClient(std::move(options.client));
+    auto client = OpenClient(std::move(options.client));
+    client->Plug<device::Mixer>();
+    return client;
 }
 
 std::filesystem::path UserDataFolder() {
