@@ -1,0 +1,35 @@
+#include "game/core/decor/fitting.h"
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
+
+namespace game::core {
+namespace {
+
+Vec2 CanvasSize(const Component& widget) {
+    return SizeOf(widget.GetComponentInParent<Canvas>()->Self());
+}
+
+}  // namespace
+
+void SafeAreaAdapter::OnUpdate() {
+    const ui::Screen& screen = ui::Screen::Instance();
+    Self().Require<Rect>().anchor = {.min = Vec2(screen.unsafe.left, screen.unsafe.bottom) / screen.Size(),
+                                     .max = 1.f - Vec2(screen.unsafe.right, screen.unsafe.top) / screen.Size()};
+}
+
+void SpanToFill::OnStart() {
+    Self().Require<Rect>().size = CanvasSize(*this);
+}
+
+void CustomCanvasGridLayoutCenterScaler::OnCreate() {
+    authoredWidth = Self().Require<Grid>().cell.x;
+}
+
+void CustomCanvasGridLayoutCenterScaler::OnEnable() {
+    constexpr float kColumns = 3;
+    const float missing = std::max(ui::Screen::kReference.x - CanvasSize(*this).x, 0.f);
+    Self().Require<Grid>().cell.x = authoredWidth - missing / kColumns;
+}
+
+}  // namespace game::core
