@@ -1,4 +1,4 @@
-// Bullet is used in double precision: in single, the normals of a large floor are noisy enough to trip a walker.
+// All in double precision: in single, the normals of a large floor are noisy enough to trip a walker.
 #include "platform/physics/geometry.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -9,99 +9,172 @@
 namespace platform::physics {
 namespace {
 
+using Point = glm::dvec3;
+
 constexpr int kMostAdvances = 32;
 // The sine of the shallowest approach that counts as one.
 constexpr double kGlancing = 1e-3;
 constexpr double kTouching = 1e-7;
 
-btVector3 ToBullet(Vec3 vector) {
-    return {vector.x, vector.y, vector.z};
-}
-
-Vec3 FromBullet(const btVector3& vector) {
-    return Vec3(vector.x(), vector.y(), vector.z());
-}
-
 // A sharp core with a round margin: a capsule is a segment with its radius, the other kinds have no margin.
-class Convex {
+struct Core {
+    explicit Core(const Volume& volume)
+        : kind(volume.kind),
+          center(volume.center),
+          half(volume.halfSize),
+          axes(glm::mat3_cast(glm::dquat(volume.rotation))),
+          margin(IsSegment() ? half.x : 0) {}
+
+    bool IsSegment() const { return kind == Volume::Kind::Capsule; }
+    // Of a segment: from its start to its end.
+    Point Span() const { return axes[1] * (2 * (half.y - margin)); }
+    Point Start() const { return center - Span() / 2.0; }
+
+    Volume::Kind kind;
+    Point center;
+    Point half;
+    glm::dmat3 axes;
+    double margin;
+};
+
+// The points of two cores that are nearest to each other. They are the same where the cores meet.
+using Nearest = std::pair<Point, Point>;
+
+class BulletShape {
 public:
-    explicit Convex(const Volume& volume)
-        : pose(btQuaternion(volume.rotation.x, volume.rotation.y, volume.rotation.z, volume.rotation.w),
-               ToBullet(volume.center)) {
-        const btVector3 half = ToBullet(volume.halfSize);
-        if (volume.kind == Volume::Kind::Capsule) {
-            shape = &storage.emplace<btCapsuleShape>(half.x(), 2 * (half.y() - half.x()));
-            margin = half.x();
+    explicit BulletShape(const Core& core) : pose(btMatrix3x3(In(core.axes[0]), In(core.axes[1]), In(core.axes[2])).transpose(), In(core.center)) {
+        if (core.IsSegment()) {
+            shape = &storage.emplace<btCapsuleShape>(core.margin, 2 * (core.half.y - core.margin));
             return;
         }
-        if (volume.kind == Volume::Kind::Box) {
-            shape = &storage.emplace<btBoxShape>(half);
+        if (core.kind == Volume::Kind::Box) {
+            shape = &storage.emplace<btBoxShape>(In(core.half));
         } else {
-            shape = &storage.emplace<btCylinderShape>(half);
+            shape = &storage.emplace<btCylinderShape>(In(core.half));
         }
         shape->setMargin(0);
     }
-    Convex(const Convex&) = delete;
+    BulletShape(const BulletShape&) = delete;
+
+    static btVector3 In(Point point) { return {point.x, point.y, point.z}; }
+    static Point Out(const btVector3& point) { return {point.x(), point.y(), point.z()}; }
+
+    // Of its core.
+    btVector3 Furthest(const btVector3& direction) const {
+        return pose(shape->localGetSupportVertexWithoutMarginNonVirtual(direction * pose.getBasis()));
+    }
 
     btTransform pose;
     btConvexShape* shape = nullptr;
-    double margin = 0;
 
 private:
     std::variant<std::monostate, btBoxShape, btCapsuleShape, btCylinderShape> storage;
 };
 
-// Nothing when the cores meet.
-std::optional<Gap> MeasureApart(const Convex& mover, const Convex& obstacle) {
+// Between boxes, about one search in a thousand stops short. That shows, and another start mends it.
+Nearest BetweenAny(const BulletShape& a, const BulletShape& b) {
     btGjkEpaSolver2::sResults found;
-    if (!btGjkEpaSolver2::Distance(mover.shape, mover.pose, obstacle.shape, obstacle.pose, {0, 1, 0}, found) ||
-        found.distance < kTouching) {
-        return std::nullopt;
+    for (const Vec3 start : {kUp, kRight, kForward}) {
+        if (!btGjkEpaSolver2::Distance(a.shape, a.pose, b.shape, b.pose, BulletShape::In(start), found)) return {};
+        const btVector3 apart = found.witnesses[0] - found.witnesses[1];
+        if (apart.dot(a.Furthest(-apart) - b.Furthest(apart)) >= 0.9999 * apart.length2()) break;
     }
-    const btVector3 normal = (found.witnesses[0] - found.witnesses[1]) / found.distance;
-    return Gap{static_cast<float>(found.distance - mover.margin - obstacle.margin),
-               FromBullet(found.witnesses[1] + normal * obstacle.margin), FromBullet(normal)};
+    return {BulletShape::Out(found.witnesses[0]), BulletShape::Out(found.witnesses[1])};
 }
 
-Gap MeasureAnyhow(const Convex& mover, const Convex& obstacle) {
-    if (const std::optional<Gap> gap = MeasureApart(mover, obstacle)) return *gap;
+Nearest BetweenSegments(const Core& a, const Core& b) {
+    const auto share = [](double part, double whole) { return whole > 1e-12 ? std::clamp(part / whole, 0.0, 1.0) : 0; };
+    const auto nearestOn = [&](const Core& segment, Point point) {
+        const Point span = segment.Span();
+        return segment.Start() + span * share(glm::dot(point - segment.Start(), span), glm::dot(span, span));
+    };
+    const Point across = glm::cross(a.Span(), b.Span());
+    const double alongA = share(glm::dot(glm::cross(b.Start() - a.Start(), b.Span()), across), glm::dot(across, across));
+    const Point onB = nearestOn(b, a.Start() + a.Span() * alongA);
+    return {nearestOn(a, onB), onB};
+}
 
+// Along the segment, the squared distance has a slope that only rises, and is straight between the planes of the faces.
+Nearest BetweenSegmentAndBox(const Core& segment, const Core& box) {
+    const Point start = (segment.Start() - box.center) * box.axes;
+    const Point span = segment.Span() * box.axes;
+    const auto outside = [&](double t) { return start + span * t - glm::clamp(start + span * t, -box.half, box.half); };
+    const auto slope = [&](double t) { return glm::dot(outside(t), span); };
+
+    double low = 0;
+    double high = 1;
+    if (slope(low) >= 0) high = low;
+    if (slope(high) <= 0) low = high;
+    for (int face = 0; face < 6 && low < high; ++face) {
+        const int axis = face / 2;
+        if (span[axis] == 0) continue;
+        const double t = ((face % 2 ? box.half : -box.half)[axis] - start[axis]) / span[axis];
+        if (low < t && t < high) (slope(t) < 0 ? low : high) = t;
+    }
+    const double t = low < high ? std::lerp(low, high, slope(low) / (slope(low) - slope(high))) : low;
+    const Point onSegment = segment.Start() + segment.Span() * t;
+    return {onSegment, onSegment - box.axes * outside(t)};
+}
+
+// Nearly every pair is a character against a box or another character, where a formula is ten times as fast as a search.
+Nearest Between(const Core& a, const Core& b) {
+    if (a.IsSegment() && b.IsSegment()) return BetweenSegments(a, b);
+    if (a.IsSegment() && b.kind == Volume::Kind::Box) return BetweenSegmentAndBox(a, b);
+    if (b.IsSegment() && a.kind == Volume::Kind::Box) {
+        const auto [onB, onA] = BetweenSegmentAndBox(b, a);
+        return {onA, onB};
+    }
+    return BetweenAny(BulletShape(a), BulletShape(b));
+}
+
+Gap Penetration(const BulletShape& mover, const BulletShape& obstacle) {
     btGjkEpaSolver2::sResults found;
     if (!btGjkEpaSolver2::Penetration(mover.shape, mover.pose, obstacle.shape, obstacle.pose, {1, 0, 0}, found)) {
-        return {0, FromBullet(mover.pose.getOrigin()), kUp};
+        return {0, BulletShape::Out(mover.pose.getOrigin()), kUp};
     }
-    return {static_cast<float>(found.distance), FromBullet(found.witnesses[1]),
-            FromBullet(mover.pose.getBasis() * found.normal)};
+    return {static_cast<float>(found.distance), BulletShape::Out(found.witnesses[1]),
+            BulletShape::Out(mover.pose.getBasis() * found.normal)};
+}
+
+Gap Measure(const Core& mover, const Core& obstacle) {
+    const auto [onMover, onObstacle] = Between(mover, obstacle);
+    const double distance = glm::distance(onMover, onObstacle);
+    if (distance < kTouching) return Penetration(BulletShape(mover), BulletShape(obstacle));
+
+    const Point normal = (onMover - onObstacle) / distance;
+    return {static_cast<float>(distance - mover.margin - obstacle.margin), onObstacle + normal * obstacle.margin, normal};
 }
 
 }  // namespace
 
 bool Overlaps(const Volume& a, const Volume& b) {
-    const std::optional<Gap> gap = MeasureApart(Convex(a), Convex(b));
-    return !gap || gap->distance <= 0;
+    const Core coreA(a);
+    const Core coreB(b);
+    const auto [onA, onB] = Between(coreA, coreB);
+    return glm::distance(onA, onB) < coreA.margin + coreB.margin + kTouching;
 }
 
 Gap Measure(const Volume& mover, const Volume& obstacle) {
-    return MeasureAnyhow(Convex(mover), Convex(obstacle));
+    return Measure(Core(mover), Core(obstacle));
 }
 
 // A convex obstacle lies wholly behind the plane at its nearest point, so it is safe to advance up to that plane.
 std::optional<Impact> Sweep(const Volume& mover, Vec3 motion, const Volume& obstacle, float clearance) {
-    Convex moving(mover);
-    const Convex still(obstacle);
-    const btVector3 path = ToBullet(motion);
+    Core moving(mover);
+    const Core still(obstacle);
+    const Point path = motion;
 
     double fraction = 0;
     for (int advances = 0;; ++advances) {
-        const Gap gap = MeasureAnyhow(moving, still);
-        const double closing = -path.dot(ToBullet(gap.normal));
-        if (closing <= kGlancing * path.length()) return std::nullopt;
+        const Gap gap = Measure(moving, still);
+        const double closing = -glm::dot(path, Point(gap.normal));
+        if (closing <= kGlancing * glm::length(path)) return std::nullopt;
         if (gap.distance <= clearance * 1.05f || advances == kMostAdvances) {
             return Impact{static_cast<float>(fraction), gap};
         }
         fraction += (gap.distance - clearance) / closing;
         if (fraction > 1) return std::nullopt;
-        moving.pose.setOrigin(ToBullet(mover.center) + path * fraction);
+        moving.center = Point(mover.center) + path * fraction;
     }
 }
 

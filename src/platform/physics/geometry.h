@@ -17,6 +17,7 @@ struct Impact {
 };
 
 bool Overlaps(const Volume& a, const Volume& b);
+// The way out of a deep overlap of two boxes is now and then too short, and must be taken in several goes.
 Gap Measure(const Volume& mover, const Volume& obstacle);
 
 // Where `mover`, on its way along `motion`, comes within `clearance` of `obstacle`. Moving away or alongside is no

@@ -16,7 +16,8 @@ Vec3 Along(Vec3 motion, Vec3 normal) {
 Slider::Slider(Collider& collider, float reach)
     : object(&collider.Self()),
       start(collider.WorldVolume()),
-      obstacles(Space::Instance().Near(start.Enclosure().Grown(reach + kSkin))) {
+      startBounds(start.Enclosure()),
+      obstacles(Space::Instance().Near(startBounds.Grown(reach + kSkin))) {
     std::erase_if(obstacles, [&](const PlacedCollider& each) {
         return !each.collider->IsSolid() || !collider.Meets(*each.collider) || each.collider->Self().IsBelow(*object);
     });
@@ -24,26 +25,28 @@ Slider::Slider(Collider& collider, float reach)
 
 void Slider::PushOut() {
     for (int pushes = 0; pushes < kMostPushes; ++pushes) {
-        const std::size_t hitsBefore = hits.size();
+        const Vec3 before = offset;
         for (const PlacedCollider& obstacle : obstacles) {
+            if (!Reach().Intersects(obstacle.bounds)) continue;
             const Gap gap = Measure(start.Moved(offset), obstacle.volume);
             if (gap.distance > kSkin / 2) continue;
-            offset += gap.normal * (kSkin - gap.distance);
             hits.push_back({obstacle, gap});
+            // By sliding, so that nobody can squeeze it into a wall.
+            Slide(gap.normal * (kSkin - gap.distance));
         }
-        if (hits.size() == hitsBefore) return;
+        if (glm::distance(offset, before) < kSkin) return;
     }
 }
 
 std::optional<Slider::Hit> Slider::Advance(Vec3 motion) {
     if (glm::length(motion) < kShortestMove) return std::nullopt;
     const Volume mover = start.Moved(offset);
-    const Bounds way = mover.Enclosure().Swept(motion).Grown(kSkin);
+    const Bounds way = Reach().Swept(motion);
 
     std::optional<Hit> first;
     float fraction = 1;
     for (const PlacedCollider& obstacle : obstacles) {
-        if (!way.Intersects(obstacle.volume.Enclosure())) continue;
+        if (!way.Intersects(obstacle.bounds)) continue;
         const std::optional<Impact> impact = Sweep(mover, motion, obstacle.volume, kSkin);
         if (!impact || impact->fraction >= fraction) continue;
         fraction = impact->fraction;

@@ -26,14 +26,17 @@ public:
     void Slide(Vec3 motion, float leastRise = 0);
     void Commit() const { object->Translate(offset); }
 
-    float Bottom() const { return start.Enclosure().min.y + offset.y; }
+    float Bottom() const { return startBounds.min.y + offset.y; }
 
     Vec3 offset{0};
     std::vector<Hit> hits;  // of PushOut and Slide, in order
 
 private:
+    Bounds Reach() const { return {startBounds.min + offset - kSkin, startBounds.max + offset + kSkin}; }
+
     Object* object;
     Volume start;
+    Bounds startBounds;
     std::vector<PlacedCollider> obstacles;
 };
 

@@ -39,7 +39,7 @@ std::vector<PlacedCollider> Space::Near(const Bounds& bounds, LayerMask layers) 
         if (!proxy.collider) continue;
         if (proxy.poseVersion != proxy.collider->Self().PoseVersion()) FollowPose(proxy);
         if (proxy.bounds.Intersects(bounds) && (layers >> proxy.collider->Self().layer & 1)) {
-            near.push_back({proxy.collider, proxy.volume});
+            near.push_back({proxy.collider, proxy.volume, proxy.bounds});
         }
     }
     return near;

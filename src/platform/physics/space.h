@@ -23,6 +23,7 @@ void TellListeners(Object& object, Hook hook) {
 struct PlacedCollider {
     Collider* collider;
     Volume volume;
+    Bounds bounds;
 };
 
 // An arena has a few hundred colliders, and each must be asked whether it moved. One pass over a flat list does that

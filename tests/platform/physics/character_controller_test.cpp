@@ -120,6 +120,16 @@ TEST_F(Walking, OnlyLivingOthersBlockIt) {
     EXPECT_THAT(zone.Take(), ElementsAre("enter Walker"));
 }
 
+TEST_F(Walking, ABotCannotSqueezeItThroughAWall) {
+    Box("Wall", {0, 1, 1}, {10, 2, 0.02f});
+    CapsuleCollider& bot = Put<CapsuleCollider>("Bot", {0, 1, -2});
+    while (bot.Position().z < 0.45f) {
+        bot.Self().Translate({0, 0, 0.1f});
+        Walk({}, 1 / 60.f);
+        ASSERT_LT(walker.Position().z, 0.5f);
+    }
+}
+
 TEST_F(Walking, NoAmountOfRunningAboutGetsItOutOfAClutteredPen) {
     floor.Hide();
     CylinderCollider& disc = Put<CylinderCollider>("Disc", {0, -0.5f, 0});
