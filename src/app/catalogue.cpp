@@ -1,5 +1,8 @@
 #include "app/catalogue.h"
 
+#include "platform/navigation/nav_mesh.h"
+#include "platform/physics/collider.h"
+
 namespace app {
 
 using namespace platform;
@@ -7,6 +10,8 @@ using namespace platform;
 std::shared_ptr<Catalogue> MakeCatalogue() {
     auto catalogue = std::make_shared<Catalogue>();
     engine::RegisterComponents(catalogue->components);
+    physics::RegisterComponents(catalogue->components);
+    navigation::RegisterComponents(catalogue->components);
     return catalogue;
 }
 

@@ -42,7 +42,8 @@ using Nearest = std::pair<Point, Point>;
 
 class BulletShape {
 public:
-    explicit BulletShape(const Core& core) : pose(btMatrix3x3(In(core.axes[0]), In(core.axes[1]), In(core.axes[2])).transpose(), In(core.center)) {
+    explicit BulletShape(const Core& core)
+        : pose(btMatrix3x3(In(core.axes[0]), In(core.axes[1]), In(core.axes[2])).transpose(), In(core.center)) {
         if (core.IsSegment()) {
             shape = &storage.emplace<btCapsuleShape>(core.margin, 2 * (core.half.y - core.margin));
             return;
@@ -89,7 +90,8 @@ Nearest BetweenSegments(const Core& a, const Core& b) {
         return segment.Start() + span * share(glm::dot(point - segment.Start(), span), glm::dot(span, span));
     };
     const Point across = glm::cross(a.Span(), b.Span());
-    const double alongA = share(glm::dot(glm::cross(b.Start() - a.Start(), b.Span()), across), glm::dot(across, across));
+    const double alongA =
+        share(glm::dot(glm::cross(b.Start() - a.Start(), b.Span()), across), glm::dot(across, across));
     const Point onB = nearestOn(b, a.Start() + a.Span() * alongA);
     return {nearestOn(a, onB), onB};
 }
@@ -116,7 +118,8 @@ Nearest BetweenSegmentAndBox(const Core& segment, const Core& box) {
     return {onSegment, onSegment - box.axes * outside(t)};
 }
 
-// Nearly every pair is a character against a box or another character, where a formula is ten times as fast as a search.
+// Nearly every pair is a character against a box or another character, where a formula is ten times as fast as a
+// search.
 Nearest Between(const Core& a, const Core& b) {
     if (a.IsSegment() && b.IsSegment()) return BetweenSegments(a, b);
     if (a.IsSegment() && b.kind == Volume::Kind::Box) return BetweenSegmentAndBox(a, b);
@@ -142,7 +145,8 @@ Gap Measure(const Core& mover, const Core& obstacle) {
     if (distance < kTouching) return Penetration(BulletShape(mover), BulletShape(obstacle));
 
     const Point normal = (onMover - onObstacle) / distance;
-    return {static_cast<float>(distance - mover.margin - obstacle.margin), onObstacle + normal * obstacle.margin, normal};
+    return {static_cast<float>(distance - mover.margin - obstacle.margin), onObstacle + normal * obstacle.margin,
+            normal};
 }
 
 }  // namespace
