@@ -1,8 +1,7 @@
 #include "game/meta/costume/character_selector.h"
 
-#include <charconv>
-
 #include "game/core/animation/special_animations.h"
+#include "game/meta/costume/skin_tables.h"
 
 namespace game::meta {
 namespace {
@@ -14,12 +13,6 @@ constexpr std::string_view kPartPrefix = "On";
 
 std::string SkinPrefab(std::string_view id) {
     return fmt::format("characters/skins/{}", id);
-}
-
-std::optional<int> ParseSkinId(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
