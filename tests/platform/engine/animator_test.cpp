@@ -153,7 +153,8 @@ TEST(Animator, ReactivationStartsAfresh) {
 
 TEST(Animator, SwappingTheSetMidClipNeitherRepeatsNorLosesAnEvent) {
     Puppet puppet;
-    puppet.device.AddAsset("slow.json", R"({"include": ["puppet_clips"], "clips": {"Punch": {"like": "Punch", "length": 2}}})");
+    puppet.device.AddAsset("slow.json",
+                           R"({"include": ["puppet_clips"], "clips": {"Punch": {"like": "Punch", "length": 2}}})");
     puppet.After({"Punch"}, 0.15f);
     puppet.animator->SetClips(ClipSet::Load("slow"));
     puppet.After({}, 0.4f);

@@ -74,7 +74,8 @@ std::vector<DataItemShop> SkinTables::OfRarity(std::string_view itemType) const 
 }
 
 const DataItemShop* SkinTables::Find(std::string_view skinId) const {
-    const auto found = std::ranges::find(skins, ParseSkinId(skinId), [](const auto& skin) { return ParseSkinId(skin.id); });
+    const auto found =
+        std::ranges::find(skins, ParseSkinId(skinId), [](const auto& skin) { return ParseSkinId(skin.id); });
     return found == skins.end() ? nullptr : &*found;
 }
 

@@ -10,7 +10,10 @@ constexpr float kFlattestSquash = 0.05f;
 
 Ref<Object> FindTarget(Object& root, const std::string& target) {
     if (target.empty()) return root;
-    return target.find('/') == std::string::npos ? root.FindBelow(target) : root.TryFind(target);
+    const std::size_t slash = target.find('/');
+    const std::string first = target.substr(0, slash);
+    const Ref<Object> start = first == ".." ? root.Parent() : root.FindBelow(first);
+    return start && slash != std::string::npos ? start->TryFind(target.substr(slash + 1)) : start;
 }
 
 // Changes the height and keeps the volume.

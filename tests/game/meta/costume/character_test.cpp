@@ -20,7 +20,8 @@ struct Performer : Referable {
     std::size_t Shapes() const { return model.GetComponentsInChildren<Shape>(Search::All).size(); }
 
     void Record(std::initializer_list<std::string> names) {
-        for (const std::string& name : names) animator.OnEvent(name).Subscribe(this, [this, name] { heard.push_back(name); });
+        for (const std::string& name : names)
+            animator.OnEvent(name).Subscribe(this, [this, name] { heard.push_back(name); });
     }
 
     support::TestDevice device;
@@ -41,7 +42,8 @@ TEST(CharacterClips, EveryPunchOpensAndClosesItsHitBoxThoughThePlayerStopsMeanwh
             performer.device.Step();
             performer.moves.PlayIdleAnimation();
             performer.device.Run(1);
-            EXPECT_THAT(std::exchange(performer.heard, {}), ElementsAre("EnableHitBox", "DisableHitBox", "EndPunch")) << punch;
+            EXPECT_THAT(std::exchange(performer.heard, {}), ElementsAre("EnableHitBox", "DisableHitBox", "EndPunch"))
+                << punch;
             EXPECT_EQ(performer.animator.State(), "Idle") << punch;
         }
     }
