@@ -1,5 +1,7 @@
 #include "exhibit.h"
 
+#include "game/meta/costume/character_model.h"
+#include "game/meta/costume/character_selector.h"
 #include "platform/device/world/tessellation.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/prefab.h"
@@ -11,6 +13,11 @@ namespace gallery {
 namespace {
 
 Object& Build(const std::string& subject, const Staging& staging, const Ref<Object>& parent) {
+    if (subject.starts_with(game::CharacterSelector::kSkinFolder)) {
+        Object& model = Instantiate(game::CharacterModel(), {.parent = parent});
+        model.Require<game::CharacterSelector>().Wear(subject.substr(game::CharacterSelector::kSkinFolder.size()));
+        return model;
+    }
     Object& built =
         Instantiate({.wire = [&](Object& root) { LoadPrefab(root, subject, staging.parameters); }}, {.parent = parent});
     built.Show();

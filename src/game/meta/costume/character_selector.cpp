@@ -12,7 +12,7 @@ constexpr int kFallbackSkin = 100;
 constexpr std::string_view kPartPrefix = "On";
 
 std::string SkinPrefab(std::string_view id) {
-    return fmt::format("characters/skins/{}", id);
+    return fmt::format("{}{}", CharacterSelector::kSkinFolder, id);
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ private:
 // On the character's model. With no choice made by its first frame, it wears "000".
 class CharacterSelector : public Component {
 public:
+    static constexpr std::string_view kSkinFolder = "characters/skins/";
+
     Ref<CharacterId> currentCharacter;
 
     // "7" and "007" are the same skin. Anything that is no skin is logged and shows "100".
     void ChooseItem(std::string_view skinId);
-    // Wears "characters/skins/<look>", which need not be a skin that players can own.
+    // Wears the prefab of that name in kSkinFolder, which need not be a skin that players can own.
     void Wear(const std::string& look);
 
 protected:

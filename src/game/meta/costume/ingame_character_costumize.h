@@ -12,6 +12,9 @@ public:
     // The costume text is a plain skin id.
     void SetVisualFromJson(std::string_view costume) const { SetVisual(costume); }
     void SetVisual(std::string_view skinId) const;
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace game::meta

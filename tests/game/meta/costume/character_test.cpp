@@ -19,6 +19,11 @@ struct Performer : Referable {
 
     std::size_t Shapes() const { return model.GetComponentsInChildren<Shape>(Search::All).size(); }
 
+    bool Has(std::string_view bone) const {
+        const Ref<Object> found = model.FindBelow(bone.substr(0, bone.find('/')));
+        return found && (bone == found->name || found->Parent()->TryFind(bone));
+    }
+
     void Record(std::initializer_list<std::string> names) {
         for (const std::string& name : names)
             animator.OnEvent(name).Subscribe(this, [this, name] { heard.push_back(name); });
@@ -85,7 +90,7 @@ TEST(Skins, EveryListedSkinCanBeWornAndEveryAnimatedBoneIsOnOne) {
     for (const DataItemShop& skin : SkinTables::Instance().All()) {
         performer.selector.ChooseItem(skin.id);
         EXPECT_EQ(ParseSkinId(performer.selector.currentCharacter->id), ParseSkinId(skin.id));
-        std::erase_if(unseen, [&](const std::string& bone) { return bool(performer.model.FindBelow(bone)); });
+        std::erase_if(unseen, [&](const std::string& bone) { return performer.Has(bone); });
         performer.device.Step();
     }
     EXPECT_THAT(unseen, testing::IsEmpty());

@@ -1,0 +1,24 @@
+#include "game/meta/costume/menu_character_customize_controller.h"
+
+#include "game/data/account/firebase_player.h"
+#include "game/data/local/core_data.h"
+#include "game/meta/costume/temporary_costume_data.h"
+
+namespace game::meta {
+
+void MenuCharacterCustomizeController::OnCreate() {
+    FirebasePlayer& player = FirebasePlayer::Instance();
+    player.OnSkinChange.Subscribe(this, &MenuCharacterCustomizeController::ChooseCharacter);
+    player.OnSkinChangeTemporary.Subscribe(this, &MenuCharacterCustomizeController::ChooseSkinFromTemporary);
+    ChooseCharacter();
+}
+
+void MenuCharacterCustomizeController::ChooseCharacter() const {
+    if (const auto& record = CoreData::Instance().localPlayerData) ToggleAvatar(record->playerSelectedSkin);
+}
+
+void MenuCharacterCustomizeController::ChooseSkinFromTemporary() const {
+    ToggleAvatar(TemporaryCostumeData::Instance().skinId);
+}
+
+}  // namespace game::meta
