@@ -71,7 +71,7 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option_function<std::string>(
         "--with", [&](const std::string& text) { staging.parameters = Json::Parse(text, "--with"); },
         "The prefab's parameters, as a JSON object");
-    parser.add_option("--time", options.time, "Seconds that pass before the picture")->check(CLI::Range(0, 600));
+    parser.add_option("--time", options.time, "Seconds that pass before the picture")->check(CLI::Range(0.0, 600.0));
     parser.add_option("--play", options.states, "Animator states to show, such as Run,Jump")->delimiter(',');
     parser.add_option("--strip", options.strip, "Show that many moments of each state, or else of --time")
         ->check(CLI::Range(1, 32));
@@ -81,7 +81,7 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--zoom", staging.zoom, "Above 1 is closer")->check(CLI::PositiveNumber);
     addPoint("--camera", staging.eye, "Where the camera stands");
     addPoint("--look", staging.target, "What it looks at");
-    parser.add_option("--fov", staging.fieldOfView, "Vertical degrees")->check(CLI::Range(1, 170));
+    parser.add_option("--fov", staging.fieldOfView, "Vertical degrees")->check(CLI::Range(1.0, 170.0));
     parser.add_flag("--bare", staging.bare, "No lawn");
     app::AddPictureOptions(parser, options.client);
 }
