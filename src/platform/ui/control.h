@@ -22,7 +22,7 @@ public:
     Key key = Key::None;  // works it like a touch on its middle. Escape makes it a handler of the back key
 
     Event<> onPress;
-    Event<> onRelease;  // also when the touch is taken away
+    Event<> onRelease;  // also when the touch is taken away; a stick still reads as it was pulled
 
     bool IsHeld() const { return held; }
     // How much smaller it is drawn because it is pressed.

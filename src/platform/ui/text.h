@@ -40,7 +40,7 @@ private:
     struct Cached;
 
     void Join(Widgets& widgets) override { widgets.text = this; }
-    const TextBlock& Typeset(Vec2 area, std::shared_ptr<Cached>& cache) const;
+    const TextBlock& Typeset(Vec2 area, float least, std::shared_ptr<Cached>& cache) const;
 
     mutable std::shared_ptr<Cached> measured;
     mutable std::shared_ptr<Cached> fitted;

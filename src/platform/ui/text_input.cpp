@@ -1,0 +1,67 @@
+#include "platform/ui/text_input.h"
+
+#include "platform/ui/input.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/text.h"
+#include "platform/ui/utf8.h"
+
+namespace platform::ui {
+
+void TextInput::Focus() {
+    Input& input = Input::Instance();
+    if (HasFocus() || !IsRunning()) return;
+    if (input.focus) input.focus->Blur();
+    input.focus = this;
+    input.keysHeld.clear();
+}
+
+void TextInput::Blur() {
+    if (!HasFocus()) return;
+    Input::Instance().focus = nullptr;
+    onEndEdit(text);
+}
+
+bool TextInput::HasFocus() const {
+    return Input::Instance().focus == this;
+}
+
+void TextInput::OnRelease(const Pointer& pointer) {
+    if (pointer.inside) Focus();
+}
+
+void TextInput::OnLateUpdate() {
+    if (placeholder) placeholder->SetActive(text.empty() && !HasFocus());
+    if (!label) return;
+    label->text = masked ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text;
+    label->markup = false;
+    label->caret = HasFocus();
+}
+
+void TextInput::Insert(std::string_view typed) {
+    std::u32string added = DecodeUtf8(typed);
+    std::erase_if(added, [&](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7F; });
+    // Decoded again as a whole, so that an accent typed on its own joins its letter.
+    Change(EncodeUtf8(DecodeUtf8(text + EncodeUtf8(added)).substr(0, std::max(0, limit))));
+}
+
+void TextInput::Edit(Key pressed, bool withControl) {
+    if (pressed == Key::Backspace && !text.empty()) {
+        const std::u32string characters = DecodeUtf8(text);
+        Change(EncodeUtf8(characters.substr(0, withControl ? 0 : characters.size() - 1)));
+    } else if (pressed == Key::Enter || pressed == Key::Escape) {
+        Blur();
+        if (pressed == Key::Enter) onSubmit(text);
+    } else if (withControl && pressed == Key::V) {
+        Insert(Shell::Instance().Clipboard());
+    } else if (withControl && pressed == Key::C && !masked) {
+        Shell::Instance().SetClipboard(text);
+    }
+}
+
+void TextInput::Change(std::string changed) {
+    if (changed == text) return;
+    text = std::move(changed);
+    onChanged(text);
+}
+
+}  // namespace platform::ui
