@@ -1,34 +1,41 @@
 #include "platform/ui/canvas.h"
 
 #include "platform/engine/runtime.h"
+#include "platform/engine/visuals/camera.h"
 
 namespace platform::ui {
+namespace {
 
-void Canvas::OnEnable() {
-    Screen::Instance().canvases.emplace_back(this);
+struct EnabledCanvases {
+    std::vector<Ref<Canvas>> byAge;
+};
+
+}  // namespace
+
+Vec2 Canvas::ScreenSize() {
+    return Screen::Instance().size / PixelsPerUnit();
 }
 
-void Canvas::OnDisable() {
-    std::erase_if(Screen::Instance().canvases, [this](const Ref<Canvas>& canvas) { return !canvas || canvas == this; });
+float Canvas::PixelsPerUnit() {
+    const Vec2 scale = glm::max(Screen::Instance().size, Vec2(1)) / Screen::kDesignSize;
+    return std::min(scale.x, scale.y);
 }
 
-Screen& Screen::Instance() {
-    return Service<Screen>();
-}
-
-void Screen::Resize(Vec2 windowPixels) {
-    if (windowPixels.x < 1 || windowPixels.y < 1) return;
-    pixelsPerUnit = std::min(windowPixels.x / kReference.x, windowPixels.y / kReference.y);
-    size = windowPixels / pixelsPerUnit;
-}
-
-std::vector<Canvas*> Screen::Canvases() const {
+std::vector<Canvas*> Canvas::Running() {
     std::vector<Canvas*> running;
-    for (const Ref<Canvas>& canvas : canvases) {
+    for (const Ref<Canvas>& canvas : Service<EnabledCanvases>().byAge) {
         if (canvas) running.push_back(canvas.Get());
     }
     std::ranges::stable_sort(running, {}, &Canvas::order);
     return running;
+}
+
+void Canvas::OnEnable() {
+    Service<EnabledCanvases>().byAge.emplace_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase_if(Service<EnabledCanvases>().byAge, [this](const auto& canvas) { return !canvas || canvas == this; });
 }
 
 }  // namespace platform::ui

@@ -1,4 +1,4 @@
-// The roots of widget trees, and the screen they share.
+// The roots of widget trees.
 #pragma once
 
 #include <vector>
@@ -17,6 +17,12 @@ BOOST_DEFINE_ENUM_CLASS(CanvasSpace,
 class Canvas : public Widget {
 public:
     static constexpr float kUnitsPerWorldUnit = 100;
+
+    // The window in canvas units: never smaller than the design, and larger along one side when its shape differs.
+    static Vec2 ScreenSize();
+    static float PixelsPerUnit();
+    // The lowest first.
+    static std::vector<Canvas*> Running();
 
     CanvasSpace space = CanvasSpace::Screen;
     int order = 0;          // higher is on top; of equals, the one enabled last
@@ -52,29 +58,5 @@ private:
     void Join(Widgets& widgets) override { widgets.mask = this; }
 };
 BOOST_DESCRIBE_STRUCT(Mask, (), (radius))
-
-// The window in canvas units: never smaller than the reference, and larger along one side when its shape differs.
-class Screen {
-public:
-    static constexpr Vec2 kReference{1080, 2100};
-
-    static Screen& Instance();
-
-    void Resize(Vec2 windowPixels);
-    Vec2 Size() const { return size; }
-    float PixelsPerUnit() const { return pixelsPerUnit; }
-
-    // The running canvases, the lowest first.
-    std::vector<Canvas*> Canvases() const;
-
-    Edges unsafe;  // what notches and rounded corners take
-
-private:
-    friend class Canvas;
-
-    Vec2 size = kReference;
-    float pixelsPerUnit = 0.5f;
-    std::vector<Ref<Canvas>> canvases;
-};
 
 }  // namespace platform::ui

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/visuals/camera.h"
 #include "platform/ui/rect.h"
 
 namespace platform::ui {
@@ -62,7 +63,7 @@ BOOST_DESCRIBE_STRUCT(Image, (Graphic), (sprite, mode, slice, fill, fillWay))
 // What a camera sees, inside a panel.
 class SceneView : public Graphic {
 public:
-    Ref<Object> camera;
+    Ref<Camera> camera;
 
 private:
     void Join(Widgets& widgets) override { widgets.view = this; }

@@ -27,6 +27,10 @@ void OfferBackOffScreen() {
 
 }  // namespace
 
+Vec2 Touch::Pixel() const {
+    return position * Canvas::PixelsPerUnit();
+}
+
 Input& Input::Instance() {
     return Service<Input>();
 }

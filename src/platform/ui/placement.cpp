@@ -49,7 +49,7 @@ Vec2 ContentSize(const Slot& slot, bool anyWidth) {
 }
 
 void Settle(Slot& slot, const Seat& seat, Vec2 room) {
-    if (seat.anchor.screen) room = Screen::Instance().Size();
+    if (seat.anchor.screen) room = Canvas::ScreenSize();
     const Vec2 reach = seat.anchor.max - seat.anchor.min;
     const Vec2 span = reach * room - seat.margin.Total();
     for (int axis : {0, 1}) slot.size[axis] = std::max(0.f, seat.size[axis] + (reach[axis] > 0 ? span[axis] : 0));
@@ -113,7 +113,7 @@ Affine Pose(const Slot& slot) {
 }
 
 Affine ScreenMiddle() {
-    return {.offset = Screen::Instance().Size() / 2.f};
+    return {.offset = Canvas::ScreenSize() / 2.f};
 }
 
 Placed Below(const Placed& parent, const Slot& slot, const Affine& pose) {
@@ -139,7 +139,7 @@ Placed PlaceRoot(Object& object, const Widgets& widgets) {
         const Slot slot = SettleAlone(object, widgets, Vec2(0));
         return Below({}, slot, {.offset = slot.center});
     }
-    Vec2 room = Screen::Instance().Size();
+    Vec2 room = Canvas::ScreenSize();
     if (canvas) room.x = std::min(room.x, canvas->maxWidth);
     const Slot slot = SettleAlone(object, widgets, room);
     return Below({.toCanvas = ScreenMiddle()}, slot, Pose(slot));
@@ -179,7 +179,7 @@ void Place(Canvas& canvas, Placements& placements) {
 
 Placements PlaceScreen() {
     Placements placements;
-    for (Canvas* canvas : Screen::Instance().Canvases()) {
+    for (Canvas* canvas : Canvas::Running()) {
         if (canvas->space == CanvasSpace::Screen) Place(*canvas, placements);
     }
     return placements;

@@ -11,7 +11,7 @@ namespace {
 // The screen with the canvases of the world under it.
 Placements PlaceAll() {
     Placements placements;
-    std::vector<Canvas*> canvases = Screen::Instance().Canvases();
+    std::vector<Canvas*> canvases = Canvas::Running();
     std::ranges::stable_partition(canvases, [](const Canvas* canvas) { return canvas->space != CanvasSpace::Screen; });
     for (Canvas* canvas : canvases) Place(*canvas, placements);
     return placements;

@@ -1,7 +1,7 @@
 #include "platform/ui/text_input.h"
 
 #include "platform/ui/input.h"
-#include "platform/ui/shell.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/text.h"
 #include "platform/ui/utf8.h"
 
@@ -52,9 +52,9 @@ void TextInput::Edit(Key pressed, bool withControl) {
         Blur();
         if (pressed == Key::Enter) onSubmit(text);
     } else if (withControl && pressed == Key::V) {
-        Insert(Shell::Instance().Clipboard());
+        Insert(Clipboard::Instance().Get());
     } else if (withControl && pressed == Key::C && !masked) {
-        Shell::Instance().SetClipboard(text);
+        Clipboard::Instance().Set(text);
     }
 }
 
