@@ -5,6 +5,7 @@
 #include "platform/engine/files.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/components.h"
 
 namespace support {
 namespace {
@@ -14,6 +15,7 @@ std::shared_ptr<Catalogue> CatalogueOfEveryLayer() {
     engine::RegisterComponents(catalogue->components);
     physics::RegisterComponents(catalogue->components);
     navigation::RegisterComponents(catalogue->components);
+    ui::RegisterComponents(catalogue->components);
     return catalogue;
 }
 

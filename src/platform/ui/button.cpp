@@ -1,6 +1,5 @@
 #include "platform/ui/button.h"
 
-#include "platform/engine/audio/audio_player.h"
 #include "platform/engine/time.h"
 #include "platform/ui/input.h"
 
@@ -23,7 +22,7 @@ void Button::OnPress(const Pointer& /*pointer*/) {
 void Button::OnRelease(const Pointer& pointer) {
     releasedAt = Time::Real();
     if (!pointer.inside) return;
-    if (!silent) AudioPlayer::Instance().PlayNext(kClickClip);
+    if (!silent) Input::Instance().onClickSound();
     OnClick();
     onClick();
 }

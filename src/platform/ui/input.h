@@ -46,6 +46,9 @@ public:
     Vec2 Steering() const { return steering; }
     bool IsTyping() const { return static_cast<bool>(focus); }
 
+    // A button that is not silent was clicked, for whoever plays the sound.
+    Event<> onClickSound;
+
     // What a device or a test feeds in. A finger or key that goes down and up at once does so over two frames.
     void PressFinger(int finger, Vec2 position);
     void MoveFinger(int finger, Vec2 position);

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/ui/utf8.h"
+#include "platform/engine/utf8.h"
 
 namespace platform::ui {
 namespace {
@@ -76,7 +76,7 @@ private:
 }  // namespace
 
 std::vector<Letter> ReadLetters(std::string_view text, float size, bool markup) {
-    const std::u32string codes = DecodeUtf8(text);
+    const std::u32string codes = DecodeComposed(text);
     Reader reader(size);
     for (std::u32string_view rest = codes; !rest.empty(); rest.remove_prefix(1)) {
         const std::size_t end = markup && rest.front() == '<' ? rest.substr(0, kLongestTag).find('>') : rest.npos;

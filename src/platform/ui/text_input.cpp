@@ -3,7 +3,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/text.h"
-#include "platform/ui/utf8.h"
+#include "platform/engine/utf8.h"
 
 namespace platform::ui {
 
@@ -32,21 +32,21 @@ void TextInput::OnRelease(const Pointer& pointer) {
 void TextInput::OnLateUpdate() {
     if (placeholder) placeholder->SetActive(text.empty() && !HasFocus());
     if (!label) return;
-    label->text = masked ? EncodeUtf8(std::u32string(DecodeUtf8(text).size(), U'•')) : text;
+    label->text = masked ? EncodeUtf8(std::u32string(DecodeComposed(text).size(), U'•')) : text;
     label->markup = false;
     label->caret = HasFocus();
 }
 
 void TextInput::Insert(std::string_view typed) {
-    std::u32string added = DecodeUtf8(typed);
+    std::u32string added = DecodeComposed(typed);
     std::erase_if(added, [&](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7F; });
     // Decoded again as a whole, so that an accent typed on its own joins its letter.
-    Change(EncodeUtf8(DecodeUtf8(text + EncodeUtf8(added)).substr(0, std::max(0, limit))));
+    Change(EncodeUtf8(DecodeComposed(text + EncodeUtf8(added)).substr(0, std::max(0, limit))));
 }
 
 void TextInput::Edit(Key pressed, bool withControl) {
     if (pressed == Key::Backspace && !text.empty()) {
-        const std::u32string characters = DecodeUtf8(text);
+        const std::u32string characters = DecodeComposed(text);
         Change(EncodeUtf8(characters.substr(0, withControl ? 0 : characters.size() - 1)));
     } else if (pressed == Key::Enter || pressed == Key::Escape) {
         Blur();

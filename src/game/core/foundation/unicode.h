@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/utf8.h"
+
 namespace game::core {
 
-// Each invalid byte becomes U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-std::string EncodeUtf8(std::u32string_view characters);
+using platform::DecodeUtf8;
+using platform::EncodeUtf8;
 
 std::string ToLower(std::string_view text);
 // Without the blanks and line breaks at both ends.

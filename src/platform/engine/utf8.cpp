@@ -1,21 +1,28 @@
-#include "platform/ui/utf8.h"
+#include "platform/engine/utf8.h"
 
 #include <vector>
 
 #include <utf8proc.h>
 
-namespace platform::ui {
+namespace platform::engine {
 
 std::u32string DecodeUtf8(std::string_view text) {
-    std::vector<utf8proc_int32_t> codes;
+    std::u32string characters;
     while (!text.empty()) {
         utf8proc_int32_t code = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), text.size(), &code);
-        codes.push_back(length > 0 ? code : 0xFFFD);
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(text.data()), std::ssize(text), &code);
+        characters += length > 0 ? static_cast<char32_t>(code) : U'\uFFFD';
         text.remove_prefix(length > 0 ? length : 1);
     }
+    return characters;
+}
+
+std::u32string DecodeComposed(std::string_view text) {
+    const std::u32string characters = DecodeUtf8(text);
+    std::vector<utf8proc_int32_t> codes(characters.begin(), characters.end());
     const auto options = static_cast<utf8proc_option_t>(UTF8PROC_COMPOSE | UTF8PROC_STABLE);
-    codes.resize(std::max<utf8proc_ssize_t>(0, utf8proc_normalize_utf32(codes.data(), codes.size(), options)));
+    codes.resize(utf8proc_normalize_utf32(codes.data(), std::ssize(codes), options));
     return {codes.begin(), codes.end()};
 }
 
@@ -28,4 +35,4 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
-}  // namespace platform::ui
+}  // namespace platform::engine
