@@ -10,6 +10,10 @@ struct EnabledCanvases {
     std::vector<Ref<Canvas>> byAge;
 };
 
+struct Notches {
+    Edges edges;
+};
+
 }  // namespace
 
 Vec2 Canvas::ScreenSize() {
@@ -19,6 +23,10 @@ Vec2 Canvas::ScreenSize() {
 float Canvas::PixelsPerUnit() {
     const Vec2 scale = glm::max(Screen::Instance().size, Vec2(1)) / Screen::kDesignSize;
     return std::min(scale.x, scale.y);
+}
+
+Edges& Canvas::UnsafeEdges() {
+    return Service<Notches>().edges;
 }
 
 std::vector<Canvas*> Canvas::Running() {

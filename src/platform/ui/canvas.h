@@ -21,6 +21,8 @@ public:
     // The window in canvas units: never smaller than the design, and larger along one side when its shape differs.
     static Vec2 ScreenSize();
     static float PixelsPerUnit();
+    // What notches and rounded corners take of it.
+    static Edges& UnsafeEdges();
     // The lowest first.
     static std::vector<Canvas*> Running();
 

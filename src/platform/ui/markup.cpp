@@ -17,8 +17,9 @@ constexpr std::pair<std::string_view, std::uint32_t> kColorNames[] = {
 
 // Controls, joiners, direction marks, variation selectors and emoji skin tones.
 bool IsInvisible(char32_t code) {
-    return (code < ' ' && code != '\n') || (code >= 0x7F && code < 0xA0) || (code >= kZeroWidthSpace && code <= 0x200F) ||
-           (code >= 0xFE00 && code <= 0xFE0F) || (code >= 0x1F3FB && code <= 0x1F3FF);
+    return (code < ' ' && code != '\n') || (code >= 0x7F && code < 0xA0) ||
+           (code >= kZeroWidthSpace && code <= 0x200F) || (code >= 0xFE00 && code <= 0xFE0F) ||
+           (code >= 0x1F3FB && code <= 0x1F3FF);
 }
 
 std::optional<Color> ParseColor(std::string_view value) {

@@ -104,7 +104,8 @@ std::vector<std::string> VisibleTexts() {
     std::vector<std::string> texts;
     for (int index = 0; index < std::ssize(placements); ++index) {
         std::string text = TextOf(placements[index]);
-        if (!text.empty() && IsUnmasked(placements, index, placements[index].Center())) texts.push_back(std::move(text));
+        if (!text.empty() && IsUnmasked(placements, index, placements[index].Center()))
+            texts.push_back(std::move(text));
     }
     return texts;
 }

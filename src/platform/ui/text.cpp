@@ -1,7 +1,7 @@
 #include "platform/ui/text.h"
 
-#include "platform/ui/typesetting.h"
 #include "platform/engine/utf8.h"
+#include "platform/ui/typesetting.h"
 
 namespace platform::ui {
 

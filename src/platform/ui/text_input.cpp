@@ -1,9 +1,9 @@
 #include "platform/ui/text_input.h"
 
-#include "platform/ui/input.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/text.h"
 #include "platform/engine/utf8.h"
+#include "platform/ui/input.h"
+#include "platform/ui/shell.h"
+#include "platform/ui/text.h"
 
 namespace platform::ui {
 
@@ -39,7 +39,8 @@ void TextInput::OnLateUpdate() {
 
 void TextInput::Insert(std::string_view typed) {
     std::u32string added = DecodeComposed(typed);
-    std::erase_if(added, [&](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7F; });
+    std::erase_if(added,
+                  [&](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7F; });
     // Decoded again as a whole, so that an accent typed on its own joins its letter.
     Change(EncodeUtf8(DecodeComposed(text + EncodeUtf8(added)).substr(0, std::max(0, limit))));
 }
@@ -52,9 +53,9 @@ void TextInput::Edit(Key pressed, bool withControl) {
         Blur();
         if (pressed == Key::Enter) onSubmit(text);
     } else if (withControl && pressed == Key::V) {
-        Insert(Clipboard::Instance().Get());
+        Insert(Shell::Instance().Clipboard());
     } else if (withControl && pressed == Key::C && !masked) {
-        Clipboard::Instance().Set(text);
+        Shell::Instance().SetClipboard(text);
     }
 }
 

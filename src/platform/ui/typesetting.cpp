@@ -69,7 +69,8 @@ private:
 
     bool Fits() const {
         const Vec2 extent = Extent();
-        return extent.x <= Limit(0) && (extent.y <= Limit(1) || (lines.size() == 1 && scale * extent.y <= setting.minSize));
+        return extent.x <= Limit(0) &&
+               (extent.y <= Limit(1) || (lines.size() == 1 && scale * extent.y <= setting.minSize));
     }
 
     // Keeps as many letters as fit beside an ellipsis.

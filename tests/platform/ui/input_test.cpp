@@ -1,7 +1,7 @@
 #include "platform/ui/canvas.h"
-#include "platform/ui/clipboard.h"
 #include "platform/ui/screen_fixture.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/shell.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/stick.h"
 #include "platform/ui/text_input.h"
@@ -113,9 +113,10 @@ TEST_F(Controls, ANamedButtonIsDownForOneFrameAndNotUnderAPopup) {
 }
 
 TEST_F(Controls, DraggingAListScrollsItWithoutClickingItsRows) {
-    ScrollView& list = Show(R"({"prefab": "ui/list", "Rect": {"anchor": "center", "size": 600}, "overrides": {"Content": {
+    ScrollView& list =
+        Show(R"({"prefab": "ui/list", "Rect": {"anchor": "center", "size": 600}, "overrides": {"Content": {
         "children": [{"name": "Row{}", "prefab": "ui/button", "repeat": {"count": 20}}]}}})")
-                           .Find<ScrollView>("List");
+            .Find<ScrollView>("List");
     const Vec2 row = ScreenCenter(list.content->Find("Row2"));
     Drag(row, row + Vec2(0, 300));
     EXPECT_NEAR(list.Offset(), 300, 1);
@@ -147,14 +148,14 @@ TEST_F(Controls, AFieldCountsCharactersMasksAndKeepsTheKeyboardToItself) {
     EXPECT_TRUE(Tap("#Input"));
     input.Type("Ba\u0309oẩ");
     Hit(Key::Backspace);
-    Clipboard::Instance().Set("\n<br>");
+    Shell::Instance().SetClipboard("\n<br>");
     input.PressKey(Key::Control);
     Hit(Key::V);
     EXPECT_EQ(field.text, "Bảo<br");
 
     field.masked = true;
     Hit(Key::C);
-    EXPECT_EQ(Clipboard::Instance().Get(), "\n<br>");
+    EXPECT_EQ(Shell::Instance().Clipboard(), "\n<br>");
     EXPECT_THAT(VisibleTexts(), ElementsAre("••••••"));
 
     input.PressKey(Key::W);
@@ -162,6 +163,13 @@ TEST_F(Controls, AFieldCountsCharactersMasksAndKeepsTheKeyboardToItself) {
     EXPECT_EQ(screen.Find<Stick>("Stick").Direction(), Vec2(0));
     EXPECT_FALSE(field.HasFocus());
     EXPECT_THAT(clicks, IsEmpty());
+}
+
+TEST_F(Controls, OnlyWebAndMailAddressesAreOpened) {
+    Shell& shell = Shell::Instance();
+    EXPECT_TRUE(shell.OpenAddress("https://example.org/terms"));
+    EXPECT_FALSE(shell.OpenAddress("file:///bin/sh"));
+    EXPECT_EQ(shell.LastAddress(), "https://example.org/terms");
 }
 
 }  // namespace

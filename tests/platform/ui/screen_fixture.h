@@ -16,7 +16,8 @@ class ScreenTest : public support::DeviceTest {
 protected:
     Object& Show(std::string_view children, int order = 0) {
         const std::string name = fmt::format("screen{}", ++screens);
-        device.AddAsset(name + ".json", fmt::format(R"({{"Canvas": {{"order": {}}}, "children": [{}]}})", order, children));
+        device.AddAsset(name + ".json",
+                        fmt::format(R"({{"Canvas": {{"order": {}}}, "children": [{}]}})", order, children));
         Object& screen = Instantiate({.prefab = name});
         for (const Ref<Button>& button : screen.GetComponentsInChildren<Button>(Search::All)) {
             button->onClick.Subscribe(this, [this, button] { clicks.push_back(button->Self().name); });

@@ -62,12 +62,9 @@ TEST_F(Texts, ItWrapsThenShrinksThenAbridges) {
         Vec2 area;
         const char* lines;
     } cases[] = {
-        {"one two three", {70, 100}, "onetwo|three"},
-        {"unbroken", {60, 100}, "unbroken"},
-        {"one two three", {70, 10}, "onetwothree"},
-        {"abcdefghijkl", {30, 100}, "abcdef|ghijkl"},
-        {"abcdefghijkl", {30, 8}, "abcde…"},
-        {"abc", {1, 1}, "…"},
+        {"one two three", {70, 100}, "onetwo|three"}, {"unbroken", {60, 100}, "unbroken"},
+        {"one two three", {70, 10}, "onetwothree"},   {"abcdefghijkl", {30, 100}, "abcdef|ghijkl"},
+        {"abcdefghijkl", {30, 8}, "abcde…"},          {"abc", {1, 1}, "…"},
     };
     for (const auto& [written, area, lines] : cases) {
         text.text = written;
