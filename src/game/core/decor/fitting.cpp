@@ -1,5 +1,6 @@
 #include "game/core/decor/fitting.h"
 
+#include "platform/engine/visuals/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
 
@@ -13,9 +14,9 @@ Vec2 CanvasSize(const Component& widget) {
 }  // namespace
 
 void SafeAreaAdapter::OnUpdate() {
-    const ui::Screen& screen = ui::Screen::Instance();
-    Self().Require<Rect>().anchor = {.min = Vec2(screen.unsafe.left, screen.unsafe.bottom) / screen.Size(),
-                                     .max = 1.f - Vec2(screen.unsafe.right, screen.unsafe.top) / screen.Size()};
+    const Edges& unsafe = Canvas::UnsafeEdges();
+    Self().Require<Rect>().anchor = {.min = Vec2(unsafe.left, unsafe.bottom) / Canvas::ScreenSize(),
+                                     .max = 1.f - Vec2(unsafe.right, unsafe.top) / Canvas::ScreenSize()};
 }
 
 void SpanToFill::OnStart() {
@@ -28,7 +29,7 @@ void CustomCanvasGridLayoutCenterScaler::OnCreate() {
 
 void CustomCanvasGridLayoutCenterScaler::OnEnable() {
     constexpr float kColumns = 3;
-    const float missing = std::max(ui::Screen::kReference.x - CanvasSize(*this).x, 0.f);
+    const float missing = std::max(Screen::kDesignSize.x - CanvasSize(*this).x, 0.f);
     Self().Require<Grid>().cell.x = authoredWidth - missing / kColumns;
 }
 

@@ -35,7 +35,7 @@ void InGameNotificationHandler::OnStart() {
 
 Routine InGameNotificationUI::FlyPast() {
     const Vec3 middle(0, Self().LocalPosition().y, 0);
-    const Vec3 screenWidth = kRight * ui::Screen::Instance().Size().x;
+    const Vec3 screenWidth = kRight * Canvas::ScreenSize().x;
     Self().StopTweens();
     Self().SetLocalPosition(middle + screenWidth);
     TweenLocalPosition(Self(), middle, {.seconds = timeAnimate, .ease = flyInanimationEaseType});
