@@ -38,7 +38,7 @@ void SkinPortrait::OnEnable() {
     Freeze(booth->Find("Model"));
 
     const Ref<SceneView> view = GetComponent<SceneView>();
-    (view ? *view : Self().Add<SceneView>()).camera = booth->Find("Camera");
+    (view ? *view : Self().Add<SceneView>()).camera = booth->Find<Camera>("Camera");
 }
 
 void SkinPortrait::OnDisable() {
