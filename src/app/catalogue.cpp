@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "platform/navigation/nav_mesh.h"
+#include "platform/net/net.h"
 #include "platform/physics/collider.h"
 
 namespace app {
@@ -12,6 +13,7 @@ std::shared_ptr<Catalogue> MakeCatalogue() {
     engine::RegisterComponents(catalogue->components);
     physics::RegisterComponents(catalogue->components);
     navigation::RegisterComponents(catalogue->components);
+    net::RegisterComponents(catalogue->components);
     return catalogue;
 }
 

@@ -4,11 +4,11 @@
 
 #include "platform/engine/files.h"
 #include "platform/navigation/nav_mesh.h"
+#include "platform/net/net.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/components.h"
 
 namespace support {
-namespace {
 
 std::shared_ptr<Catalogue> CatalogueOfEveryLayer() {
     auto catalogue = std::make_shared<Catalogue>();
@@ -16,10 +16,9 @@ std::shared_ptr<Catalogue> CatalogueOfEveryLayer() {
     physics::RegisterComponents(catalogue->components);
     navigation::RegisterComponents(catalogue->components);
     ui::RegisterComponents(catalogue->components);
+    net::RegisterComponents(catalogue->components);
     return catalogue;
 }
-
-}  // namespace
 
 TempFolder::TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "romp-test-XXXXXX";

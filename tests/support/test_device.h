@@ -15,6 +15,9 @@ namespace support {
 
 using namespace platform;
 
+// Every component that a prefab may name, and no scenes.
+std::shared_ptr<Catalogue> CatalogueOfEveryLayer();
+
 // A fresh folder that is removed with everything in it.
 class TempFolder {
 public:

@@ -46,6 +46,7 @@ private:
     friend class NetworkServer;
     friend class RemoteCall;
     friend class Replication;
+    friend class SyncedField;
 
     void OnEnable() override { RunDueHooks(); }
     void OnDestroy() override;
@@ -55,11 +56,13 @@ private:
     // Runs the start hooks and those of a change of owner that are due. They wait while the object is inactive.
     void RunDueHooks();
     void Stop();
+    void LeaveSession();
     void Notify(void (NetworkBehaviour::*hook)());
+    NetworkBehaviour& BehaviourAt(std::size_t index) const;
 
     enum class Fields { All, Changed };
     Bytes WriteFields(Fields which) const;
-    void ReadFields(ByteView bytes, Fields which);
+    void ReadFields(ByteView bytes);
     void ClearChanges();
 
     std::uint32_t templateId = 0;

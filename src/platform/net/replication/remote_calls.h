@@ -53,7 +53,7 @@ protected:
     }
 
 private:
-    std::optional<Bytes> Pack(const Arguments& arguments) const;
+    std::optional<Bytes> PackCall(const Arguments& arguments) const;
     void SendCommand(From from, const Arguments& arguments) const;
     void SendRpc(Skip skip, const Arguments& arguments) const;
     bool Accepts(const NetworkConnection* sender) const;

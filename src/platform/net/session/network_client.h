@@ -55,6 +55,7 @@ private:
     void SayHello();
     void Receive();
     void KeepAlive();
+    void OnLinkLost();
     void OnWelcome(const wire::Welcome& welcome);
     void OnPong(const wire::Pong& pong);
     void OnScene(const wire::Scene& scene);

@@ -40,9 +40,10 @@ private:
 
     NetworkServer& server;
     Ref<NetworkIdentity> player;
-    double connectedAt;
     double heardAt;
+    double recentBytes = 0;
     int badPackets = 0;
+    std::optional<std::uint32_t> reportedVisit;  // of its last Ready
     bool admitted = false;
     bool ready = false;
     bool closing = false;

@@ -113,6 +113,7 @@ private:
     void ClientChangeScene(const std::string& sceneName);
     void Load(const std::string& sceneName);
     void OnSceneLoaded(const std::string& sceneName);
+    void OnLoadFailed();
     void RequestPlayer();
 
     std::string loadingScene;

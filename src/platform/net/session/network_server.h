@@ -43,12 +43,12 @@ public:
     void DestroyOwnedObjects(const NetworkConnection& connection);
 
 private:
+    friend class NetworkBehaviour;
     friend class NetworkClient;
     friend class NetworkConnection;
     friend class NetworkIdentity;
     friend class NetworkManager;
     friend class RemoteCall;
-    friend class NetworkBehaviour;
     friend struct NetworkTime;
 
     void Start(NetworkManager& starter);
@@ -61,15 +61,24 @@ private:
     void DropSilent();
     void AnnounceScene(const std::string& name);
 
-    void SetReady(NetworkConnection& connection);
-    void SpawnSceneObjects(Object& sceneRoot);
-    void SpawnIdentity(NetworkIdentity& identity);
+    void OnReady(NetworkConnection& connection, const wire::Ready& ready);
+    void OnAddPlayer(NetworkConnection& connection, const AddPlayerMessage& request);
+
+    void ShowObjects(NetworkConnection& connection);
+    void OnSceneLoaded(const std::string& name);
+    void Enlist(NetworkIdentity& identity);
+    void Publish(NetworkIdentity& identity);
     void Despawn(NetworkIdentity& identity);
     void SendRole(NetworkIdentity& identity, NetworkConnection& connection);
     void SendSpawn(const NetworkIdentity& identity, NetworkConnection& connection, bool more);
     void SendChanges();
-    // Sends to the ready connections that `wanted` picks.
-    void SendToReady(ByteView packet, const std::function<bool(const NetworkConnection&)>& wanted);
+    // Those that `wanted` picks among the ready ones.
+    template <class Filter>
+    auto ReadyConnections(Filter wanted) const {
+        return connections | std::views::values | std::views::filter([wanted](const auto& connection) {
+                   return connection->ready && wanted(*connection);
+               });
+    }
 
     Ref<NetworkManager> manager;
     Transport transport{{.maxConnections = 64}};
@@ -78,6 +87,7 @@ private:
     Ref<NetworkConnection> sender;
     wire::Scene scene;
     double startedAt = 0;
+    std::optional<std::uint64_t> loadedInFrame;
     NetId lastId = 0;
     bool active = false;
 };

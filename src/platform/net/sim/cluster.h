@@ -54,6 +54,7 @@ private:
     friend class Cluster;
 
     std::string name;
+    std::shared_ptr<const Clock> clock;
     std::vector<std::string> lines;
     std::shared_ptr<SimulatedNetwork::Line> line;
     std::unique_ptr<Runtime> runtime;

@@ -20,6 +20,8 @@ class NetworkError : public std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+NetworkError ListenError(std::string_view address, std::uint16_t port, std::string_view reason);
+
 // Destroying it closes it; what it has accepted for writing still arrives.
 class Stream {
 public:
@@ -55,6 +57,7 @@ public:
 
     // In this order, once a frame.
     Event<> onReceive;
+    Event<> afterReceive;
     Event<> beforeFlush;
     Event<> onFlush;
 

@@ -1,0 +1,14 @@
+#include "game/hosting/protocol/game_container.h"
+
+namespace game::hosting {
+
+std::vector<std::string> GameContainer::GetListGame() const {
+    std::vector<std::string> scenes;
+    for (const auto piece : std::views::split(gameString, '.')) {
+        std::string scene(piece.begin(), piece.end());
+        if (scene.find_first_not_of(" \t\r\n") != std::string::npos) scenes.push_back(std::move(scene));
+    }
+    return scenes;
+}
+
+}  // namespace game::hosting

@@ -1,0 +1,180 @@
+// Connections and their admission. The objects are in network_server_objects.cpp.
+#include "platform/net/session/network_server.h"
+
+#include "platform/engine/runtime.h"
+#include "platform/engine/time.h"
+#include "platform/net/replication/remote_calls.h"
+#include "platform/net/replication/replication.h"
+#include "platform/net/session/network_manager.h"
+
+namespace platform::net {
+namespace {
+
+constexpr int kMostBadPackets = 20;
+// Far above what a player sends. What one client floods in would be passed on to all the others.
+constexpr double kMostBytesASecond = 32 * 1024;
+constexpr double kLargestBurst = 256 * 1024;
+
+}  // namespace
+
+NetworkServer& NetworkServer::Instance() {
+    return Service<NetworkServer>();
+}
+
+bool NetworkServer::Active() {
+    const NetworkServer* server = Runtime::Current().FindService<NetworkServer>();
+    return server && server->active;
+}
+
+NetworkServer::NetworkServer() {
+    transport.onServerConnected.Subscribe(this, &NetworkServer::Accept);
+    transport.onServerData.Subscribe(this, &NetworkServer::Receive);
+    transport.onServerDisconnected.Subscribe(this, &NetworkServer::Drop);
+    transport.onError.Subscribe(this, [](const std::string& error) { Log::Warning("Dropping {}", error); });
+
+    Network& network = Network::Instance();
+    network.onReceive.Subscribe(this, &NetworkServer::ReceiveLocal);
+    network.afterReceive.Subscribe(this, &NetworkServer::DropSilent);
+    network.beforeFlush.Subscribe(this, &NetworkServer::SendChanges);
+
+    RegisterHandler<wire::Ready>(this, &NetworkServer::OnReady);
+    RegisterHandler<AddPlayerMessage>(this, &NetworkServer::OnAddPlayer);
+    RegisterHandler<wire::Ping>(this, [](NetworkConnection& connection, const wire::Ping& ping) {
+        connection.Send(wire::Pong{.clientTime = ping.clientTime, .serverTime = NetworkTime::Now()});
+    });
+    RegisterDecoder(kMessageId<wire::Call>, *this,
+                    [](NetworkConnection& connection, Reader& reader) { RemoteCall::Dispatch(reader, &connection); });
+}
+
+std::vector<Ref<NetworkConnection>> NetworkServer::Connections() const {
+    std::vector<Ref<NetworkConnection>> admitted;
+    for (const auto& [id, connection] : connections) {
+        if (connection->admitted) admitted.emplace_back(*connection);
+    }
+    return admitted;
+}
+
+Ref<NetworkConnection> NetworkServer::LocalConnection() const {
+    const auto found = connections.find(NetworkConnection::kLocalId);
+    return found == connections.end() ? nullptr : found->second.get();
+}
+
+void NetworkServer::Start(NetworkManager& starter) {
+    manager = starter;
+    active = true;
+    startedAt = Time::Real();
+    scene = {};
+    lastId = 0;
+}
+
+void NetworkServer::Stop() {
+    for (const auto& [id, connection] : connections) connection->closing = true;
+    Replication::Instance().EndSession();
+    active = false;
+    transport.StopListening();
+    connections.clear();
+    fromLocalClient.clear();
+}
+
+void NetworkServer::Accept(ConnectionId id) {
+    const std::string address = id == NetworkConnection::kLocalId ? std::string(kLoopback) : transport.AddressOf(id);
+    connections[id] = std::make_shared<NetworkConnection>(*this, id, address);
+}
+
+void NetworkServer::Receive(ConnectionId id, ByteView packet) {
+    const auto found = connections.find(id);
+    if (found == connections.end() || found->second->closing) return;
+    // A handler may stop the server.
+    const std::shared_ptr<NetworkConnection> connection = found->second;
+
+    const double silence = Time::Real() - std::exchange(connection->heardAt, Time::Real());
+    connection->recentBytes = std::max(0.0, connection->recentBytes - silence * kMostBytesASecond) + packet.size();
+    if (connection->recentBytes > kLargestBurst && !connection->IsLocal()) {
+        Log::Warning("Dropping connection {}: it floods the server", id);
+        connection->Disconnect();
+        return;
+    }
+
+    sender = *connection;
+    try {
+        connection->admitted ? Dispatch(*connection, packet) : Admit(*connection, packet);
+    } catch (const CodecError& error) {
+        Log::Error("Dropped a message from connection {}: {}", id, error.what());
+        const bool hopeless = !connection->admitted || ++connection->badPackets > kMostBadPackets;
+        if (hopeless && !connection->IsLocal()) connection->Disconnect();
+    }
+    sender = nullptr;
+}
+
+void NetworkServer::ReceiveLocal() {
+    // Like a remote client's, a host's player appears only after the scene has started.
+    if (!active || manager->IsLoadingScene() || loadedInFrame == Time::Frame()) return;
+    for (const Bytes& packet : std::exchange(fromLocalClient, {})) Receive(NetworkConnection::kLocalId, packet);
+}
+
+void NetworkServer::Admit(NetworkConnection& connection, ByteView packet) {
+    Reader reader(packet);
+    if (reader.Read<MessageId>() != kMessageId<wire::Hello>) throw CodecError("it has not been admitted");
+    const auto hello = reader.Read<wire::Hello>();
+
+    std::optional<std::string> refusal = "the server failed";
+    if (hello.checksum != manager->protocolChecksum) {
+        refusal = NetworkClient::kWrongVersion;
+    } else if (connection.IsLocal()) {
+        refusal.reset();
+    } else {
+        Guard("the admission hook", [&] { refusal = manager->OnServerAdmit(connection, hello.credential); });
+    }
+    if (refusal) {
+        Log::Info("Refused connection {} from {}: {}", connection.connectionId, connection.address, *refusal);
+        connection.Send(wire::Refusal{.reason = *refusal});
+        connection.Disconnect();
+        return;
+    }
+
+    connection.admitted = true;
+    Guard("the server's connect hook", [&] { manager->OnServerConnect(connection); });
+    connection.Send(wire::Welcome{.serverTime = NetworkTime::Now(), .scene = scene});
+}
+
+void NetworkServer::Drop(ConnectionId id) {
+    const auto entry = connections.extract(id);
+    if (!entry) return;
+    NetworkConnection& connection = *entry.mapped();
+    connection.closing = true;
+    if (connection.admitted) Guard("the server's disconnect hook", [&] { manager->OnServerDisconnect(connection); });
+}
+
+void NetworkServer::DropSilent() {
+    if (!active || !manager->disconnectInactiveConnections) return;
+    for (const auto& [id, connection] : connections) {
+        const double silence = Time::Real() - connection->heardAt;
+        if (connection->IsLocal() || connection->closing || silence <= manager->DisconnectInactiveTimeout) continue;
+        Log::Warning("Dropping connection {}: it has been silent for {:.0f} s", id, silence);
+        connection->Disconnect();
+    }
+}
+
+void NetworkServer::AnnounceScene(const std::string& name) {
+    scene = {.name = name, .visit = scene.visit + 1};
+    for (const Ref<NetworkConnection>& connection : Connections()) {
+        connection->ready = false;
+        if (!connection->IsLocal()) connection->Send(scene);
+    }
+}
+
+void NetworkServer::OnReady(NetworkConnection& connection, const wire::Ready& ready) {
+    if (ready.visit != scene.visit || std::exchange(connection.reportedVisit, ready.visit) == ready.visit) return;
+    ShowObjects(connection);
+    manager->OnServerReady(connection);
+}
+
+void NetworkServer::OnAddPlayer(NetworkConnection& connection, const AddPlayerMessage& request) {
+    if (connection.reportedVisit != scene.visit || connection.player) {
+        Log::Warning("Connection {} may not ask for a player now", connection.connectionId);
+        return;
+    }
+    manager->OnServerAddPlayer(connection, request);
+}
+
+}  // namespace platform::net
