@@ -9,14 +9,13 @@
 namespace game::meta {
 namespace {
 
-// Leaves the model standing in its portrait pose with its eyes open, at no cost to the frame.
+// Leaves the model standing in its portrait pose, at no cost to the frame.
 void Freeze(Object& model) {
     auto& animator = model.Require<Animator>();
     animator.Play("Portrait");
     animator.Advance(0);
     for (const auto& each : model.GetComponentsInChildren<Animator>()) each->SetEnabled(false);
     for (const auto& sway : model.GetComponentsInChildren<Sway>()) sway->SetEnabled(false);
-    for (Object& eye : model.FindBelow("Eyes")->Children()) eye.SetLocalScale(Vec3(1));
 }
 
 }  // namespace
