@@ -3,6 +3,7 @@
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/components.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ std::shared_ptr<Catalogue> MakeCatalogue() {
     physics::RegisterComponents(catalogue->components);
     navigation::RegisterComponents(catalogue->components);
     net::RegisterComponents(catalogue->components);
+    ui::RegisterComponents(catalogue->components);
     return catalogue;
 }
 

@@ -26,7 +26,7 @@ T& Put(std::string name, Vec3 position) {
     return object.Add<T>();
 }
 
-inline BoxCollider& Box(std::string name, Vec3 center, Vec3 size, Vec3 degrees = {}) {
+inline BoxCollider& Block(std::string name, Vec3 center, Vec3 size, Vec3 degrees = {}) {
     BoxCollider& box = Put<BoxCollider>(std::move(name), center);
     box.size = size;
     box.Self().SetRotation(Euler(degrees));
@@ -34,14 +34,14 @@ inline BoxCollider& Box(std::string name, Vec3 center, Vec3 size, Vec3 degrees =
 }
 
 inline BoxCollider& Zone(std::string name, Vec3 center, Vec3 size) {
-    BoxCollider& zone = Box(std::move(name), center, size);
+    BoxCollider& zone = Block(std::move(name), center, size);
     zone.isTrigger = true;
     return zone;
 }
 
 // Its top is at height 0.
 inline BoxCollider& Floor(float side = 200) {
-    return Box("Floor", {0, -0.5f, 0}, {side, 1, side});
+    return Block("Floor", {0, -0.5f, 0}, {side, 1, side});
 }
 
 inline CharacterController& Character(std::string name, Vec3 feet) {

@@ -4,6 +4,8 @@
 
 #include "app/catalogue.h"
 #include "platform/device/audio/mixer.h"
+#include "platform/device/overlay/overlay.h"
+#include "platform/device/window_input.h"
 
 namespace app {
 
@@ -33,6 +35,8 @@ void AddGameOptions(CLI::App& parser, GameOptions& options) {
 std::unique_ptr<device::Client> OpenClient(device::ClientOptions options) {
     options.runtime.catalogue = MakeCatalogue();
     auto client = std::make_unique<device::Client>(std::move(options));
+    client->Plug<device::WindowInput>(client->GetWindow());
+    client->Plug<device::Overlay>();
     return client;
 }
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Walking, ItCrossesFloorsAndSeamsAtFullSpeed) {
     floor.Hide();
-    for (int tile = 0; tile < 12; ++tile) Box("Tile", {0, -0.5f, 2 * tile}, {2, 1, 2});
+    for (int tile = 0; tile < 12; ++tile) Block("Tile", {0, -0.5f, 2 * tile}, {2, 1, 2});
     EXPECT_EQ(Walk({0, 0, 5}, 4), 0);
     EXPECT_THAT(walker.Position(), IsNear(Vec3(0, 0, 20), 0.02f));
 
@@ -42,8 +42,8 @@ TEST_F(Walking, ItCrossesFloorsAndSeamsAtFullSpeed) {
 }
 
 TEST_F(Walking, ItSlidesAlongAWallAndRestsInACorner) {
-    Box("North", {0, 1, 3}, {40, 2, 0.02f});
-    Box("Slant", {10, 1, 3}, {0.02f, 2, 20}, {0, 30, 0});
+    Block("North", {0, 1, 3}, {40, 2, 0.02f});
+    Block("Slant", {10, 1, 3}, {0.02f, 2, 20}, {0, 30, 0});
     Witness& witness = Watch(walker);
     Walk({5, 0, 25}, 1);
     EXPECT_THAT(walker.Position(), IsNear(Vec3(5, 0, 2.48f), 0.02f));
@@ -71,7 +71,7 @@ TEST_F(Walking, ItClimbsLowStepsAndGentleSlopesOnly) {
                  {"cliff", 0, 55, false}};
     for (const auto& each : cases) {
         for (const float speed : {1.f, 8.f}) {
-            BoxCollider& obstacle = Box(each.what, {0, each.height, 2}, {10, 1, 20}, {-each.pitch, 0, 0});
+            BoxCollider& obstacle = Block(each.what, {0, each.height, 2}, {10, 1, 20}, {-each.pitch, 0, 0});
             obstacle.center = {0, -0.5f, 10};
             PlaceAt({0, 0, 0});
             EXPECT_EQ(Walk({0, 0, speed}, 8 / speed), 0) << each.what;
@@ -88,7 +88,7 @@ TEST_F(Walking, ItClimbsLowStepsAndGentleSlopesOnly) {
 }
 
 TEST_F(Walking, AJumpLeavesTheGroundAndStopsAtTheCeiling) {
-    Box("Ceiling", {0, 3.5f, 0}, {5, 1, 5});
+    Block("Ceiling", {0, 3.5f, 0}, {5, 1, 5});
     walker.Move({0, 5, 0});
     EXPECT_FALSE(walker.IsGrounded());
     EXPECT_NEAR(walker.Position().y, 1, 0.02f);
@@ -121,7 +121,7 @@ TEST_F(Walking, OnlyLivingOthersBlockIt) {
 }
 
 TEST_F(Walking, ABotCannotSqueezeItThroughAWall) {
-    Box("Wall", {0, 1, 1}, {10, 2, 0.02f});
+    Block("Wall", {0, 1, 1}, {10, 2, 0.02f});
     CapsuleCollider& bot = Put<CapsuleCollider>("Bot", {0, 1, -2});
     while (bot.Position().z < 0.45f) {
         bot.Self().Translate({0, 0, 0.1f});
@@ -135,10 +135,10 @@ TEST_F(Walking, NoAmountOfRunningAboutGetsItOutOfAClutteredPen) {
     CylinderCollider& disc = Put<CylinderCollider>("Disc", {0, -0.5f, 0});
     disc.radius = 30;
     for (int side = 0; side < 5; ++side) {
-        Box("Fence", Euler({0, 72 * side, 0}) * Vec3(0, 5, 6), {12, 10, 0.05f}, {0, 72 * side, 0});
+        Block("Fence", Euler({0, 72 * side, 0}) * Vec3(0, 5, 6), {12, 10, 0.05f}, {0, 72 * side, 0});
     }
     for (int i = 0; i < 6; ++i) {
-        Box("Crate", Flat(Random::InsideUnitSphere() * 5.f), Vec3(1), Random::InsideUnitSphere() * 180.f);
+        Block("Crate", Flat(Random::InsideUnitSphere() * 5.f), Vec3(1), Random::InsideUnitSphere() * 180.f);
         Put<CylinderCollider>("Post", Flat(Random::InsideUnitSphere() * 5.f));
     }
     PlaceAt({0, 2, 0});

@@ -47,7 +47,7 @@ TEST_F(Contacts, DisablingRaisesNoExitAndEnablingInsideEntersAgain) {
 TEST_F(Contacts, ChangesToWhatStandsStillAreNoticed) {
     BoxCollider& zone = Zone("Zone", {0, 0, 0}, Vec3(2));
     zone.Self().layer = Layers::Named("Player");
-    BoxCollider& other = Box("Other", {1, 0, 0}, Vec3(1));
+    BoxCollider& other = Block("Other", {1, 0, 0}, Vec3(1));
     device.Run(0.1);
 
     Witness* witness = nullptr;
@@ -67,7 +67,7 @@ TEST_F(Contacts, ChangesToWhatStandsStillAreNoticed) {
 }
 
 TEST_F(Contacts, AFastBulletDoesNotTunnelButATeleportTouchesNothing) {
-    Witness& sheet = Watch(Box("Sheet", {0, 0, 5}, {4, 4, 0.02f}));
+    Witness& sheet = Watch(Block("Sheet", {0, 0, 5}, {4, 4, 0.02f}));
     for (float start = 0; start < 0.5f; start += 0.1f) {
         SphereCollider& bullet = Put<SphereCollider>("Bullet", {0, 0, start});
         bullet.radius = 0.03f;
@@ -84,8 +84,8 @@ TEST_F(Contacts, AFastBulletDoesNotTunnelButATeleportTouchesNothing) {
 }
 
 TEST_F(Contacts, AGemThatDestroysItselfInItsTriggerIsTakenOnce) {
-    Witness& first = Watch(Box("First", {-1, 0, 0}, Vec3(1)));
-    Witness& second = Watch(Box("Second", {1, 0, 0}, Vec3(1)));
+    Witness& first = Watch(Block("First", {-1, 0, 0}, Vec3(1)));
+    Witness& second = Watch(Block("Second", {1, 0, 0}, Vec3(1)));
     const std::function<void(Object&)> endings[] = {&Object::Destroy, &Object::Hide};
     for (const auto& end : endings) {
         Witness& gem = Watch(Zone("Gem", {0, 0, 0}, Vec3(2)));
@@ -101,7 +101,7 @@ TEST_F(Contacts, AGemThatDestroysItselfInItsTriggerIsTakenOnce) {
 
 TEST_F(Contacts, AHookThatThrowsRobsNobodyElse) {
     Watch(Zone("Zone", {0, 0, 0}, Vec3(2))).onEnter = [](Collider&) { throw std::runtime_error("oops"); };
-    Witness& visitor = Watch(Box("Visitor", {0, 0, 0}, Vec3(1)));
+    Witness& visitor = Watch(Block("Visitor", {0, 0, 0}, Vec3(1)));
     device.Run(0.1);
     EXPECT_THAT(visitor.Take(), ElementsAre("enter Zone"));
     EXPECT_EQ(device.TakeFaults().size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(Contacts, AHookThatThrowsRobsNobodyElse) {
 
 TEST_F(Contacts, ABombLandsRestsAndIsHeldByAWall) {
     Floor();
-    Box("Wall", {0, 1, 3.5f}, {10, 2, 1});
+    Block("Wall", {0, 1, 3.5f}, {10, 2, 1});
     SphereCollider& bomb = Put<SphereCollider>("Bomb", {0, 30, 0});
     bomb.Self().Add<Rigidbody>();
     Witness& witness = Watch(bomb);

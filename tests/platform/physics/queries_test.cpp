@@ -47,10 +47,10 @@ TEST_F(Queries, RaysMeetEachShapeOfAPrefabWhereItIs) {
 }
 
 TEST_F(Queries, AnswersAreMaskedNearestFirstAndNeedNoStep) {
-    Box("Far", {0, 0, 3}, Vec3(1)).Self().layer = Layers::Named("Wall");
+    Block("Far", {0, 0, 3}, Vec3(1)).Self().layer = Layers::Named("Wall");
     Zone("Near", {0, 0, 1}, Vec3(1));
-    Box("Off", {0, 0, 1}, Vec3(1)).SetEnabled(false);
-    BoxCollider& mover = Box("Mover", {9, 0, 9}, Vec3(1));
+    Block("Off", {0, 0, 1}, Vec3(1)).SetEnabled(false);
+    BoxCollider& mover = Block("Mover", {9, 0, 9}, Vec3(1));
     EXPECT_THAT(Names(Physics::OverlapSphere({0, 0, 0}, 3)), ElementsAre("Near", "Far"));
 
     mover.Self().SetPosition({0, 0, 2});

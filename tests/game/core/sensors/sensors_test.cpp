@@ -1,6 +1,9 @@
 #include "game/core/sensors/character_sensor.h"
 #include "game/core/sensors/hit_box.h"
 #include "game/core/sensors/markers.h"
+#include "game/core/sensors/player_name.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
 #include "support/physics_stage.h"
 
 namespace game::core {
@@ -24,7 +27,7 @@ TEST_F(Sensors, ASensorReportsToTheNearestOwnerAboveItIfAny) {
         sensor->Add<SphereCollider>().isTrigger = true;
         sensor->Add<CharacterSensor>();
     }
-    BoxCollider& prey = Box("Prey", {0.8f, 0, 0}, Vec3(1));
+    BoxCollider& prey = Block("Prey", {0.8f, 0, 0}, Vec3(1));
     device.Run(0.1);
     prey.Self().Translate({1, 0, 0});
     device.Run(0.1);
@@ -33,9 +36,9 @@ TEST_F(Sensors, ASensorReportsToTheNearestOwnerAboveItIfAny) {
 }
 
 TEST_F(Sensors, AHitBoxHandsOnItsContactsAndABlockerSparesItsOwner) {
-    BoxCollider& owner = Box("Owner", {0, 0, 0}, Vec3(1));
+    BoxCollider& owner = Block("Owner", {0, 0, 0}, Vec3(1));
     owner.Self().Add<Rigidbody>().isKinematic = true;
-    Box("Rival", {0.5f, 0, 0}, Vec3(1)).Self().tag = StringUtils::TAG_PLAYER;
+    Block("Rival", {0.5f, 0, 0}, Vec3(1)).Self().tag = StringUtils::TAG_PLAYER;
     Zone("Grass", {0, 0, 0}, Vec3(1));
 
     std::vector<std::string> touched;
@@ -52,6 +55,23 @@ TEST_F(Sensors, AHitBoxHandsOnItsContactsAndABlockerSparesItsOwner) {
     device.Run(0.11);
     EXPECT_THAT(touched, ElementsAre("solid Rival", "Grass"));
     EXPECT_EQ(device.Logged("FOUND"), 4);
+}
+
+TEST_F(Sensors, ANameLabelFollowsItsCharacterOnTheScreen) {
+    Screen::Instance().size = {540, 1050};
+    const Camera& camera = Put<Camera>("Camera", {0, 0, -10});
+    Object& label = Put<Canvas>("Hud", {}).Self().AddChild("Name").Add<Rect>().Self();
+    auto& name = label.Add<PlayerName>();
+    name.targetPlayer = CreateObject("Player");
+    name.positionOffset = {0, 40};
+    for (const Vec3 place : {Vec3(0), Vec3(2, 1, 0)}) {
+        name.targetPlayer->SetPosition(place);
+        device.Step();
+        const Vec2 above = ScreenCenter(label) * Canvas::PixelsPerUnit() - Vec2(camera.WorldToScreen(place));
+        EXPECT_LT(glm::distance(above, Vec2(0, 40)), 0.01f);
+    }
+    name.targetPlayer->Destroy();
+    device.Step(2);
 }
 
 }  // namespace
