@@ -8,6 +8,8 @@ namespace {
 // From this many square canvas units, sparing a software renderer the texture reads is worth a draw call.
 constexpr float kLargeArea = 150'000;
 constexpr int kStepsPerCorner = 8;
+constexpr Vec3 kDarkestGrey{0.24f, 0.21f, 0.42f};
+constexpr Vec3 kLightestGrey{0.9f, 0.89f, 0.97f};
 
 float Side(Vec3 clip, Vec2 point) {
     return clip.x * point.x + clip.y * point.y + clip.z;
@@ -132,7 +134,7 @@ void Brush::Quad(const Area& area, const Area& uv, const Shade& shade, unsigned 
 
 Vec4 Brush::Premultiplied(Color color) const {
     Vec3 rgb(color.r, color.g, color.b);
-    if (greyed) rgb = glm::mix(rgb, glm::dot(rgb, Vec3(0.3f, 0.55f, 0.15f)) * Vec3(0.88f, 0.87f, 0.98f), 0.9f);
+    if (greyed) rgb = glm::mix(kDarkestGrey, kLightestGrey, glm::dot(rgb, Vec3(0.3f, 0.55f, 0.15f)));
     return Vec4(rgb, 1) * (Clamp01(color.a) * alpha);
 }
 
