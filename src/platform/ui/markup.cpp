@@ -23,7 +23,8 @@ bool IsInvisible(char32_t code) {
 }
 
 std::optional<Color> ParseColor(std::string_view value) {
-    if (value.size() > 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    const bool quoted = value.size() > 2 && (value.front() == '"' || value.front() == '\'');
+    if (quoted && value.back() == value.front()) value = value.substr(1, value.size() - 2);
     for (const auto& [name, rgb] : kColorNames) {
         if (name == value) return Color::Hex(rgb);
     }

@@ -29,6 +29,7 @@ protected:
 TEST_F(Texts, MarkupIsObeyedOrShownAsWritten) {
     const std::pair<std::string, std::string> cases[] = {
         {"a<color=#FF0000>b</color><br><size=50%>c</size>", "ab\nc"},
+        {"<color='#ff0000'>a</color>", "a"},
         {"<b>a</b>", "<b>a</b>"},
         {"<color=#GG>a<size=-3><size=nan><size=", "<color=#GG>a<size=-3><size=nan><size="},
         {"</color></size>a < b > c", "a < b > c"},

@@ -1,0 +1,100 @@
+#include "platform/device/overlay/overlay.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/device/window.h"
+#include "platform/engine/utf8.h"
+#include "platform/ui/screen_fixture.h"
+
+namespace platform::device {
+namespace {
+
+// Paints the screen at a quarter of its size, over black.
+class Painted : public ui::ScreenTest {
+protected:
+    static constexpr Pixels kSize{270, 525};
+    static constexpr std::uint32_t kBlack = 0x000000;
+    static constexpr std::uint32_t kRed = 0xFF0000;
+
+    Painted() { Screen::Instance().size = kSize; }
+
+    void Paint() {
+        window.Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        const Mat4 toClip = glm::ortho(0.f, Screen::kDesignSize.x, 0.f, Screen::kDesignSize.y);
+        painter.Paint(ui::PlaceScreen(), toClip, ui::Canvas::PixelsPerUnit());
+        glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.texels.data());
+    }
+
+    // At canvas units from the middle.
+    std::uint32_t At(Pixels point) const {
+        const Pixels pixel = kSize / 2 + point / 4;
+        const glm::u8vec4 color = picture.At(pixel.x, pixel.y);
+        return color.r << 16 | color.g << 8 | color.b;
+    }
+
+    Window window{{.size = kSize, .offscreen = true}};
+    WidgetPainter painter;
+    Bitmap picture{kSize};
+};
+
+TEST_F(Painted, CornersFillsAndMasksCutWhatTheyShould) {
+    device.AddAsset("red.svg", R"(<svg width="10" height="10"><rect width="10" height="10" fill="#F00"/></svg>)");
+    const struct {
+        const char* widget;
+        Pixels shown;
+        Pixels cut;
+    } cases[] = {
+        {R"("Box": {"color": "#FF0000", "radius": 150})", {180, 0}, {180, 180}},
+        {R"("Box": {"borderColor": "#FF0000", "border": 40, "hollow": true})", {180, 0}, {100, 0}},
+        {R"("Box": {"color": "#FF0000", "fill": 0.25, "fillWay": "Down"})", {0, 150}, {0, 50}},
+        {R"("Image": {"sprite": "red", "fill": 0.75, "fillWay": "Clockwise"})", {-100, -100}, {-100, 100}},
+        {R"("Image": {"sprite": "red", "fill": 0.25, "fillWay": "Anticlockwise"})", {-100, 100}, {100, 100}},
+        {R"("Image": {"sprite": "red", "fill": 0.5}, "scale": [-1, 1, 1])", {100, 0}, {-100, 0}},
+        {R"("Mask": {"radius": 200}, "children": [{"Box": {"color": "#FF0000"}, "scale": 2}])", {0, 180}, {180, 180}},
+    };
+    for (const auto& [widget, shown, cut] : cases) {
+        Object& screen = Show(fmt::format(R"({{"Rect": {{"size": 400}}, {}}})", widget));
+        Paint();
+        EXPECT_EQ(At(shown), kRed) << widget;
+        EXPECT_EQ(At(cut), kBlack) << widget;
+        screen.Hide();
+    }
+}
+
+TEST_F(Painted, BadTextAndMissingPicturesAreHarmless) {
+    device.AddAsset("broken.svg", "<svg");
+    Object& screen =
+        Show(R"({"Text": {"markup": true}}, {"Image": {"sprite": "missing"}}, {"Image": {"sprite": "broken"}})");
+    screen.Child(0).Require<ui::Text>().text = "\xFF<size=99999>\xF0\x9F<color=\U0010FFFF👑\u00A0<size=0.001>Ẩ";
+    Paint();
+    Paint();
+    EXPECT_GT(picture.texels.size(), std::ranges::count(picture.texels, glm::u8vec4(0, 0, 0, 255)));
+    EXPECT_EQ(device.Logged("no readable picture"), 2);
+}
+
+TEST_F(Painted, AFrameThatOverflowsTheAtlasIsStillRight) {
+    Object& screen =
+        Show(R"({"name": "Crowd", "Text": {"size": 600, "wrap": false}, "Rect": {}, "position": [0, 9000, 0]},
+                             {"Text": {"text": "Bảo 👑", "size": 200}, "Image": {"sprite": "icons/coin"}})");
+    Paint();
+    const auto alone = picture.texels;
+
+    // Each is as large as a glyph gets, and all are out of sight.
+    std::u32string crowd(200, 0);
+    std::iota(crowd.begin(), crowd.end(), U'ぁ');
+    screen.Find<ui::Text>("Crowd").text = EncodeUtf8(crowd);
+    screen.Find("Crowd").SetSiblingIndex(1);
+    for (int frame = 0; frame < 2; ++frame) {
+        Paint();
+        const auto alike = [](glm::ivec4 a, glm::ivec4 b) { return glm::length(Vec4(a - b)) < 8; };
+        EXPECT_TRUE(std::ranges::equal(picture.texels, alone, alike)) << "frame " << frame;
+    }
+}
+
+}  // namespace
+}  // namespace platform::device
