@@ -18,6 +18,7 @@
 namespace platform::cloud {
 
 class Link;
+struct ServerFrame;
 
 // What every cloud call returns: `Result<T> result = co_await call;` or `call.Then(this, callback)`.
 template <class T = Done>
@@ -55,6 +56,8 @@ public:
     void SetEndpoint(Endpoint server);
     const Endpoint& GetEndpoint() const { return endpoint; }
 
+    // Keeps it open from now on, as any call does.
+    void Want() { wanted = true; }
     // Connects now, without waiting for the next retry.
     void GoOnline();
     // Closes, after what was already asked has left. Until GoOnline, calls fail and writes wait in their queue.
@@ -100,11 +103,13 @@ private:
 
     void Open();
     void Drop(const std::string& reason);
-    void SendWaiting();
+    void Transmit(Request& request);
     void ReceiveAll();
-    void Dispatch(const std::string& frame);
+    void Dispatch(ServerFrame frame);
+    void Establish();
     void CheckPulse();
     void ReportFailures();
+    static void Finish(const Request& request, const Result<Json>& result);
     void AnnounceState();
 
     Endpoint endpoint;

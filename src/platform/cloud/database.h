@@ -15,7 +15,7 @@ namespace platform::cloud {
 // A node as it was at one moment.
 struct Snapshot {
     bool Exists() const { return !value.IsNull(); }
-    // In the order of their keys, or of the query.
+    // Those of a query come in its order.
     std::vector<Snapshot> Children() const;
     // Throws a JsonError on a value of another shape.
     template <class T>

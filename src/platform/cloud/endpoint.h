@@ -28,6 +28,4 @@ struct Endpoint {
 };
 BOOST_DESCRIBE_STRUCT(Endpoint, (), (host, port, fingerprint))
 
-bool IsLoopback(std::string_view host);
-
 }  // namespace platform::cloud

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/cloud/connection.h"
+#include "platform/engine/runtime.h"
 
 namespace platform::cloud {
 
@@ -31,8 +32,10 @@ public:
     std::shared_ptr<const PackDownload> Download(const std::string& name);
 
 private:
-    Routine IEDownload(std::string name, std::shared_ptr<PackDownload> download);
+    // Throws what went wrong.
+    Task<std::filesystem::path> Fetch(std::string name, std::shared_ptr<PackDownload> download);
 
+    std::filesystem::path folder = Runtime::Current().Options().dataFolder;
     std::map<std::string, std::shared_ptr<PackDownload>> downloads;
 };
 

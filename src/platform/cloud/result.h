@@ -16,14 +16,15 @@ enum class ErrorCode {
     Timeout,          // no answer in time
     Invalid,          // a malformed request or answer
     TooLarge,         // a value, or an answer, beyond its limit
-    Unauthenticated,  // a wrong password, or a token that is forged, revoked or expired
+    Unauthenticated,  // a wrong password, an expired credential, or nobody is signed in
+    BadToken,         // the sign-in is forged or revoked
     Denied,           // against the access rules
     NotFound,
     AlreadyExists,  // the name is taken, or the account belongs to another user
     Throttled,      // too many attempts
     Storage,        // a disk is full or failing
 };
-BOOST_DESCRIBE_ENUM(ErrorCode, Unavailable, Timeout, Invalid, TooLarge, Unauthenticated, Denied, NotFound,
+BOOST_DESCRIBE_ENUM(ErrorCode, Unavailable, Timeout, Invalid, TooLarge, Unauthenticated, BadToken, Denied, NotFound,
                     AlreadyExists, Throttled, Storage)
 
 struct Error {
@@ -31,6 +32,11 @@ struct Error {
     std::string message;  // a sentence that a player may be shown; never holds a secret
 };
 BOOST_DESCRIBE_STRUCT(Error, (), (code, message))
+
+// Whether the server never got to say yes or no.
+inline bool IsOutOfReach(const Error& error) {
+    return error.code == ErrorCode::Unavailable || error.code == ErrorCode::Timeout;
+}
 
 // An error on its way up the stack.
 struct Failure : std::runtime_error {

@@ -26,6 +26,18 @@ public:
     // but 200 is an error, and so is a download that stalls for kCallTimeout.
     Answer<std::string> Download(const std::string& url, DownloadOptions options = {});
 
+    // The same, read as a JSON record. A body of another shape is an Invalid error.
+    template <class T>
+    Task<Result<T>> DownloadJson(std::string url) {
+        const Result<std::string> body = co_await Download(url);
+        if (!body) co_return body.GetError();
+        try {
+            co_return ParseJson<T>(*body, url);
+        } catch (const JsonError& error) {
+            co_return Error{ErrorCode::Invalid, error.what()};
+        }
+    }
+
     void OnPhase(Phase phase) override;
 
 private:

@@ -9,16 +9,23 @@
 #include <vector>
 
 #include "platform/cloud/result.h"
+#include "platform/engine/clock.h"
 #include "platform/engine/json.h"
 
 namespace platform::cloud {
 
 inline constexpr int kProtocolVersion = 1;
+
 inline constexpr char kLiveTarget[] = "/live";
+inline constexpr char kConfigTarget[] = "/config";
+inline constexpr char kHealthTarget[] = "/health";
+inline constexpr char kPacksTarget[] = "/packs/";
 
 inline constexpr std::size_t kMaxRequestSize = 256 << 10;
 inline constexpr std::size_t kMaxReadSize = 1 << 20;  // of the values in one answer
 inline constexpr std::size_t kMaxAnswerSize = 2 * kMaxReadSize;
+// A client that leaves this much unread is dropped.
+inline constexpr std::size_t kMaxBacklog = 2 * kMaxAnswerSize;
 inline constexpr std::size_t kMaxPackSize = 256 << 20;
 
 namespace method {
@@ -104,6 +111,8 @@ struct AnalyticsEvent {
 };
 BOOST_DESCRIBE_STRUCT(AnalyticsEvent, (), (name, time, parameters))
 
+bool IsValidEvent(const AnalyticsEvent& event);
+
 // Served at "/packs/NAME", beside the pack itself at "/packs/NAME.zip".
 struct PackInfo {
     std::int64_t size = 0;
@@ -113,6 +122,10 @@ BOOST_DESCRIBE_STRUCT(PackInfo, (), (size, sha256))
 
 // Letters, digits, '-' and '_', so that it cannot leave its folder.
 bool IsValidPackName(std::string_view name);
+
+inline std::int64_t UnixMilliseconds(UtcTime time) {
+    return std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch()).count();
+}
 
 // In lower-case hex.
 std::string Sha256(std::string_view bytes);

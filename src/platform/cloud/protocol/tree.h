@@ -16,6 +16,7 @@ using PathView = std::span<const std::string>;
 
 inline constexpr std::size_t kMaxKeySize = 128;
 inline constexpr std::size_t kMaxTreeDepth = 24;  // of a path and the value at it together
+inline constexpr std::size_t kMaxUpdatePaths = 1000;
 
 // Whether a text can be one step of a path: not empty, not too long, no slash and no control character.
 bool IsValidKey(std::string_view key);
@@ -42,6 +43,9 @@ struct Change {
     Path path;
     Json value;
 };
+
+// Reads an update, an object of paths and values, into normalised changes in the order of their paths. Throws a Failure.
+std::vector<Change> ParseChanges(const Json& valuesByPath, std::int64_t now);
 
 // Brings `tree`, which is the value at `root`, up to date with a change made anywhere.
 void ApplyChange(Json& tree, PathView root, const Change& change);
