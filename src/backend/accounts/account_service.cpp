@@ -1,0 +1,102 @@
+#include "backend/accounts/account_service.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace backend {
+namespace {
+
+constexpr auto kCredentialLife = std::chrono::hours(1);
+
+std::string KeyOf(const LinkedAccount& identity) {
+    std::string name = identity.name;
+    for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return EnumName(identity.provider) + "/" + name;
+}
+
+void CheckNewAccount(const PasswordAttempt& attempt) {
+    if (!ParseEnum<Provider>(EnumName(attempt.provider))) throw Failure(ErrorCode::Invalid, "There is no such provider.");
+
+    const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
+    const std::string& name = attempt.name;
+    if (name.size() < kMinAccountName || name.size() > kMaxAccountName || !std::ranges::all_of(name, allowed)) {
+        throw Failure(ErrorCode::Invalid, fmt::format("A name is {} to {} letters and digits, with no spaces.",
+                                                      kMinAccountName, kMaxAccountName));
+    }
+    if (attempt.password.size() < kMinPassword || attempt.password.size() > kMaxPassword) {
+        throw Failure(ErrorCode::Invalid, fmt::format("A password is {} to {} characters.", kMinPassword, kMaxPassword));
+    }
+}
+
+[[noreturn]] void RefuseLogIn() { throw Failure(ErrorCode::Unauthenticated, "Wrong name or password."); }
+
+}  // namespace
+
+AccountService::AccountService(Hub& hub, HashCost cost) : hub(hub), cost(cost) {
+    hub.HandleSlowly(method::kCreateAccount, std::bind_front(&AccountService::Create, this));
+    hub.HandleSlowly(method::kLogIn, std::bind_front(&AccountService::LogIn, this));
+}
+
+Account AccountService::Redeem(const Credential& credential) const {
+    const std::optional<CredentialGrant> grant = credentials.Find(Sha256(credential.token));
+    if (!grant || grant->account.provider != credential.provider ||
+        grant->expiresAt < UnixMilliseconds(hub.clock->Utc())) {
+        throw Failure(ErrorCode::Unauthenticated, "The log-in has expired. Please log in again.");
+    }
+    return accounts.Get(KeyOf(grant->account)).value();
+}
+
+void AccountService::SetUser(const LinkedAccount& identity, std::string userId) {
+    Account account = accounts.Get(KeyOf(identity)).value();
+    account.userId = std::move(userId);
+    accounts.Put(KeyOf(identity), account);
+}
+
+Hub::Job AccountService::Create(const Call& call) {
+    const auto attempt = call.Arguments<PasswordAttempt>();
+    const LinkedAccount identity{attempt.provider, attempt.name};
+    CheckNewAccount(attempt);
+    creations.TakeUnlessLocal(call.peer);
+    CheckFree(identity);
+
+    const auto hash = std::make_shared<std::optional<std::string>>();
+    return {.work = [hash, password = attempt.password, cost = cost] { *hash = HashPassword(password, cost); },
+            .finish = [this, hash, identity] {
+                if (!*hash) throw Failure(ErrorCode::Throttled, "The server is busy. Please try again.");
+                // Somebody else may have been quicker.
+                CheckFree(identity);
+                return Admit({identity, **hash});
+            }};
+}
+
+// An attempt counts as failed until it is proved right, so that sending many at once gains nothing.
+Hub::Job AccountService::LogIn(const Call& call) {
+    const auto attempt = call.Arguments<PasswordAttempt>();
+    const std::string key = KeyOf({attempt.provider, attempt.name});
+    failuresByPeer.Take(call.peer);
+    const std::optional<Account> account = accounts.Get(key);
+    if (!account) RefuseLogIn();
+    failuresByAccount.Take(key);
+
+    const auto right = std::make_shared<bool>(false);
+    return {.work = [right, attempt, hash = account->passwordHash] { *right = VerifyPassword(attempt.password, hash); },
+            .finish = [this, right, key, peer = call.peer] {
+                if (!*right) RefuseLogIn();
+                failuresByPeer.GiveBack(peer);
+                failuresByAccount.GiveBack(key);
+                return Admit(accounts.Get(key).value());
+            }};
+}
+
+void AccountService::CheckFree(const LinkedAccount& identity) const {
+    if (accounts.Get(KeyOf(identity))) throw Failure(ErrorCode::AlreadyExists, "That name is taken.");
+}
+
+Json AccountService::Admit(Account account) {
+    const CredentialGrant grant{account.identity, UnixMilliseconds(hub.clock->Utc() + kCredentialLife)};
+    std::string token = credentials.Issue(grant, account.credentials);
+    accounts.Put(KeyOf(account.identity), account);
+    return ToJson(ProviderLogin{{account.identity.provider, std::move(token)}, account.identity.name});
+}
+
+}  // namespace backend

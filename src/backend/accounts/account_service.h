@@ -1,0 +1,51 @@
+// Name-and-password accounts, one namespace for each provider. Knowing the password earns a credential.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "backend/accounts/token_table.h"
+#include "backend/hub.h"
+#include "backend/rate_limiter.h"
+#include "platform/cloud/protocol/accounts.h"
+
+namespace backend {
+
+struct Account {
+    LinkedAccount identity;
+    std::string passwordHash;
+    std::string userId;  // empty until it first signs in or is linked
+    std::vector<std::string> credentials;
+};
+BOOST_DESCRIBE_STRUCT(Account, (), (identity, passwordHash, userId, credentials))
+
+struct CredentialGrant {
+    LinkedAccount account;
+    std::int64_t expiresAt = 0;
+};
+BOOST_DESCRIBE_STRUCT(CredentialGrant, (), (account, expiresAt))
+
+class AccountService {
+public:
+    AccountService(Hub& hub, HashCost cost);
+
+    // Throws an Unauthenticated failure on a forged or expired one.
+    Account Redeem(const Credential& credential) const;
+    void SetUser(const LinkedAccount& identity, std::string userId);
+
+private:
+    Hub::Job Create(const Call& call);
+    Hub::Job LogIn(const Call& call);
+    void CheckFree(const LinkedAccount& identity) const;
+    Json Admit(Account account);
+
+    Hub& hub;
+    HashCost cost;
+    Table<Account> accounts{hub.store, ".accounts"};
+    TokenTable<CredentialGrant> credentials{hub.store, ".credentials"};
+    RateLimiter creations{hub.clock, 20, 60};
+    RateLimiter failuresByPeer{hub.clock, 20, 15};
+    RateLimiter failuresByAccount{hub.clock, 8, 30};
+};
+
+}  // namespace backend

@@ -1,0 +1,37 @@
+// The whole back-end without its sockets. A new service is one more member, which registers its methods with the hub.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "backend/accounts/auth_service.h"
+#include "backend/analytics_service.h"
+#include "backend/site.h"
+#include "backend/store/sqlite_store.h"
+
+namespace backend {
+
+struct BackendOptions {
+    std::filesystem::path storeFile;  // in memory when left out
+    std::filesystem::path configFile;
+    std::filesystem::path packFolder;
+    HashCost hashCost;
+    std::shared_ptr<const Clock> clock = std::make_shared<RealClock>();
+};
+
+struct Backend {
+    // Throws when the store cannot be opened.
+    explicit Backend(BackendOptions options) : options(std::move(options)) {}
+
+    const BackendOptions options;
+    const std::unique_ptr<Store> store = OpenSqliteStore(options.storeFile);
+    Hub hub{*store, options.clock};
+    Site site{options.configFile, options.packFolder};
+
+    DatabaseService database{hub};
+    AccountService accounts{hub, options.hashCost};
+    AuthService auth{hub, accounts, database};
+    AnalyticsService analytics{hub};
+};
+
+}  // namespace backend

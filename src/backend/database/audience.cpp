@@ -1,0 +1,76 @@
+#include "backend/database/audience.h"
+
+namespace backend {
+namespace {
+
+// The game listens in five places for each friend.
+constexpr int kMaxListenersPerSession = 4000;
+
+}  // namespace
+
+void Audience::Add(SessionId session, std::int64_t listener, Path path, std::string signInId) {
+    Remove(session, listener);
+    if (counts[session] >= kMaxListenersPerSession) throw Failure(ErrorCode::TooLarge, "Too many listeners.");
+    ++counts[session];
+    byPath[path].emplace(session, listener);
+    listeners.emplace(Key(session, listener), Listener{std::move(path), std::move(signInId)});
+}
+
+void Audience::Remove(SessionId session, std::int64_t listener) {
+    if (const auto found = listeners.find({session, listener}); found != listeners.end()) Erase(found);
+}
+
+void Audience::RemoveSession(SessionId session) {
+    auto listener = listeners.lower_bound({session, INT64_MIN});
+    while (listener != listeners.end() && listener->first.first == session) listener = Erase(listener);
+    counts.erase(session);
+}
+
+void Audience::RemoveSignIn(const std::string& signInId) {
+    for (auto listener = listeners.begin(); listener != listeners.end();) {
+        listener = listener->second.signInId == signInId ? Erase(listener) : std::next(listener);
+    }
+}
+
+void Audience::Tell(std::span<const Change> changes) {
+    std::map<Key, std::vector<const Change*>> concerned;
+    for (const Change& change : changes) {
+        for (const Key& key : Around(change.path)) concerned[key].push_back(&change);
+    }
+    for (const auto& [key, theirs] : concerned) {
+        const Path& path = listeners.at(key).path;
+        Json::Members valuesByPath;
+        for (const Change* change : theirs) {
+            if (IsWithin(change->path, path)) {
+                valuesByPath.emplace_back(JoinPath(change->path), change->value);
+            } else {
+                const PathView below = PathView(path).subspan(change->path.size());
+                valuesByPath.emplace_back(JoinPath(path), ValueAt(change->value, below));
+            }
+        }
+        hub.Push(key.first, topic::kChanged, ToJson(ListenerChanges{key.second, std::move(valuesByPath)}));
+    }
+}
+
+Audience::Listeners::iterator Audience::Erase(Listeners::iterator listener) {
+    const auto peers = byPath.find(listener->second.path);
+    peers->second.erase(listener->first);
+    if (peers->second.empty()) byPath.erase(peers);
+    --counts[listener->first.first];
+    return listeners.erase(listener);
+}
+
+// The listeners above, at and below a path.
+std::vector<Audience::Key> Audience::Around(const Path& path) const {
+    std::vector<Key> keys;
+    const auto take = [&](const std::set<Key>& found) { keys.insert(keys.end(), found.begin(), found.end()); };
+    for (Path above(path.begin(), path.end() - 1); !above.empty(); above.pop_back()) {
+        if (const auto found = byPath.find(above); found != byPath.end()) take(found->second);
+    }
+    for (auto below = byPath.lower_bound(path); below != byPath.end() && IsWithin(below->first, path); ++below) {
+        take(below->second);
+    }
+    return keys;
+}
+
+}  // namespace backend

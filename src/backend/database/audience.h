@@ -1,0 +1,45 @@
+// Who listens to which path, and so who is to hear of a change.
+#pragma once
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+
+#include "backend/hub.h"
+#include "platform/cloud/protocol/tree.h"
+
+namespace backend {
+
+class Audience {
+public:
+    explicit Audience(Hub& hub) : hub(hub) {}
+
+    // Throws a Failure when the session has too many listeners.
+    void Add(SessionId session, std::int64_t listener, Path path, std::string signInId);
+    void Remove(SessionId session, std::int64_t listener);
+    void RemoveSession(SessionId session);
+    void RemoveSignIn(const std::string& signInId);
+
+    // Each listener gets one push with all of the changes that concern it.
+    void Tell(std::span<const Change> changes);
+
+private:
+    using Key = std::pair<SessionId, std::int64_t>;
+
+    struct Listener {
+        Path path;
+        std::string signInId;
+    };
+    using Listeners = std::map<Key, Listener>;
+
+    Listeners::iterator Erase(Listeners::iterator listener);
+    std::vector<Key> Around(const Path& path) const;
+
+    Hub& hub;
+    Listeners listeners;
+    std::map<Path, std::set<Key>> byPath;
+    std::map<SessionId, int> counts;
+};
+
+}  // namespace backend

@@ -1,0 +1,67 @@
+// Who may do what in the realtime database. The rules also shape it: a pattern names the records, which are stored
+// whole, and their parent is a collection. Whatever no rule allows is denied.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "backend/store/store.h"
+#include "platform/cloud/protocol/tree.h"
+
+namespace backend {
+
+enum class Who { Nobody, Owner, SignedIn, Anyone };
+
+// A skipped write succeeds, and changes nothing.
+enum class Verdict { Deny, Allow, Skip };
+
+// What one update would do to one record.
+struct RecordWrite {
+    std::string_view writer;  // empty when nobody is signed in
+    std::string_view owner;
+    PathView record;
+    std::span<const Change> changes;
+    const Json& before;
+    const Json& after;
+    Store& store;  // as it was before the update
+};
+
+struct Rule {
+    // A step is a literal, "*" for any key, "$owner" for the owner's id, or "$code" for a room code.
+    std::string_view pattern;
+    Who read = Who::Nobody;   // a record, or anything in it
+    Who probe = Who::Nobody;  // learn only whether a record exists
+    Who list = Who::Nobody;   // read the whole collection
+    Who clear = Who::Nobody;  // remove the whole collection
+    Verdict (*write)(const RecordWrite&) = nullptr;
+    std::size_t maxSize = 0;     // of a record's JSON
+    std::string_view indexedBy;  // the integer member by which the collection can be queried
+};
+
+// A path as its rule sees it: a collection, a record, or something in a record.
+struct Place {
+    // Throws a Denied failure where no rule reaches.
+    explicit Place(PathView path);
+
+    bool IsCollection() const { return path.size() < recordDepth; }
+    PathView Record() const { return path.first(recordDepth); }
+    PathView InRecord() const { return path.subspan(recordDepth); }
+    std::string Collection() const { return JoinPath(path.first(recordDepth - 1)); }
+    const std::string& Key() const { return path[recordDepth - 1]; }
+
+    bool Admits(Who who, std::string_view userId) const;
+    bool MayRead(std::string_view userId) const { return Admits(IsCollection() ? rule->list : rule->read, userId); }
+
+    PathView path;
+    const Rule* rule = nullptr;
+    std::size_t recordDepth = 0;
+    std::string_view owner;
+};
+
+// The patterns of all that a user owns, with their id filled in.
+std::vector<Path> PatternsOwnedBy(const std::string& userId);
+
+[[noreturn]] void Deny();
+
+}  // namespace backend

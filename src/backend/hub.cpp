@@ -1,0 +1,131 @@
+#include "backend/hub.h"
+
+namespace backend {
+namespace {
+
+constexpr int kMaxJobs = 64;
+
+Json Greet(const Call& call) {
+    if (call.Arguments<int>() != kProtocolVersion) {
+        throw Failure(ErrorCode::Invalid, "The server runs another version of the game.");
+    }
+    return {};
+}
+
+}  // namespace
+
+Hub::Hub(Store& store, std::shared_ptr<const Clock> clock) : store(store), clock(std::move(clock)) {
+    offload = [](const auto& work, const auto& then) {
+        work();
+        then();
+    };
+    Handle(method::kHello, Greet);
+    Handle(method::kPing, [](const Call&) { return Json(); });
+}
+
+void Hub::Handle(std::string method, Handler handler) { handlers.emplace(std::move(method), std::move(handler)); }
+
+void Hub::HandleSlowly(std::string method, SlowHandler handler) {
+    slowHandlers.emplace(std::move(method), std::move(handler));
+}
+
+void Hub::Push(SessionId session, std::string topic, Json data) {
+    Hold(session, {.topic = std::move(topic), .value = std::move(data)});
+}
+
+void Hub::Open(SessionId session, std::string peer) { sessions.emplace(session, Session{std::move(peer)}); }
+
+void Hub::Receive(SessionId session, std::string_view frame) {
+    const auto found = sessions.find(session);
+    if (found == sessions.end() || found->second.heldBytes > kMaxBacklog) return;
+    Attempt(session, 0, [&] {
+        RequestFrame request = DecodeRequest(frame);
+        Attempt(session, request.id, [&] { Dispatch(session, std::move(request)); });
+    });
+}
+
+void Hub::Close(SessionId session) {
+    if (sessions.erase(session) > 0) onSessionClosed(session);
+}
+
+std::vector<Outgoing> Hub::Commit() {
+    try {
+        store.Commit();
+    } catch (const Failure& failure) {
+        Abandon(failure.AsError());
+    }
+    std::vector<Outgoing> released;
+    for (Held& entry : std::exchange(held, {})) {
+        if (entry.outgoing.kind == Outgoing::Kind::Close) Close(entry.outgoing.session);
+        released.push_back(std::move(entry.outgoing));
+    }
+    for (const Outgoing& outgoing : released) {
+        if (const auto found = sessions.find(outgoing.session); found != sessions.end()) found->second.heldBytes = 0;
+    }
+    settled = 0;
+    return released;
+}
+
+void Hub::Dispatch(SessionId session, RequestFrame request) {
+    const Call call{session, sessions.at(session).peer, request.token.empty() ? Identity{} : identify(request.token),
+                    std::move(request.arguments)};
+    if (const auto handler = handlers.find(request.method); handler != handlers.end()) {
+        Hold(session, {.id = request.id, .value = handler->second(call)});
+    } else if (const auto slow = slowHandlers.find(request.method); slow != slowHandlers.end()) {
+        StartJob(slow->second, call, request.id);
+    } else {
+        throw Failure(ErrorCode::NotFound, "The server has no such method.");
+    }
+}
+
+void Hub::StartJob(const SlowHandler& handler, const Call& call, std::int64_t requestId) {
+    if (jobs >= kMaxJobs) throw Failure(ErrorCode::Throttled, "The server is busy. Please try again.");
+    Job job = handler(call);
+    ++jobs;
+    offload(std::move(job.work), [this, session = call.session, requestId, finish = std::move(job.finish)] {
+        --jobs;
+        Attempt(session, requestId, [&] { Hold(session, {.id = requestId, .value = finish()}); });
+    });
+}
+
+void Hub::Attempt(SessionId session, std::int64_t requestId, const std::function<void()>& action) {
+    Error error;
+    try {
+        return action();
+    } catch (const Failure& failure) {
+        error = failure.AsError();
+    } catch (const std::exception& fault) {
+        // The handler may have stopped halfway through its changes.
+        ReportFault("a request", fault);
+        error = {ErrorCode::Storage, "The server ran into a fault."};
+    }
+    if (error.code == ErrorCode::Storage) Abandon(error);
+    Hold(session, {.id = requestId, .error = error});
+}
+
+void Hub::Hold(SessionId session, const ServerFrame& frame) {
+    const auto found = sessions.find(session);
+    if (found == sessions.end() || found->second.heldBytes > kMaxBacklog) return;
+
+    std::string text = Encode(frame);
+    found->second.heldBytes += text.size();
+    if (found->second.heldBytes > kMaxBacklog) {
+        held.push_back({{Outgoing::Kind::Close, session}});
+    } else {
+        held.push_back({{frame.topic ? Outgoing::Kind::Push : Outgoing::Kind::Answer, session, std::move(text)}, frame.id});
+    }
+    if (!store.HasChanges()) settled = held.size();
+}
+
+// The uncommitted changes are lost, so nothing that was said since the first of them may stand.
+void Hub::Abandon(const Error& error) {
+    Log::Error("{}", error.message);
+    store.RollBack();
+    const auto isPush = [](const Held& entry) { return entry.outgoing.kind == Outgoing::Kind::Push; };
+    held.erase(std::remove_if(held.begin() + settled, held.end(), isPush), held.end());
+    for (; settled < held.size(); ++settled) {
+        held[settled].outgoing.frame = Encode(ServerFrame{.id = held[settled].requestId, .error = error});
+    }
+}
+
+}  // namespace backend

@@ -1,0 +1,109 @@
+// Where requests meet the services. It knows no socket: a server feeds it frames, and sends what Commit hands back.
+//
+// Everything said since the last Commit is held until the store has made those requests' changes durable. So many
+// writes share one sync, and nobody hears of a change that a crash could still undo.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/store/store.h"
+#include "platform/engine/clock.h"
+#include "platform/engine/event.h"
+
+namespace backend {
+
+// Who is asking. Both are empty when nobody is signed in.
+struct Identity {
+    std::string userId;
+    std::string signInId;  // tells one user's devices apart
+};
+
+struct Call {
+    // Throws a Failure on arguments of another shape.
+    template <class T>
+    T Arguments() const {
+        try {
+            return FromJson<T>(arguments);
+        } catch (const JsonError&) {
+            throw Failure(ErrorCode::Invalid, "The arguments are malformed.");
+        }
+    }
+
+    SessionId session = 0;
+    std::string peer;  // the address it came from
+    Identity caller;
+    Json arguments;
+};
+
+struct Outgoing {
+    enum class Kind { Answer, Push, Close };
+
+    Kind kind = Kind::Answer;
+    SessionId session = 0;
+    std::string frame;
+};
+
+// All on one thread.
+class Hub {
+public:
+    // Returns the answer or throws a Failure. It makes its checks before its first change to the store.
+    using Handler = std::function<Json(const Call&)>;
+
+    // For work too slow for the hub's thread. `work` runs on another, and `finish` then answers like a handler.
+    struct Job {
+        std::function<void()> work;
+        std::function<Json()> finish;
+    };
+    using SlowHandler = std::function<Job(const Call&)>;
+
+    Hub(Store& store, std::shared_ptr<const Clock> clock);
+
+    void Handle(std::string method, Handler handler);
+    void HandleSlowly(std::string method, SlowHandler handler);
+    void Push(SessionId session, std::string topic, Json data);
+    Event<SessionId> onSessionClosed;
+
+    Store& store;
+    const std::shared_ptr<const Clock> clock;
+    // Who a token stands for. Throws a BadToken failure.
+    std::function<Identity(const std::string& token)> identify;
+    // Runs `work` anywhere and then `then` on the hub's thread. Unless a server says otherwise, both run at once.
+    std::function<void(std::function<void()> work, std::function<void()> then)> offload;
+
+    void Open(SessionId session, std::string peer);
+    // Every frame gets exactly one answer.
+    void Receive(SessionId session, std::string_view frame);
+    void Close(SessionId session);
+    std::vector<Outgoing> Commit();
+
+private:
+    struct Session {
+        std::string peer;
+        std::size_t heldBytes = 0;
+    };
+
+    struct Held {
+        Outgoing outgoing;
+        std::int64_t requestId = 0;
+    };
+
+    void Dispatch(SessionId session, RequestFrame request);
+    void StartJob(const SlowHandler& handler, const Call& call, std::int64_t requestId);
+    void Attempt(SessionId session, std::int64_t requestId, const std::function<void()>& action);
+    void Hold(SessionId session, const ServerFrame& frame);
+    void Abandon(const Error& error);
+
+    std::map<std::string, Handler> handlers;
+    std::map<std::string, SlowHandler> slowHandlers;
+    std::unordered_map<SessionId, Session> sessions;
+    std::vector<Held> held;
+    std::size_t settled = 0;  // how many of `held` rest on no uncommitted change
+    int jobs = 0;
+};
+
+}  // namespace backend

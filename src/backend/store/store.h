@@ -1,0 +1,59 @@
+// All that the services need of a database: JSON texts by collection and key, and a log of events.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "backend/prelude.h"
+
+namespace backend {
+
+// Changes are seen by later reads at once, and are durable from Commit. Any call may throw a Storage failure, after
+// which the caller rolls back.
+class Store {
+public:
+    using Visit = std::function<void(std::string_view key, std::string_view json)>;
+
+    virtual ~Store() = default;
+
+    virtual std::optional<std::string> Get(std::string_view collection, std::string_view key) = 0;
+    // A record with a rank is in its collection's index.
+    virtual void Put(std::string_view collection, std::string_view key, std::string_view json,
+                     std::optional<std::int64_t> rank) = 0;
+    virtual void Remove(std::string_view collection, std::string_view key) = 0;
+
+    // In the order of their keys. `visit` must not use the store.
+    virtual void ForEach(std::string_view collection, const Visit& visit) = 0;
+    // From the highest rank down, and within a rank from the last key.
+    virtual void ForEachHighest(std::string_view collection, int count, const Visit& visit) = 0;
+    virtual std::vector<std::string> CollectionsStartingWith(std::string_view prefix) = 0;
+
+    virtual void AppendEvent(const AnalyticsEvent& event, std::string_view userId, std::int64_t receivedAt) = 0;
+
+    virtual bool HasChanges() const = 0;
+    virtual void Commit() = 0;
+    virtual void RollBack() = 0;
+};
+
+// A collection whose records are all one described type.
+template <class T>
+class Table {
+public:
+    Table(Store& store, std::string collection) : store(store), collection(std::move(collection)) {}
+
+    std::optional<T> Get(std::string_view key) const {
+        const std::optional<std::string> json = store.Get(collection, key);
+        return json ? std::optional(ParseJson<T>(*json)) : std::nullopt;
+    }
+    void Put(std::string_view key, const T& record) { store.Put(collection, key, ToJson(record).Dump(), std::nullopt); }
+    void Remove(std::string_view key) { store.Remove(collection, key); }
+
+private:
+    Store& store;
+    std::string collection;
+};
+
+}  // namespace backend
