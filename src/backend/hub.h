@@ -40,14 +40,6 @@ struct Call {
     Json arguments;
 };
 
-struct Outgoing {
-    enum class Kind { Answer, Push, Close };
-
-    Kind kind = Kind::Answer;
-    SessionId session = 0;
-    std::string frame;
-};
-
 // All on one thread.
 class Hub {
 public:

@@ -10,12 +10,6 @@
 
 namespace backend {
 
-struct Page {
-    int status = 200;
-    const char* contentType = "";
-    std::shared_ptr<const std::string> body;  // shared by everybody who is downloading it
-};
-
 // It reads the files as they are asked for, so the operator's edits count at once. One thread at a time.
 class Site {
 public:

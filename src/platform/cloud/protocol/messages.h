@@ -8,25 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cloud/protocol/wire.h"
 #include "platform/cloud/result.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/json.h"
 
 namespace platform::cloud {
-
-inline constexpr int kProtocolVersion = 1;
-
-inline constexpr char kLiveTarget[] = "/live";
-inline constexpr char kConfigTarget[] = "/config";
-inline constexpr char kHealthTarget[] = "/health";
-inline constexpr char kPacksTarget[] = "/packs/";
-
-inline constexpr std::size_t kMaxRequestSize = 256 << 10;
-inline constexpr std::size_t kMaxReadSize = 1 << 20;  // of the values in one answer
-inline constexpr std::size_t kMaxAnswerSize = 2 * kMaxReadSize;
-// A client that leaves this much unread is dropped.
-inline constexpr std::size_t kMaxBacklog = 2 * kMaxAnswerSize;
-inline constexpr std::size_t kMaxPackSize = 256 << 20;
 
 namespace method {
 inline constexpr char kHello[] = "hello";

@@ -1,4 +1,4 @@
-// The device's way to the outside: real sockets (web_connector.h) or the simulated network (simulated_connector.h).
+// The device's way to the outside: real sockets (sockets/web_connector.h) or the simulated network (simulated_connector.h).
 #pragma once
 
 #include <cstddef>

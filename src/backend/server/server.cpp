@@ -1,0 +1,65 @@
+#include "backend/server/server.h"
+
+#include "backend/server/certificate.h"
+#include "platform/net/transport/network.h"
+
+namespace backend {
+namespace {
+
+BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
+    if (std::filesystem::create_directories(dataFolder)) {
+        std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
+    }
+    return {dataFolder / "store.sqlite", dataFolder / settings.configFile, dataFolder / settings.packFolder};
+}
+
+std::optional<TlsFiles> ChooseTls(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
+    if (settings.certificate.empty() != settings.privateKey.empty()) {
+        throw std::invalid_argument("the settings \"certificate\" and \"privateKey\" go together");
+    }
+    if (net::IsLoopback(settings.address) && !settings.tlsOnLoopback) return std::nullopt;
+    if (settings.certificate.empty()) return OwnCertificate(dataFolder);
+    return TlsFiles{dataFolder / settings.certificate, dataFolder / settings.privateKey};
+}
+
+}  // namespace
+
+Server::Server(const ServerSettings& settings, const std::filesystem::path& dataFolder)
+    : backend(Prepare(settings, dataFolder)),
+      tls(ChooseTls(settings, dataFolder)),
+      web(settings.address, settings.port, tls, MakeHandlers()),
+      address{settings.address, web.Port(), tls ? Fingerprint(tls->certificate) : ""} {
+    backend.hub.offload = std::bind_front(&Server::Offload, this);
+}
+
+// The hub and the slow threads post to each other, so none is destroyed before all have stopped.
+Server::~Server() {
+    hubThread.Stop();
+    for (Worker& thread : slowThreads) thread.Stop();
+}
+
+WebServer::Handlers Server::MakeHandlers() {
+    Hub& hub = backend.hub;
+    return {
+        .onOpen = [this, &hub](SessionId id,
+                      std::string peer) { hubThread.Post([&hub, id, peer = std::move(peer)] { hub.Open(id, peer); }); },
+        .onFrame =
+            [this, &hub](SessionId id, std::string frame) {
+                hubThread.Post([&hub, id, frame = std::move(frame)] { hub.Receive(id, frame); });
+            },
+        .onClose = [this, &hub](SessionId id) { hubThread.Post([&hub, id] { hub.Close(id); }); },
+        .onGet =
+            [this](std::string target, std::function<void(Page)> respond) {
+                siteThread.Post([this, target, respond] { respond(backend.site.Get(target)); });
+            },
+    };
+}
+
+void Server::Offload(Worker::Task work, Worker::Task then) {
+    slowThreads[jobsStarted++ % slowThreads.size()].Post([this, work, then] {
+        work();
+        hubThread.Post(then);
+    });
+}
+
+}  // namespace backend

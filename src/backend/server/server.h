@@ -1,0 +1,53 @@
+// The back-end as a process: its sockets on one thread, its hub and store on another, slow work on others still.
+// While the hub waits for the disk, new requests gather, and they then share the next commit.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "backend/backend.h"
+#include "backend/server/web_server.h"
+#include "backend/server/worker.h"
+#include "platform/cloud/endpoint.h"
+
+namespace backend {
+
+// The section "backend" of the settings file. Relative files and folders are in the data folder.
+struct ServerSettings {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = kDefaultPort;
+    bool tlsOnLoopback = false;
+    std::string certificate;  // self-signed when left out
+    std::string privateKey;
+    std::string configFile = "config.json";
+    std::string packFolder = "packs";
+};
+BOOST_DESCRIBE_STRUCT(ServerSettings, (),
+                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder))
+
+class Server {
+public:
+    // It listens once this returns. Throws when it cannot.
+    Server(const ServerSettings& settings, const std::filesystem::path& dataFolder);
+    ~Server();
+
+    // Where it listens, with the fingerprint for clients to pin when it uses TLS.
+    const Endpoint& Address() const { return address; }
+    // Serves until the process is asked to end.
+    void Run() { web.Run(); }
+
+private:
+    WebServer::Handlers MakeHandlers();
+    void Offload(Worker::Task work, Worker::Task then);
+
+    Backend backend;
+    std::optional<TlsFiles> tls;
+    WebServer web;
+    Endpoint address;
+    Worker hubThread{[this] { web.Deliver(backend.hub.Commit()); }};
+    Worker siteThread;
+    std::array<Worker, 2> slowThreads;
+    std::size_t jobsStarted = 0;
+};
+
+}  // namespace backend
