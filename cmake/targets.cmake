@@ -15,10 +15,13 @@ target_precompile_headers(romp_pch PRIVATE
 
 # Gives a target its sources (files, or folders searched for .cpp files) and its libraries.
 function(romp_fill_target target)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;EXCEPT;PUBLIC;PRIVATE")
     foreach(source IN LISTS arg_SOURCES)
         if(IS_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
             file(GLOB_RECURSE source CONFIGURE_DEPENDS "${source}/*.cpp")
+            foreach(folder IN LISTS arg_EXCEPT)
+                list(FILTER source EXCLUDE REGEX "/${folder}/")
+            endforeach()
         endif()
         target_sources(${target} PRIVATE ${source})
     endforeach()
@@ -26,7 +29,7 @@ function(romp_fill_target target)
     target_precompile_headers(${target} REUSE_FROM romp_pch)
 endfunction()
 
-# romp_library(name SOURCES ... [PUBLIC ...] [PRIVATE ...])
+# romp_library(name SOURCES ... [EXCEPT sub-folders] [PUBLIC ...] [PRIVATE ...])
 function(romp_library name)
     add_library(${name} STATIC)
     romp_fill_target(${name} ${ARGN})

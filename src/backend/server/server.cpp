@@ -1,5 +1,7 @@
 #include "backend/server/server.h"
 
+#include <sys/resource.h>
+
 #include "backend/server/certificate.h"
 #include "platform/net/transport/network.h"
 
@@ -14,15 +16,19 @@ BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::pa
 }
 
 std::optional<TlsFiles> ChooseTls(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
-    if (settings.certificate.empty() != settings.privateKey.empty()) {
-        throw std::invalid_argument("the settings \"certificate\" and \"privateKey\" go together");
-    }
     if (net::IsLoopback(settings.address) && !settings.tlsOnLoopback) return std::nullopt;
     if (settings.certificate.empty()) return OwnCertificate(dataFolder);
     return TlsFiles{dataFolder / settings.certificate, dataFolder / settings.privateKey};
 }
 
 }  // namespace
+
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
 
 Server::Server(const ServerSettings& settings, const std::filesystem::path& dataFolder)
     : backend(Prepare(settings, dataFolder)),

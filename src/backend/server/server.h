@@ -25,6 +25,9 @@ struct ServerSettings {
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
                       (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder))
 
+// Each connection takes a descriptor, and a process usually starts with a limit of a thousand.
+void RaiseDescriptorLimit();
+
 class Server {
 public:
     // It listens once this returns. Throws when it cannot.

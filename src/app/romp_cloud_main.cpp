@@ -1,0 +1,53 @@
+#include <cstdio>
+
+#include <CLI/CLI.hpp>
+
+#include "app/program.h"
+#include "backend/server/server.h"
+#include "platform/engine/settings.h"
+
+namespace {
+
+struct Options {
+    std::optional<std::uint16_t> port;
+    std::optional<std::string> address;
+    std::filesystem::path data = "romp-cloud-data";
+    std::filesystem::path settings;
+};
+
+void AddOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--port", options.port, "The port to listen on; 0 picks a free one");
+    parser.add_option("--address", options.address, "The address to listen on; beyond loopback it uses TLS");
+    parser.add_option("--data", options.data, "The folder of its store, configuration and packs")->capture_default_str();
+    parser.add_option("--settings", options.settings, "A settings file, laid over the defaults");
+}
+
+backend::ServerSettings ReadSettings(const Options& options) try {
+    auto settings = platform::Settings::Load(options.settings).Section<backend::ServerSettings>("backend");
+    settings.port = options.port.value_or(settings.port);
+    settings.address = options.address.value_or(settings.address);
+    if (settings.certificate.empty() != settings.privateKey.empty()) {
+        throw std::invalid_argument("the settings \"certificate\" and \"privateKey\" go together");
+    }
+    return settings;
+} catch (const std::exception& error) {
+    throw app::UsageError(error.what());
+}
+
+int Serve(const Options& options) {
+    backend::RaiseDescriptorLimit();
+    backend::Server server(ReadSettings(options), options.data);
+    fmt::print("romp-cloud listens on {}\n", server.Address().ToString());
+    std::fflush(stdout);
+    server.Run();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    return app::RunProgram({"romp-cloud", "Romp's back-end: accounts, database, configuration, analytics and packs.",
+                            [&](CLI::App& parser) { AddOptions(parser, options); }, [&] { return Serve(options); }},
+                           argc, argv);
+}

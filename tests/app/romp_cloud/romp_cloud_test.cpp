@@ -1,0 +1,213 @@
+// The real program, over real sockets.
+
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "platform/cloud/sockets/web_connector.h"
+#include "platform/cloud/web.h"
+#include "support/cloud_process.h"
+#include "support/cloud_test.h"
+
+namespace platform::cloud {
+namespace {
+
+using namespace support;
+using namespace std::chrono_literals;
+
+class RompCloud : public DeviceTest {
+protected:
+    static constexpr char kRoom[] = "roomData/ABCDEF";
+
+    // The device's clock runs no faster than the real one, so that its time-outs are fair.
+    bool RunUntil(const std::function<bool()>& done) {
+        return device.RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::duration<double>(TestDevice::kFrame));
+            return done();
+        });
+    }
+
+    template <class T>
+    Result<T> Await(const Answer<T>& answer) {
+        EXPECT_TRUE(RunUntil([&] { return answer.IsReady(); }));
+        return answer.Result();
+    }
+
+    Connector& connector = device.runtime.Provide<Connector, WebConnector>();
+};
+
+TEST_F(RompCloud, ServesEveryServiceInTheClearAndUnderTlsAndEndsOnRequest) {
+    for (const char* settings : {"{}", R"({"backend": {"tlsOnLoopback": true}})"}) {
+        SCOPED_TRACE(settings);
+        CloudProcess server(settings);
+        const std::string zip(3'000'000, 'z');
+        server.data.Write("packs/game.zip", zip);
+        Connection::Instance().SetEndpoint(server.Address());
+
+        const auto login = Await(ProviderAccounts::Create(Provider::Social, "Ann", "correct horse"));
+        const std::string record = "userDatas/usersActiveData/" + Await(Auth::Instance().SignIn(login->credential))->id;
+        EXPECT_EQ(Outcome(Await(ProviderAccounts::LogIn(Provider::Social, "Ann", "wrong horse"))), "Unauthenticated");
+        EXPECT_EQ(Outcome(Await(Database::Instance().Set(record, 1))), "ok");
+        EXPECT_EQ(*Await(Web::Instance().Download("/health")), "ok\n");
+        EXPECT_TRUE(*Await(Web::Instance().Download("/packs/game.zip")) == zip);
+        EXPECT_EQ(Outcome(Await(Web::Instance().Download("/packs/game.zip", {.sizeLimit = 10}))), "TooLarge");
+
+        // As when the app is minimised: the last write leaves though no frame follows.
+        Database::Instance().Set(kRoom, "last word");
+        Connection::Instance().GoOffline();
+        BareClient other(connector, server.Address());
+        for (int tries = 0; tries < 500 && other.Call(method::kGet, kRoom).IsNull(); ++tries) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(other.Call(method::kGet, kRoom), "last word");
+
+        Connection::Instance().GoOnline();
+        Auth::Instance().SignOut();
+        EXPECT_EQ(Outcome(Await(Database::Instance().Remove(kRoom))), "ok");
+        server.Process().Signal(SIGTERM);
+        EXPECT_EQ(server.Process().Wait(), 0);
+    }
+}
+
+TEST_F(RompCloud, KeepsItsCertificateAndIsTrustedOnlyByItsFingerprint) {
+    CloudProcess server(R"({"backend": {"tlsOnLoopback": true}})");
+    const Endpoint first = server.Address();
+    server.Restart();
+    EXPECT_EQ(server.Address(), first);
+
+    // The other server is given a certificate, which happens to be the first one's.
+    const std::string identity = server.data.Path() / "identity.pem";
+    const CloudProcess other(fmt::format(
+        R"({{"backend": {{"tlsOnLoopback": true, "certificate": "{0}", "privateKey": "{0}"}}}})", identity));
+    EXPECT_EQ(other.Address().fingerprint, first.fingerprint);
+
+    const auto unpinned = Await(Web::Instance().Download(fmt::format("https://127.0.0.1:{}/health", first.port)));
+    EXPECT_THAT(unpinned.GetError().message, testing::HasSubstr("could not prove"));
+    Connection::Instance().SetEndpoint({first.host, first.port, std::string(64, '0')});
+    EXPECT_THAT(Await(Database::Instance().Get(kRoom)).GetError().message, testing::HasSubstr("could not prove"));
+    Connection::Instance().SetEndpoint({first.host, first.port});
+    EXPECT_EQ(Outcome(Await(Database::Instance().Get(kRoom))), "Unavailable");
+}
+
+TEST_F(RompCloud, RefusesBadOptionsWithStatusTwoAndATakenPortWithOne) {
+    const CloudProcess server;
+    server.data.Write("bad.json", R"({"backend": {"prot": 1}})");
+    const auto statusOf = [&](const std::string& option, const std::string& value) {
+        return ChildProcess("romp-cloud", {"--data", server.data.Path() / "second", option, value}).Wait();
+    };
+    EXPECT_EQ(statusOf("--port", "70000"), 2);
+    EXPECT_EQ(statusOf("--settings", server.data.Path() / "bad.json"), 2);
+    EXPECT_EQ(statusOf("--port", std::to_string(server.Address().port)), 1);
+}
+
+TEST_F(RompCloud, DropsAListenerThatDoesNotReadAndServesTheOthers) {
+    const CloudProcess server;
+    const auto stream = net::Network::Instance().Connect(server.Address().host, server.Address().port);
+    std::vector<std::uint8_t> buffer(1 << 20);
+    const auto exchange = [&](const std::string& bytes) {
+        ASSERT_TRUE(RunUntil([&] { return stream->GetState() == net::Stream::State::Open; }));
+        ASSERT_EQ(stream->Write(net::AsBytes(bytes)), bytes.size());
+        ASSERT_TRUE(RunUntil([&] { return stream->Read(buffer) > 0; }));
+    };
+    exchange("GET /live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+             "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    const std::string listen = Encode(RequestFrame{1, method::kListen, "", ToJson(Listen{1, kRoom})});
+    exchange(std::string{'\x82', static_cast<char>(0x80 | listen.size()), 0, 0, 0, 0} + listen);
+
+    // Far more than the server's backlog and the system's buffers hold together.
+    constexpr std::size_t kPushed = 32 << 20;
+    BareClient writer(connector, server.Address());
+    for (std::size_t i = 0; i < kPushed / 8000; ++i) {
+        writer.Send(method::kUpdate, Json::Members{{kRoom, std::string(8000, 'x')}});
+    }
+    writer.Await();
+
+    std::size_t received = 0;
+    EXPECT_TRUE(RunUntil([&] {
+        received += stream->Read(buffer);
+        return stream->GetState() == net::Stream::State::Closed;
+    }));
+    EXPECT_LT(received, kPushed / 2);
+}
+
+// A user whose every update puts the next number into three records.
+struct Counter {
+    static constexpr int kInFlight = 40;
+
+    std::array<std::string, 3> Paths() const {
+        return {"userDatas/first/" + id, "userDatas/second/" + id + "/deep/down", "scores/scores_global/" + id + "/crown"};
+    }
+
+    void Reconnect(Connector& connector, const Endpoint& server) {
+        const std::string token = client ? client->token : "";
+        client.emplace(connector, server);
+        client->token = token;
+        if (id.empty()) id = client->SignIn();
+    }
+
+    void TakeAnswers() {
+        while (const auto frame = client->Poll()) {
+            ASSERT_FALSE(frame->error) << frame->error->message;
+            ++acknowledged;
+        }
+    }
+
+    void Write() {
+        TakeAnswers();
+        while (sent < acknowledged + kInFlight) {
+            Json::Members update;
+            ++sent;
+            for (const std::string& path : Paths()) update.emplace_back(path, sent);
+            client->Send(method::kUpdate, update);
+        }
+    }
+
+    void CheckWhatSurvived() {
+        std::vector<Json> values;
+        for (const std::string& path : Paths()) values.push_back(client->Call(method::kGet, path));
+        EXPECT_THAT(values, testing::Each(values[0])) << "an update was half applied";
+        const std::int64_t stored = values[0].IsNull() ? 0 : values[0].AsInteger();
+        EXPECT_GE(stored, acknowledged) << "an acknowledged write was lost";
+        sent = acknowledged = stored;
+    }
+
+    std::optional<BareClient> client;
+    std::string id;
+    std::int64_t sent = 0;
+    std::int64_t acknowledged = 0;
+};
+
+TEST_F(RompCloud, KilledUnderLoadItLosesNoAcknowledgedWriteAndListenersResume) {
+    CloudProcess server;
+    std::array<Counter, 8> counters;
+    for (Counter& counter : counters) counter.Reconnect(connector, server.Address());
+
+    Connection::Instance().SetEndpoint(server.Address());
+    Json heard;
+    Database::Instance().OnValue(kRoom, this, [&](const auto& report) { heard = report->value; });
+
+    std::mt19937 random(std::random_device{}());
+    for (int round = 0; round < 12; ++round) {
+        const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(20 + random() % 300);
+        while (std::chrono::steady_clock::now() < killAt) {
+            for (Counter& counter : counters) counter.Write();
+            std::this_thread::sleep_for(200us);
+        }
+        server.Kill();
+        for (Counter& counter : counters) {
+            while (!counter.client->IsClosed()) counter.TakeAnswers();
+        }
+
+        server.Restart();
+        for (Counter& counter : counters) {
+            counter.Reconnect(connector, server.Address());
+            counter.CheckWhatSurvived();
+        }
+        counters[0].client->Call(method::kUpdate, Json::Members{{kRoom, round}});
+        ASSERT_TRUE(RunUntil([&] { return heard == round; }));
+    }
+    EXPECT_GT(counters[0].acknowledged, 0);
+}
+
+}  // namespace
+}  // namespace platform::cloud

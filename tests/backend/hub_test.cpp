@@ -1,0 +1,150 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "backend/backend.h"
+#include "support/cloud_test.h"
+
+namespace backend {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+
+constexpr SessionId kWriter = 1;
+constexpr SessionId kListener = 2;
+constexpr char kRoom[] = "roomData/ABCDEF";
+
+// No file of this process can grow while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit none{0, before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit before{};
+    void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+class HubTest : public DeviceTest {
+protected:
+    HubTest() {
+        hub.Open(kWriter, "10.0.0.1");
+        hub.Open(kListener, "10.0.0.2");
+        Ask(kListener, method::kListen, ToJson(Listen{1, kRoom}));
+        Write(kRoom, "first");
+        hub.Commit();
+    }
+
+    void Ask(SessionId session, const char* method, Json arguments) {
+        hub.Receive(session, Encode(RequestFrame{.id = 1, .method = method, .arguments = std::move(arguments)}));
+    }
+    void Write(const std::string& path, Json value) { Ask(kWriter, method::kUpdate, Json::Members{{path, value}}); }
+
+    // Commits, and gives what goes out as "ok", "push", "close" or the name of an error.
+    std::vector<std::string> Commit() {
+        std::vector<std::string> outcomes;
+        for (const Outgoing& outgoing : hub.Commit()) {
+            if (outgoing.kind != Outgoing::Kind::Answer) {
+                outcomes.push_back(outgoing.kind == Outgoing::Kind::Push ? "push" : "close");
+                continue;
+            }
+            const ServerFrame frame = DecodeServerFrame(outgoing.frame);
+            outcomes.push_back(frame.error ? EnumName(frame.error->code) : "ok");
+        }
+        return outcomes;
+    }
+
+    Json Room() { return backend.database.Read(ParsePath(kRoom)); }
+
+    TempFolder folder;
+    Backend backend{{.storeFile = folder.Path() / "store.sqlite"}};
+    Hub& hub = backend.hub;
+};
+
+TEST_F(HubTest, BadFramesGetAnErrorAndChangeNothing) {
+    const auto update = [](const std::string& arguments) {
+        return R"({"id": 1, "method": "db.update", "arguments": )" + arguments + "}";
+    };
+    const auto room = [&](const std::string& value) { return update(R"({"roomData/ABCDEF": )" + value + "}"); };
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+
+    for (const auto& [frame, error] : std::vector<std::pair<std::string, std::string>>{
+             {"", "Invalid"},
+             {"\xff\xfe", "Invalid"},
+             {"[1]", "Invalid"},
+             {R"({"id": "one"})", "Invalid"},
+             {R"({"id": 1, "method": "db.drop"})", "NotFound"},
+             {R"({"id": 1, "method": "hello", "arguments": 999})", "Invalid"},
+             {R"({"id": 1, "method": "db.get", "arguments": 5})", "Invalid"},
+             {R"({"id": 1, "method": "auth.delete"})", "Unauthenticated"},
+             {R"({"id": 1, "method": "db.update", "token": "forged", "arguments": {"roomData/ABCDEF": 1}})", "BadToken"},
+             {R"({"id": 1, "method": "analytics.log", "arguments": [{"name": ""}]})", "Invalid"},
+             {update("[]"), "Invalid"},
+             {update(R"({"": 1})"), "Invalid"},
+             {update(R"({"roomData/ABCDEF//x": 1})"), "Invalid"},
+             {update(R"({"roomData/ABCDEF/": 1})"), "Invalid"},
+             {update(R"({"roomData/ABCDEF/a\u0000b": 1})"), "Invalid"},
+             {update(R"({"roomData/ABCDEF": 1, "roomData/ABCDEF/x": 2})"), "Invalid"},
+             {room(R"({"": 1})"), "Invalid"},
+             {room(R"([{"a/b": 1}])"), "Invalid"},
+             {room(R"({"a\n": 1})"), "Invalid"},
+             {room(nested(30)), "TooLarge"},
+             {room(nested(100'000)), "Invalid"},
+             {room('"' + std::string(kMaxRequestSize, 'x') + '"'), "TooLarge"}}) {
+        hub.Receive(kWriter, frame);
+        EXPECT_THAT(Commit(), ElementsAre(error)) << frame.substr(0, 120);
+    }
+    EXPECT_EQ(Room(), "first");
+}
+
+TEST_F(HubTest, AFullDiskFailsEverythingThatRestedOnTheWriteAndThenRecovers) {
+    std::vector<std::string> outcomes;
+    {
+        const FullDisk full;
+        Ask(kListener, method::kGet, kRoom);
+        Write(kRoom, "lost");
+        Ask(kListener, method::kGet, kRoom);
+        outcomes = Commit();
+    }
+    EXPECT_THAT(outcomes, ElementsAre("ok", "Storage", "Storage"));
+    EXPECT_EQ(device.Logged("disk is full"), 1);
+    EXPECT_EQ(Room(), "first");
+
+    Write(kRoom, "second");
+    EXPECT_THAT(Commit(), ElementsAre("push", "ok"));
+}
+
+TEST_F(HubTest, AHandlerThatBreaksHalfwayLeavesNoChange) {
+    hub.Handle("broken", [&](const Call&) -> Json {
+        backend.database.Write({{ParsePath(kRoom), "half"}});
+        throw std::logic_error("a bug");
+    });
+    Ask(kWriter, "broken", {});
+    EXPECT_THAT(Commit(), ElementsAre("Storage"));
+    EXPECT_EQ(Room(), "first");
+    EXPECT_EQ(device.TakeFaults().size(), 1u);
+}
+
+TEST_F(HubTest, ASessionThatMultipliesPushesIsClosedAndForgotten) {
+    for (int id = 2; id < 1000; ++id) Ask(kListener, method::kListen, ToJson(Listen{id, kRoom}));
+    Commit();
+    Write(kRoom, std::string(8000, 'x'));
+    const std::vector<std::string> outcomes = Commit();
+    EXPECT_LT(outcomes.size() * 8000, kMaxBacklog + 20'000);
+    EXPECT_THAT(outcomes, testing::IsSupersetOf({"close", "ok"}));
+
+    Write(kRoom, "second");
+    EXPECT_THAT(Commit(), ElementsAre("ok"));
+}
+
+}  // namespace
+}  // namespace backend

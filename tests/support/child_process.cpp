@@ -1,0 +1,63 @@
+#include "support/child_process.h"
+
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace support {
+
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
+    std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin" / program;
+    std::vector<char*> argv{path.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0 || (id = fork()) < 0) throw std::system_error(errno, std::generic_category(), path);
+    if (id == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(ends[1], STDOUT_FILENO);
+        close_range(STDERR_FILENO + 1, ~0u, 0);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(ends[1]);
+    output = ends[0];
+}
+
+ChildProcess::~ChildProcess() {
+    Signal(SIGKILL);
+    Wait();
+    close(output);
+}
+
+std::optional<std::string> ChildProcess::ReadLine(double limitSeconds) {
+    pollfd readable{.fd = output, .events = POLLIN};
+    std::string line;
+    for (char next = 0; poll(&readable, 1, static_cast<int>(limitSeconds * 1000)) > 0 && read(output, &next, 1) == 1;) {
+        if (next == '\n') return line;
+        line += next;
+    }
+    return std::nullopt;
+}
+
+void ChildProcess::Signal(int signal) const {
+    if (!status) kill(id, signal);
+}
+
+int ChildProcess::Wait() {
+    if (!status) {
+        int raw = 0;
+        waitpid(id, &raw, 0);
+        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    }
+    return *status;
+}
+
+}  // namespace support

@@ -1,0 +1,56 @@
+#include "support/cloud_process.h"
+
+#include <thread>
+
+#include "platform/cloud/protocol/accounts.h"
+
+namespace support {
+
+CloudProcess::CloudProcess(std::string_view settings) {
+    data.Write("settings.json", settings);
+    Restart();
+}
+
+void CloudProcess::Restart() {
+    Kill();
+    process.emplace("romp-cloud", std::vector<std::string>{"--port", std::to_string(address.port), "--data", data.Path(),
+                                                           "--settings", data.Path() / "settings.json"});
+    const std::optional<std::string> line = process->ReadLine();
+    if (!line) throw std::runtime_error("romp-cloud did not start");
+    address = cloud::Endpoint::Parse(line->substr(line->rfind(' ') + 1));
+}
+
+std::int64_t BareClient::Send(const std::string& method, Json arguments) {
+    link->Send(Encode(cloud::RequestFrame{++lastId, method, token, std::move(arguments)}));
+    return lastId;
+}
+
+std::optional<cloud::ServerFrame> BareClient::Poll() {
+    const std::optional<std::string> frame = link->Receive();
+    return frame ? std::optional(cloud::DecodeServerFrame(*frame)) : std::nullopt;
+}
+
+Json BareClient::Await() {
+    const RealClock clock;
+    for (const double deadline = clock.Now() + 60; clock.Now() < deadline && !IsClosed();) {
+        const std::optional<cloud::ServerFrame> frame = Poll();
+        if (!frame) std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (!frame || frame->id != lastId) continue;
+        if (frame->error) throw cloud::Failure(frame->error->code, frame->error->message);
+        return frame->value;
+    }
+    throw cloud::Failure(cloud::ErrorCode::Unavailable, link->CloseReason().value_or("no answer"));
+}
+
+Json BareClient::Call(const std::string& method, Json arguments) {
+    Send(method, std::move(arguments));
+    return Await();
+}
+
+std::string BareClient::SignIn() {
+    const auto signedIn = FromJson<cloud::SignedIn>(Call(cloud::method::kSignInAnonymously));
+    token = signedIn.token;
+    return signedIn.user.id;
+}
+
+}  // namespace support

@@ -1,0 +1,57 @@
+// A real romp-cloud, and a bare client that can load it harder than the game's would.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/cloud/protocol/messages.h"
+#include "platform/cloud/transport/connector.h"
+#include "support/child_process.h"
+#include "support/test_device.h"
+
+namespace support {
+
+// It listens on loopback, on a port that the system picks.
+class CloudProcess {
+public:
+    explicit CloudProcess(std::string_view settings = "{}");
+
+    // SIGKILL.
+    void Kill() { process.reset(); }
+    // On the same port and data, killing it first if it runs.
+    void Restart();
+
+    const cloud::Endpoint& Address() const { return address; }
+    ChildProcess& Process() { return process.value(); }
+
+    TempFolder data;
+
+private:
+    cloud::Endpoint address{.port = 0};
+    std::optional<ChildProcess> process;
+};
+
+// It needs no runtime, and neither retries nor reconnects.
+class BareClient {
+public:
+    BareClient(cloud::Connector& connector, const cloud::Endpoint& server) : link(connector.Open(server)) {}
+
+    // Requests are numbered from 1.
+    std::int64_t Send(const std::string& method, Json arguments = {});
+    std::optional<cloud::ServerFrame> Poll();
+    bool IsClosed() const { return link->CloseReason().has_value(); }
+
+    // Waits for the answer to the last request, passing over what comes before. Throws when it is an error or never comes.
+    Json Await();
+    Json Call(const std::string& method, Json arguments = {});
+    // As a new anonymous user, whose id it returns.
+    std::string SignIn();
+
+    std::string token;
+
+private:
+    std::unique_ptr<cloud::Link> link;
+    std::int64_t lastId = 0;
+};
+
+}  // namespace support
