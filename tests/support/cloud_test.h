@@ -6,6 +6,7 @@
 #include "platform/cloud/auth.h"
 #include "platform/cloud/database.h"
 #include "support/test_cloud.h"
+#include "support/test_cluster.h"
 
 namespace platform::engine {
 inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
@@ -24,8 +25,6 @@ std::string Outcome(const cloud::Result<T>& result) {
 class CloudTest : public testing::Test, public Referable {
 protected:
     static constexpr char kPassword[] = "correct horse";
-
-    ~CloudTest() override { EXPECT_EQ(cluster.TakeFaults(), std::vector<std::string>{}); }
 
     // Give it a folder, and a later phone with the same one is this phone restarted.
     net::Device& AddPhone(const std::filesystem::path& dataFolder = {}) {
@@ -67,7 +66,7 @@ protected:
 
     std::deque<std::vector<Json>> reports;
     TempFolder folder;
-    net::Cluster cluster{{}};
+    TestCluster cluster;
     TestCloud server{cluster, "cloud.test"};
 };
 

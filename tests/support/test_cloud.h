@@ -16,7 +16,7 @@ namespace support {
 
 // It listens on the default port of `host`, so on loopback the default settings find it.
 //
-//     net::Cluster cluster{{}};
+//     TestCluster cluster;
 //     TestCloud cloud{cluster};
 //     net::Device& phone = cloud.Connect(cluster.Add({.name = "phone"}));
 class TestCloud {

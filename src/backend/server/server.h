@@ -14,13 +14,13 @@ namespace backend {
 
 // The section "backend" of the settings file. Relative files and folders are in the data folder.
 struct ServerSettings {
-    std::string address = "127.0.0.1";
-    std::uint16_t port = kDefaultPort;
+    std::string address;
+    std::uint16_t port = 0;
     bool tlsOnLoopback = false;
     std::string certificate;  // self-signed when left out
     std::string privateKey;
-    std::string configFile = "config.json";
-    std::string packFolder = "packs";
+    std::string configFile;
+    std::string packFolder;
 };
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
                       (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder))
