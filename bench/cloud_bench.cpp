@@ -2,10 +2,9 @@
 
 #include <thread>
 
-
-
 #include "backend/server/server.h"
 #include "platform/cloud/sockets/web_connector.h"
+#include "platform/engine/random.h"
 #include "support/cloud_process.h"
 #include "support/figures.h"
 
@@ -27,7 +26,9 @@ struct Player {
     std::string record;
 };
 
-double Now() { return RealClock().Now(); }
+double Now() {
+    return RealClock().Now();
+}
 
 double Percentile(std::vector<double> samples, double part) {
     std::ranges::sort(samples);
@@ -40,8 +41,11 @@ void FillBoard(const std::filesystem::path& file) {
     for (int i = 0; i < kScores; ++i) {
         const std::string id = fmt::format("user{:016}", i);
         const int crown = random.Range(0, 50'000);
-        const Json row = Json::Members{
-            {"userId", id}, {"userName", "Somebody"}, {"region", "vn"}, {"crown", crown}, {"avatarId", "AVATAR_DEFAULT"}};
+        const Json row = Json::Members{{"userId", id},
+                                       {"userName", "Somebody"},
+                                       {"region", "vn"},
+                                       {"crown", crown},
+                                       {"avatarId", "AVATAR_DEFAULT"}};
         store->Put(kBoard, id, row.Dump(), crown);
     }
     store->Commit();
@@ -101,15 +105,16 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     bench::Report("Back-end, write to listener at 5,000 a second, median", Percentile(delays, 0.5) * 1000, "ms");
-    bench::Report("Back-end, write to listener at 5,000 a second, 99th percentile", Percentile(delays, 0.99) * 1000, "ms",
-                  bench::AtMost(50));
+    bench::Report("Back-end, write to listener at 5,000 a second, 99th percentile", Percentile(delays, 0.99) * 1000,
+                  "ms", bench::AtMost(50));
 }
 
 void MeasurePeakWrites(std::span<Player> players) {
     constexpr int kEach = 500;
     const double seconds = bench::WallSeconds([&] {
         for (int i = 0; i < kEach; ++i) {
-            for (Player& player : players) player.client.Send(method::kUpdate, Json::Members{{player.record + "/write", i}});
+            for (Player& player : players)
+                player.client.Send(method::kUpdate, Json::Members{{player.record + "/write", i}});
         }
         for (Player& player : players) player.client.Await();
     });
@@ -125,7 +130,8 @@ void MeasureTopScores(BareClient& client) {
             if (top.AsObject().size() != 100) throw std::runtime_error("the board is short");
         });
     }
-    bench::Report("Back-end, top 100 of 1,000,000 scores, round trip", Percentile(times, 0.5) * 1000, "ms", bench::AtMost(5));
+    bench::Report("Back-end, top 100 of 1,000,000 scores, round trip", Percentile(times, 0.5) * 1000, "ms",
+                  bench::AtMost(5));
 }
 
 }  // namespace
@@ -142,7 +148,7 @@ int main() {
     std::vector<Player> players = ConnectPlayers(connector, server.Address());
     MeasureTopScores(players.front().client);
     MeasureWrites(connector, server.Address(), std::span(players).first(kWriters));
-    bench::Report("Back-end, 10,000 clients with a listener each", bench::MemoryInUse(server.Process().Id()).residentMiB,
-                  "MiB", bench::AtMost(400));
+    bench::Report("Back-end, 10,000 clients with a listener each",
+                  bench::MemoryInUse(server.Process().Id()).residentMiB, "MiB", bench::AtMost(400));
     MeasurePeakWrites(std::span(players).first(kWriters));
 }

@@ -18,7 +18,8 @@ struct Options {
 void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--port", options.port, "The port to listen on; 0 picks a free one");
     parser.add_option("--address", options.address, "The address to listen on; beyond loopback it uses TLS");
-    parser.add_option("--data", options.data, "The folder of its store, configuration and packs")->capture_default_str();
+    parser.add_option("--data", options.data, "The folder of its store, configuration and packs")
+        ->capture_default_str();
     parser.add_option("--settings", options.settings, "A settings file, laid over the defaults");
 }
 

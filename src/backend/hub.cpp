@@ -23,7 +23,9 @@ Hub::Hub(Store& store, std::shared_ptr<const Clock> clock) : store(store), clock
     Handle(method::kPing, [](const Call&) { return Json(); });
 }
 
-void Hub::Handle(std::string method, Handler handler) { handlers.emplace(std::move(method), std::move(handler)); }
+void Hub::Handle(std::string method, Handler handler) {
+    handlers.emplace(std::move(method), std::move(handler));
+}
 
 void Hub::HandleSlowly(std::string method, SlowHandler handler) {
     slowHandlers.emplace(std::move(method), std::move(handler));
@@ -33,7 +35,9 @@ void Hub::Push(SessionId session, std::string topic, Json data) {
     Hold(session, {.topic = std::move(topic), .value = std::move(data)});
 }
 
-void Hub::Open(SessionId session, std::string peer) { sessions.emplace(session, Session{std::move(peer)}); }
+void Hub::Open(SessionId session, std::string peer) {
+    sessions.emplace(session, Session{std::move(peer)});
+}
 
 void Hub::Receive(SessionId session, std::string_view frame) {
     const auto found = sessions.find(session);
@@ -112,7 +116,8 @@ void Hub::Hold(SessionId session, const ServerFrame& frame) {
     if (found->second.heldBytes > kMaxBacklog) {
         held.push_back({{Outgoing::Kind::Close, session}});
     } else {
-        held.push_back({{frame.topic ? Outgoing::Kind::Push : Outgoing::Kind::Answer, session, std::move(text)}, frame.id});
+        held.push_back(
+            {{frame.topic ? Outgoing::Kind::Push : Outgoing::Kind::Answer, session, std::move(text)}, frame.id});
     }
     if (!store.HasChanges()) settled = held.size();
 }

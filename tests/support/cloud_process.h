@@ -41,7 +41,8 @@ public:
     std::optional<cloud::ServerFrame> Poll();
     bool IsClosed() const { return link->CloseReason().has_value(); }
 
-    // Waits for the answer to the last request, passing over what comes before. Throws when it is an error or never comes.
+    // Waits for the answer to the last request, passing over what comes before. Throws when it is an error or never
+    // comes.
     Json Await();
     Json Call(const std::string& method, Json arguments = {});
     // As a new anonymous user, whose id it returns.

@@ -9,12 +9,16 @@
 #include "support/test_cluster.h"
 
 namespace platform::engine {
-inline void PrintTo(const Json& json, std::ostream* out) { *out << json.Dump(); }
+inline void PrintTo(const Json& json, std::ostream* out) {
+    *out << json.Dump();
+}
 }  // namespace platform::engine
 
 namespace support {
 
-inline Json operator""_json(const char* text, std::size_t size) { return Json::Parse({text, size}); }
+inline Json operator""_json(const char* text, std::size_t size) {
+    return Json::Parse({text, size});
+}
 
 // "ok", or the name of the error.
 template <class T>
@@ -32,12 +36,6 @@ protected:
         return server.Connect(cluster.Add({host, host, {.latency = 0.02}, {.dataFolder = dataFolder}}));
     }
 
-    net::Device& AddUser(const std::filesystem::path& dataFolder = {}) {
-        net::Device& phone = AddPhone(dataFolder);
-        EXPECT_TRUE(Call(phone, &cloud::Auth::SignInAnonymously));
-        return phone;
-    }
-
     template <class T>
     cloud::Result<T> Await(const cloud::Answer<T>& answer) {
         EXPECT_TRUE(cluster.RunUntil([&] { return answer.IsReady(); }, 2 * cloud::kCallTimeout));
@@ -48,6 +46,12 @@ protected:
     template <class Client, class Method, class... Args>
     auto Call(net::Device& phone, Method Client::* method, Args... args) {
         return Await(phone.Do([&] { return (Client::Instance().*method)(args...); }));
+    }
+
+    net::Device& AddUser(const std::filesystem::path& dataFolder = {}) {
+        net::Device& phone = AddPhone(dataFolder);
+        EXPECT_TRUE(Call(phone, &cloud::Auth::SignInAnonymously));
+        return phone;
     }
 
     static std::optional<cloud::User> UserOf(net::Device& phone) {

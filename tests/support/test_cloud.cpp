@@ -12,7 +12,9 @@ constexpr char kStoreFile[] = "store.sqlite";
 
 }  // namespace
 
-TestCloud::TestCloud(net::Cluster& cluster, std::string host) : host(std::move(host)), cluster(&cluster) { Restart(); }
+TestCloud::TestCloud(net::Cluster& cluster, std::string host) : host(std::move(host)), cluster(&cluster) {
+    Restart();
+}
 
 TestCloud::TestCloud(TestDevice& device) {
     net::SimulatedNetwork(device.clock, 1).Plug(device.runtime);
@@ -57,7 +59,9 @@ backend::Backend& TestCloud::Backend() const {
     return *running;
 }
 
-Json TestCloud::Read(const std::string& path) const { return Backend().database.Read(cloud::ParsePath(path)); }
+Json TestCloud::Read(const std::string& path) const {
+    return Backend().database.Read(cloud::ParsePath(path));
+}
 
 void TestCloud::Write(const std::string& path, Json value) const {
     const std::int64_t now = cloud::UnixMilliseconds(Backend().hub.clock->Utc());

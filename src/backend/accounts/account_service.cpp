@@ -15,7 +15,8 @@ std::string KeyOf(const LinkedAccount& identity) {
 }
 
 void CheckNewAccount(const PasswordAttempt& attempt) {
-    if (!ParseEnum<Provider>(EnumName(attempt.provider))) throw Failure(ErrorCode::Invalid, "There is no such provider.");
+    if (!ParseEnum<Provider>(EnumName(attempt.provider)))
+        throw Failure(ErrorCode::Invalid, "There is no such provider.");
 
     const auto allowed = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_'; };
     const std::string& name = attempt.name;
@@ -24,11 +25,14 @@ void CheckNewAccount(const PasswordAttempt& attempt) {
                                                       kMinAccountName, kMaxAccountName));
     }
     if (attempt.password.size() < kMinPassword || attempt.password.size() > kMaxPassword) {
-        throw Failure(ErrorCode::Invalid, fmt::format("A password is {} to {} characters.", kMinPassword, kMaxPassword));
+        throw Failure(ErrorCode::Invalid,
+                      fmt::format("A password is {} to {} characters.", kMinPassword, kMaxPassword));
     }
 }
 
-[[noreturn]] void RefuseLogIn() { throw Failure(ErrorCode::Unauthenticated, "Wrong name or password."); }
+[[noreturn]] void RefuseLogIn() {
+    throw Failure(ErrorCode::Unauthenticated, "Wrong name or password.");
+}
 
 }  // namespace
 
@@ -61,12 +65,13 @@ Hub::Job AccountService::Create(const Call& call) {
 
     const auto hash = std::make_shared<std::optional<std::string>>();
     return {.work = [hash, password = attempt.password, cost = cost] { *hash = HashPassword(password, cost); },
-            .finish = [this, hash, identity] {
-                if (!*hash) throw Failure(ErrorCode::Throttled, "The server is busy. Please try again.");
-                // Somebody else may have been quicker.
-                CheckFree(identity);
-                return Admit({identity, **hash});
-            }};
+            .finish =
+                [this, hash, identity] {
+                    if (!*hash) throw Failure(ErrorCode::Throttled, "The server is busy. Please try again.");
+                    // Somebody else may have been quicker.
+                    CheckFree(identity);
+                    return Admit({identity, **hash});
+                }};
 }
 
 // An attempt counts as failed until it is proved right, so that sending many at once gains nothing.
@@ -80,12 +85,13 @@ Hub::Job AccountService::LogIn(const Call& call) {
 
     const auto right = std::make_shared<bool>(false);
     return {.work = [right, attempt, hash = account->passwordHash] { *right = VerifyPassword(attempt.password, hash); },
-            .finish = [this, right, key, peer = call.peer] {
-                if (!*right) RefuseLogIn();
-                failuresByPeer.GiveBack(peer);
-                failuresByAccount.GiveBack(key);
-                return Admit(accounts.Get(key).value());
-            }};
+            .finish =
+                [this, right, key, peer = call.peer] {
+                    if (!*right) RefuseLogIn();
+                    failuresByPeer.GiveBack(peer);
+                    failuresByAccount.GiveBack(key);
+                    return Admit(accounts.Get(key).value());
+                }};
 }
 
 void AccountService::CheckFree(const LinkedAccount& identity) const {

@@ -22,7 +22,9 @@ std::string RandomText(std::size_t length) {
 
 }  // namespace
 
-std::string NewToken() { return RandomText(43); }
+std::string NewToken() {
+    return RandomText(43);
+}
 
 std::string NewUserId() {
     for (;;) {

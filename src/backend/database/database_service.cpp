@@ -16,7 +16,9 @@ Store::Visit Gather(Json::Members& members) {
     };
 }
 
-Json NodeOf(Json::Members members) { return members.empty() ? Json() : Json(std::move(members)); }
+Json NodeOf(Json::Members members) {
+    return members.empty() ? Json() : Json(std::move(members));
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ Json DatabaseService::OnGetLast(const Call& call) const {
     if (!place.IsCollection() || query.child.empty() || query.child != place.rule->indexedBy) {
         throw Failure(ErrorCode::Invalid, "That path has no index on that child.");
     }
-    if (query.count < 1 || query.count > kMaxQueryCount) throw Failure(ErrorCode::Invalid, "The count is out of range.");
+    if (query.count < 1 || query.count > kMaxQueryCount)
+        throw Failure(ErrorCode::Invalid, "The count is out of range.");
 
     Json::Members members;
     store.ForEachHighest(place.Collection(), query.count, Gather(members));
@@ -157,7 +160,8 @@ std::optional<DatabaseService::Edit> DatabaseService::Prepare(const Place& place
     for (const Change& change : changes) ApplyChange(after, place.Record(), change);
 
     const Verdict verdict =
-        writer ? place.rule->write({*writer, place.owner, place.Record(), changes, before, after, store}) : Verdict::Allow;
+        writer ? place.rule->write({*writer, place.owner, place.Record(), changes, before, after, store})
+               : Verdict::Allow;
     if (verdict == Verdict::Deny) Deny();
     if (verdict == Verdict::Skip) return std::nullopt;
     if (after.IsNull()) return before.IsNull() ? std::nullopt : std::optional(Edit{place, changes});

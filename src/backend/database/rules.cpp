@@ -9,11 +9,17 @@ namespace {
 
 constexpr int kAccepted = 2;
 
-Verdict AllowIf(bool condition) { return condition ? Verdict::Allow : Verdict::Deny; }
+Verdict AllowIf(bool condition) {
+    return condition ? Verdict::Allow : Verdict::Deny;
+}
 
-bool ByOwner(const RecordWrite& write) { return !write.writer.empty() && write.writer == write.owner; }
+bool ByOwner(const RecordWrite& write) {
+    return !write.writer.empty() && write.writer == write.owner;
+}
 
-bool IsAccepted(const Json& link) { return link.Find("status") && *link.Find("status") == kAccepted; }
+bool IsAccepted(const Json& link) {
+    return link.Find("status") && *link.Find("status") == kAccepted;
+}
 
 bool HasInteger(const Json& record, std::string_view member) {
     const Json* value = record.Find(member);
@@ -25,11 +31,17 @@ Json FriendLink(Store& store, std::string_view user, std::string_view other) {
     return Table<Json>(store, fmt::format("friendData/{}", user)).Get(other).value_or(Json());
 }
 
-Verdict AnyoneWrites(const RecordWrite&) { return Verdict::Allow; }
+Verdict AnyoneWrites(const RecordWrite&) {
+    return Verdict::Allow;
+}
 
-Verdict OwnerWrites(const RecordWrite& write) { return AllowIf(ByOwner(write)); }
+Verdict OwnerWrites(const RecordWrite& write) {
+    return AllowIf(ByOwner(write));
+}
 
-Verdict AnyoneScores(const RecordWrite& write) { return AllowIf(HasInteger(write.after, "crown")); }
+Verdict AnyoneScores(const RecordWrite& write) {
+    return AllowIf(HasInteger(write.after, "crown"));
+}
 
 Verdict OwnerScores(const RecordWrite& write) {
     return AllowIf(ByOwner(write) && (write.after.IsNull() || HasInteger(write.after, "crown")));
@@ -83,7 +95,8 @@ const std::vector<Path>& Patterns() {
 }
 
 bool Fits(std::string_view step, std::string_view key) {
-    if (step == "$code") return key.size() == 6 && std::ranges::all_of(key, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (step == "$code")
+        return key.size() == 6 && std::ranges::all_of(key, [](char c) { return c >= 'A' && c <= 'Z'; });
     return step == "*" || step == "$owner" || step == key;
 }
 
@@ -120,6 +133,8 @@ std::vector<Path> PatternsOwnedBy(const std::string& userId) {
     return owned;
 }
 
-void Deny() { throw Failure(ErrorCode::Denied, "Permission denied."); }
+void Deny() {
+    throw Failure(ErrorCode::Denied, "Permission denied.");
+}
 
 }  // namespace backend

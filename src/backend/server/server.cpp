@@ -47,7 +47,8 @@ Server::~Server() {
 WebServer::Handlers Server::MakeHandlers() {
     Hub& hub = backend.hub;
     return {
-        .onOpen = [this, &hub](SessionId id,
+        .onOpen = [this, &hub](
+                      SessionId id,
                       std::string peer) { hubThread.Post([&hub, id, peer = std::move(peer)] { hub.Open(id, peer); }); },
         .onFrame =
             [this, &hub](SessionId id, std::string frame) {

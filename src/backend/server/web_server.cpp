@@ -211,7 +211,9 @@ WebServer::WebServer(const std::string& address, std::uint16_t port, const std::
 
 WebServer::~WebServer() = default;
 
-std::uint16_t WebServer::Port() const { return state->acceptor.local_endpoint().port(); }
+std::uint16_t WebServer::Port() const {
+    return state->acceptor.local_endpoint().port();
+}
 
 void WebServer::Run() {
     state->signals.async_wait([this](auto, int) { state->io.stop(); });

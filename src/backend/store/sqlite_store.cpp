@@ -27,8 +27,9 @@ using Handle = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 int Check(int status) {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return status;
     const bool disk = status == SQLITE_FULL || status == SQLITE_IOERR;
-    throw Failure(ErrorCode::Storage, fmt::format("The server's {} ({}).", disk ? "disk is full or failing" : "store failed",
-                                                  sqlite3_errstr(status)));
+    throw Failure(ErrorCode::Storage,
+                  fmt::format("The server's {} ({}).", disk ? "disk is full or failing" : "store failed",
+                              sqlite3_errstr(status)));
 }
 
 Handle Open(const std::filesystem::path& file) {
@@ -158,6 +159,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) { return std::make_unique<SqliteStore>(file); }
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
+    return std::make_unique<SqliteStore>(file);
+}
 
 }  // namespace backend

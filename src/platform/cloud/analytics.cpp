@@ -11,7 +11,9 @@ constexpr std::size_t kMaxWaiting = 500;
 
 }  // namespace
 
-Analytics& Analytics::Instance() { return Service<Analytics>(); }
+Analytics& Analytics::Instance() {
+    return Service<Analytics>();
+}
 
 Analytics::Analytics() {
     connection.Want();

@@ -23,7 +23,9 @@ Answer<ProviderLogin> ProviderAccounts::LogIn(Provider provider, std::string nam
     return Attempt(method::kLogIn, {provider, std::move(name), std::move(password)});
 }
 
-Auth& Auth::Instance() { return Service<Auth>(); }
+Auth& Auth::Instance() {
+    return Service<Auth>();
+}
 
 Auth::Auth() {
     if (auto stored = StoredFile(kFileName).Load<std::optional<SignedIn>>()) {
@@ -37,10 +39,18 @@ Auth::Auth() {
     });
 }
 
-Answer<User> Auth::SignInAnonymously() { return Enter(method::kSignInAnonymously, {}); }
-Answer<User> Auth::SignIn(const Credential& credential) { return Enter(method::kSignIn, ToJson(credential)); }
-Answer<User> Auth::Link(const Credential& credential) { return Amend(method::kLink, ToJson(credential)); }
-Answer<User> Auth::SetDisplayName(const std::string& name) { return Amend(method::kSetDisplayName, name); }
+Answer<User> Auth::SignInAnonymously() {
+    return Enter(method::kSignInAnonymously, {});
+}
+Answer<User> Auth::SignIn(const Credential& credential) {
+    return Enter(method::kSignIn, ToJson(credential));
+}
+Answer<User> Auth::Link(const Credential& credential) {
+    return Amend(method::kLink, ToJson(credential));
+}
+Answer<User> Auth::SetDisplayName(const std::string& name) {
+    return Amend(method::kSetDisplayName, name);
+}
 
 void Auth::SignOut() {
     if (!user) return;
@@ -107,9 +117,13 @@ void Auth::Become(std::optional<SignedIn> signedIn) {
 }
 
 // It queues behind the user's writes, which still need the token.
-void Auth::Revoke() { connection.Send(method::kSignOut, {}, nullptr, {.untilAnswered = true}); }
+void Auth::Revoke() {
+    connection.Send(method::kSignOut, {}, nullptr, {.untilAnswered = true});
+}
 
-void Auth::Save() const { StoredFile(kFileName).Save(user ? ToJson(SignedIn{*user, connection.Token()}) : Json()); }
+void Auth::Save() const {
+    StoredFile(kFileName).Save(user ? ToJson(SignedIn{*user, connection.Token()}) : Json());
+}
 
 void Auth::AnnounceChange() {
     if (std::exchange(changed, false)) onStateChanged();

@@ -18,7 +18,9 @@ constexpr double kSlowestRetry = 8;
 
 }  // namespace
 
-Connection& Connection::Instance() { return Service<Connection>(); }
+Connection& Connection::Instance() {
+    return Service<Connection>();
+}
 
 Connection::Connection() : jitter(Time::Utc().time_since_epoch().count()) {}
 Connection::~Connection() = default;

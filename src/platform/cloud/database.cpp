@@ -56,7 +56,9 @@ struct Database::Parts {
     Listeners listeners{connection, cache, writes};
 };
 
-Database& Database::Instance() { return Service<Database>(); }
+Database& Database::Instance() {
+    return Service<Database>();
+}
 
 Database::Database() {
     // The stored sign-in decides whose cache this is.
@@ -81,7 +83,9 @@ Answer<Snapshot> Database::Get(const std::string& path) {
     });
 }
 
-Answer<bool> Database::Exists(const std::string& path) { return parts->connection.Call<bool>(method::kExists, path); }
+Answer<bool> Database::Exists(const std::string& path) {
+    return parts->connection.Call<bool>(method::kExists, path);
+}
 
 Answer<Snapshot> Database::GetLast(const std::string& path, const std::string& child, int count) {
     return Read(path, [&](Path parsed, Answer<Snapshot> answer) {
@@ -90,7 +94,9 @@ Answer<Snapshot> Database::GetLast(const std::string& path, const std::string& c
     });
 }
 
-Answer<> Database::Set(const std::string& path, Json value) { return Update({{path, std::move(value)}}); }
+Answer<> Database::Set(const std::string& path, Json value) {
+    return Update({{path, std::move(value)}});
+}
 
 Answer<> Database::Update(Json::Members valuesByPath) {
     try {

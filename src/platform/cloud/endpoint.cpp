@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::size_t kFingerprintDigits = 64;
 
-bool IsHostCharacter(unsigned char c) { return std::isalnum(c) || c == '.' || c == '-' || c == '_' || c == ':'; }
+bool IsHostCharacter(unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '-' || c == '_' || c == ':';
+}
 
 std::uint16_t ParsePort(std::string_view text) {
     std::uint16_t port = 0;
@@ -54,6 +56,8 @@ std::string Endpoint::ToString() const {
     return fmt::format("{}:{}{}{}", name, port, fingerprint.empty() ? "" : "#", fingerprint);
 }
 
-bool Endpoint::UsesTls() const { return !fingerprint.empty() || !net::IsLoopback(host); }
+bool Endpoint::UsesTls() const {
+    return !fingerprint.empty() || !net::IsLoopback(host);
+}
 
 }  // namespace platform::cloud

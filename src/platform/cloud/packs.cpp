@@ -18,7 +18,9 @@ Task<Result<PackInfo>> FetchInfo(std::string name) {
 
 }  // namespace
 
-Packs& Packs::Instance() { return Service<Packs>(); }
+Packs& Packs::Instance() {
+    return Service<Packs>();
+}
 
 bool Packs::IsDownloaded(const std::string& name) const {
     std::error_code ignored;

@@ -6,7 +6,9 @@
 
 namespace platform::cloud {
 
-RemoteConfig& RemoteConfig::Instance() { return Service<RemoteConfig>(); }
+RemoteConfig& RemoteConfig::Instance() {
+    return Service<RemoteConfig>();
+}
 
 Answer<> RemoteConfig::Fetch() {
     Answer<> answer;

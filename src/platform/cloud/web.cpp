@@ -58,7 +58,9 @@ struct Web::Job {
     double movedAt = Time::Real();
 };
 
-Web& Web::Instance() { return Service<Web>(); }
+Web& Web::Instance() {
+    return Service<Web>();
+}
 
 Web::Web() = default;
 Web::~Web() = default;

@@ -58,7 +58,8 @@ TEST_F(RompCloud, ServesEveryServiceInTheClearAndUnderTlsAndEndsOnRequest) {
         Database::Instance().Set(kRoom, "last word");
         Connection::Instance().GoOffline();
         BareClient other(connector, server.Address());
-        for (int tries = 0; tries < 500 && other.Call(method::kGet, kRoom).IsNull(); ++tries) std::this_thread::sleep_for(10ms);
+        for (int tries = 0; tries < 500 && other.Call(method::kGet, kRoom).IsNull(); ++tries)
+            std::this_thread::sleep_for(10ms);
         EXPECT_EQ(other.Call(method::kGet, kRoom), "last word");
 
         Connection::Instance().GoOnline();
@@ -109,8 +110,9 @@ TEST_F(RompCloud, DropsAListenerThatDoesNotReadAndServesTheOthers) {
         ASSERT_EQ(stream->Write(net::AsBytes(bytes)), bytes.size());
         ASSERT_TRUE(RunUntil([&] { return stream->Read(buffer) > 0; }));
     };
-    exchange("GET /live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
-             "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    exchange(
+        "GET /live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     const std::string listen = Encode(RequestFrame{1, method::kListen, "", ToJson(Listen{1, kRoom})});
     exchange(std::string{'\x82', static_cast<char>(0x80 | listen.size()), 0, 0, 0, 0} + listen);
 
@@ -135,7 +137,8 @@ struct Counter {
     static constexpr int kInFlight = 40;
 
     std::array<std::string, 3> Paths() const {
-        return {"userDatas/first/" + id, "userDatas/second/" + id + "/deep/down", "scores/scores_global/" + id + "/crown"};
+        return {"userDatas/first/" + id, "userDatas/second/" + id + "/deep/down",
+                "scores/scores_global/" + id + "/crown"};
     }
 
     void Reconnect(Connector& connector, const Endpoint& server) {

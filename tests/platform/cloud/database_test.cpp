@@ -60,7 +60,8 @@ TEST_F(CloudDatabase, AChildListenerReplaysThenFollowsAndResumesAfterAServerRest
     server.Write(friends + "/ann/status", 0);
     std::vector<std::string> added;
     const Listener listener = phone->Do([&] {
-        return Database::Instance().OnChildAdded(friends, this, [&](const auto& child) { added.push_back(child->key); });
+        return Database::Instance().OnChildAdded(friends, this,
+                                                 [&](const auto& child) { added.push_back(child->key); });
     });
     cluster.Run(0.2);
     server.Write(friends + "/ann/status", 2);
@@ -103,7 +104,8 @@ TEST_F(CloudDatabase, AListenerSeesItsOwnWriteAtOnceAndItsUndoingIfItIsRefused) 
 
 TEST_F(CloudDatabase, ADeadLineIsNoticedAndWhatWasWrittenMeanwhileArrivesWithoutAFlicker) {
     std::vector<bool> states;
-    phone->Do([&] { Connection::Instance().onConnectedChanged.Subscribe(this, [&](bool up) { states.push_back(up); }); });
+    phone->Do(
+        [&] { Connection::Instance().onConnectedChanged.Subscribe(this, [&](bool up) { states.push_back(up); }); });
     const auto& seen = Watch(*phone, mine);
     cluster.Run(0.2);
 

@@ -47,7 +47,8 @@ TEST_F(CloudServices, EventsLoggedWhileTheServerIsDownArriveInOrder) {
     std::vector<std::string> names;
     phone.Do([&] {
         Analytics::Instance().LogEvent("too large", {{"text", std::string(5000, 'x')}});
-        for (int i = 0; i < 120; ++i) Analytics::Instance().LogEvent(names.emplace_back(fmt::format("e{}", i)), {{"i", i}});
+        for (int i = 0; i < 120; ++i)
+            Analytics::Instance().LogEvent(names.emplace_back(fmt::format("e{}", i)), {{"i", i}});
     });
     cluster.Run(1);
     server.Restart();
@@ -90,16 +91,16 @@ TEST_F(CloudServices, APackThatIsCutOffOrFailsItsChecksumLeavesNothingAndCanBeRe
 TEST_F(CloudServices, BadDownloadsFail) {
     server.AddPack("../secret", "secret");
     server.AddPack("big", zip);
-    for (const auto& [url, outcome] : std::vector<std::pair<std::string, std::string>>{
-             {"/packs/../secret.zip", "Invalid"},
-             {"/packs/%2e%2e%2fsecret.zip", "Invalid"},
-             {"/packs/missing.zip", "NotFound"},
-             {"/store.sqlite", "NotFound"},
-             {"/packs/big.zip", "TooLarge"},
-             {"/health\r\nX: y", "Invalid"},
-             {"ftp://cloud.test/health", "Invalid"},
-             {"http://cloud.test:1/health", "Unavailable"},
-             {"http://cloud.test:8470/health", "ok"}}) {
+    for (const auto& [url, outcome] :
+         std::vector<std::pair<std::string, std::string>>{{"/packs/../secret.zip", "Invalid"},
+                                                          {"/packs/%2e%2e%2fsecret.zip", "Invalid"},
+                                                          {"/packs/missing.zip", "NotFound"},
+                                                          {"/store.sqlite", "NotFound"},
+                                                          {"/packs/big.zip", "TooLarge"},
+                                                          {"/health\r\nX: y", "Invalid"},
+                                                          {"ftp://cloud.test/health", "Invalid"},
+                                                          {"http://cloud.test:1/health", "Unavailable"},
+                                                          {"http://cloud.test:8470/health", "ok"}}) {
         EXPECT_EQ(Outcome(Call(phone, &Web::Download, url, DownloadOptions{.sizeLimit = 1000})), outcome) << url;
     }
     EXPECT_EQ(Outcome(Await(StartDownload("../secret")->result)), "Invalid");

@@ -15,7 +15,9 @@ auto Covers(PathView path) {
 
 }  // namespace
 
-Cache::Cache(const std::string& token) { SetOwner(token); }
+Cache::Cache(const std::string& token) {
+    SetOwner(token);
+}
 
 void Cache::SetOwner(const std::string& token) {
     std::string owner = Sha256(token);

@@ -36,10 +36,9 @@ Answer<> WriteQueue::Submit(Stored stored) {
     if (writes.size() >= kMaxWrites) throw Failure(ErrorCode::Unavailable, "Too many writes wait for the server.");
 
     const auto queued = writes.insert(writes.end(), std::move(write));
-    queued->request = connection.Send(
-        method::kUpdate, queued->stored.valuesByPath,
-        [this, queued](const Result<Json>& result) { Settle(queued, result); },
-        {.token = queued->stored.token, .untilAnswered = true});
+    queued->request = connection.Send(method::kUpdate, queued->stored.valuesByPath,
+                                      [this, queued](const Result<Json>& result) { Settle(queued, result); },
+                                      {.token = queued->stored.token, .untilAnswered = true});
     return queued->answer;
 }
 

@@ -25,11 +25,19 @@ Frame Decode(std::string_view text, std::size_t sizeLimit) {
 
 }  // namespace
 
-std::string Encode(const RequestFrame& frame) { return ToJson(frame).Dump(); }
-std::string Encode(const ServerFrame& frame) { return ToJson(frame).Dump(); }
+std::string Encode(const RequestFrame& frame) {
+    return ToJson(frame).Dump();
+}
+std::string Encode(const ServerFrame& frame) {
+    return ToJson(frame).Dump();
+}
 
-RequestFrame DecodeRequest(std::string_view text) { return Decode<RequestFrame>(text, kMaxRequestSize); }
-ServerFrame DecodeServerFrame(std::string_view text) { return Decode<ServerFrame>(text, kMaxAnswerSize); }
+RequestFrame DecodeRequest(std::string_view text) {
+    return Decode<RequestFrame>(text, kMaxRequestSize);
+}
+ServerFrame DecodeServerFrame(std::string_view text) {
+    return Decode<ServerFrame>(text, kMaxAnswerSize);
+}
 
 bool IsValidEvent(const AnalyticsEvent& event) {
     return !event.name.empty() && ToJson(event).Dump().size() <= kMaxEventSize;

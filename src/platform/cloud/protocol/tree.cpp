@@ -38,13 +38,17 @@ Path ParsePath(std::string_view text) {
     }
 }
 
-std::string JoinPath(PathView path) { return fmt::format("{}", fmt::join(path, "/")); }
+std::string JoinPath(PathView path) {
+    return fmt::format("{}", fmt::join(path, "/"));
+}
 
 bool IsWithin(PathView path, PathView ancestor) {
     return path.size() >= ancestor.size() && std::ranges::equal(path.first(ancestor.size()), ancestor);
 }
 
-Json ServerTimestamp() { return Json::Members{{kServerValueKey, "timestamp"}}; }
+Json ServerTimestamp() {
+    return Json::Members{{kServerValueKey, "timestamp"}};
+}
 
 Json Normalise(const Json& value, std::size_t depth, std::int64_t now) {
     CheckDepth(depth);

@@ -44,7 +44,8 @@ struct Change {
     Json value;
 };
 
-// Reads an update, an object of paths and values, into normalised changes in the order of their paths. Throws a Failure.
+// Reads an update, an object of paths and values, into normalised changes in the order of their paths. Throws a
+// Failure.
 std::vector<Change> ParseChanges(const Json& valuesByPath, std::int64_t now);
 
 // Brings `tree`, which is the value at `root`, up to date with a change made anywhere.

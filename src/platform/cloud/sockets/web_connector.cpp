@@ -51,7 +51,9 @@ using TlsStream = asio::ssl::stream<beast::tcp_stream>;
 // The callers have shorter time-outs of their own. This one ends what they have abandoned.
 constexpr std::chrono::seconds kPatience{15};
 
-std::string HostHeader(const Endpoint& server) { return Endpoint{server.host, server.port}.ToString(); }
+std::string HostHeader(const Endpoint& server) {
+    return Endpoint{server.host, server.port}.ToString();
+}
 
 std::string Explain(const boost::system::system_error& error) {
     if (error.code().category() == asio::error::get_ssl_category()) {
@@ -146,7 +148,8 @@ private:
         co_await Connect(socket.next_layer(), server);
         co_await socket.async_handshake(HostHeader(server), kLiveTarget, use_awaitable);
         beast::get_lowest_layer(socket).expires_never();
-        socket.set_option(beast::websocket::stream_base::timeout{kPatience, beast::websocket::stream_base::none(), false});
+        socket.set_option(
+            beast::websocket::stream_base::timeout{kPatience, beast::websocket::stream_base::none(), false});
         socket.read_message_max(kMaxAnswerSize);
         socket.binary(true);
         open = true;

@@ -1,4 +1,5 @@
-// The device's way to the outside: real sockets (sockets/web_connector.h) or the simulated network (simulated_connector.h).
+// The device's way to the outside: real sockets (sockets/web_connector.h) or the simulated network
+// (simulated_connector.h).
 #pragma once
 
 #include <cstddef>
