@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "game/core/decor/components.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
@@ -16,6 +17,7 @@ std::shared_ptr<Catalogue> MakeCatalogue() {
     navigation::RegisterComponents(catalogue->components);
     net::RegisterComponents(catalogue->components);
     ui::RegisterComponents(catalogue->components);
+    game::core::RegisterDecor(catalogue->components);
     return catalogue;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/core/decor/components.h"
 #include "platform/engine/files.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
@@ -17,6 +18,7 @@ std::shared_ptr<Catalogue> CatalogueOfEveryLayer() {
     navigation::RegisterComponents(catalogue->components);
     ui::RegisterComponents(catalogue->components);
     net::RegisterComponents(catalogue->components);
+    game::core::RegisterDecor(catalogue->components);
     return catalogue;
 }
 

@@ -6,6 +6,7 @@
 #include "app/client/game_client.h"
 #include "exhibit.h"
 #include "platform/engine/template.h"
+#include "popups.h"
 
 namespace gallery {
 namespace {
@@ -19,6 +20,7 @@ struct Options {
     device::ClientOptions client{.quality = device::Quality::High};
     std::vector<std::string> subjects;
     std::vector<std::string> states;
+    std::string popup;
     Staging staging;
     std::filesystem::path shot;
     float time = 0.5f;
@@ -82,6 +84,7 @@ void AddOptions(CLI::App& parser, Options& options) {
     addPoint("--camera", staging.eye, "Where the camera stands");
     addPoint("--look", staging.target, "What it looks at");
     parser.add_option("--fov", staging.fieldOfView, "Vertical degrees")->check(CLI::Range(1.0, 170.0));
+    parser.add_option("--popup", options.popup, "A popup to show over it")->check(CLI::IsMember(Popups()));
     parser.add_flag("--bare", staging.bare, "No lawn");
     app::AddPictureOptions(parser, options.client);
 }
@@ -158,6 +161,7 @@ int Run(Options options) {
     if (!window.size && tiles.size() > 1) window.size = grid * kTile;
 
     const auto client = app::OpenClient(options.client);
+    if (!options.popup.empty()) Popups().at(options.popup)();
     ShowTiles(*client, tiles, grid, options);
     if (options.shot.empty()) return client->Run();
 

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/catalogue.h"
+#include "game/frontend/sound/sound_manager.h"
 #include "platform/device/audio/mixer.h"
 #include "platform/device/overlay/overlay.h"
 #include "platform/device/window_input.h"
@@ -43,6 +44,7 @@ std::unique_ptr<device::Client> OpenClient(device::ClientOptions options) {
 std::unique_ptr<device::Client> OpenGame(GameOptions options) {
     auto client = OpenClient(std::move(options.client));
     client->Plug<device::Mixer>();
+    game::SoundManager::Instance();  // from here on, buttons click
     return client;
 }
 

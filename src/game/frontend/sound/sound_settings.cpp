@@ -1,6 +1,5 @@
 #include "game/frontend/sound/sound_settings.h"
 
-#include "game/frontend/sound/sound_manager.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/preferences.h"
 
@@ -17,7 +16,6 @@ void InitSetting::OnStart() {
         if (!preferences.HasKey(key)) preferences.SetInt(key, 1);
     }
     preferences.Save();
-    SoundManager::Instance();
 }
 
 void AudioSettingPolice::OnEnable() {

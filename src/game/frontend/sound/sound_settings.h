@@ -15,7 +15,7 @@ BOOST_DEFINE_ENUM_CLASS(AudioEnum, Audio, Music)
 // A switch that was never stored is on.
 bool IsSwitchedOn(AudioEnum which);
 
-// Belongs in the first scene: it turns both switches on at the first start, and lets the buttons click.
+// Belongs in the first scene: it turns both switches on at the first start.
 class InitSetting : public Component {
 protected:
     void OnStart() override;
