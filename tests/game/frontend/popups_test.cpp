@@ -112,8 +112,8 @@ TEST_F(Popups, OnlyAFailedSignInOutlastsItsSceneAndOnlyOnce) {
 
 TEST_F(Popups, TheMenuIsDimmedWhileThePopupIsUp) {
     auto& zones = CreateObject("Zones").Add<BufferZoneHelper>();
-    for (auto* zone : {&zones.baseZone, &zones.roomListZone, &zones.popupZone, &zones.createRoomZone,
-                       &zones.trainingModeZone}) {
+    for (auto* zone :
+         {&zones.baseZone, &zones.roomListZone, &zones.popupZone, &zones.createRoomZone, &zones.trainingModeZone}) {
         *zone = zones.Self().AddChild("Zone");
     }
     zones.ActiveRoomListBg();

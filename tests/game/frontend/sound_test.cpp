@@ -29,11 +29,12 @@ std::vector<std::string> Heard() {
 TEST_F(Sound, EveryEffectHasAClipOfItsOwn) {
     using M = SoundManager;
     std::set<std::string> files;
-    for (const auto play : {&M::PlayGameCompleted, &M::PlayDie, &M::PlayCutBomb, &M::PlayHitBomb, &M::PlayHitBall,
-                            &M::PlayHitRabbit, &M::PlayKickBomb, &M::PlayShieldUp, &M::PlayRespawn, &M::PlayCount1,
-                            &M::PlayCount2, &M::PlayUpRank, &M::PlayDownRank, &M::PlayWrongSound, &M::PlayCorrectSound,
-                            &M::PlayMagicExplosion, &M::PlayMachineGun, &M::PlayBombDapTuong, &M::PlaySquidXiKhoi,
-                            &M::PlaySquidQuayDau, &M::PlayDiBombExplosions}) {
+    for (const auto play :
+         {&M::PlayGameCompleted,   &M::PlayDie,        &M::PlayCutBomb,      &M::PlayHitBomb,     &M::PlayHitBall,
+          &M::PlayHitRabbit,       &M::PlayKickBomb,   &M::PlayShieldUp,     &M::PlayRespawn,     &M::PlayCount1,
+          &M::PlayCount2,          &M::PlayUpRank,     &M::PlayDownRank,     &M::PlayWrongSound,  &M::PlayCorrectSound,
+          &M::PlayMagicExplosion,  &M::PlayMachineGun, &M::PlayBombDapTuong, &M::PlaySquidXiKhoi, &M::PlaySquidQuayDau,
+          &M::PlayDiBombExplosions}) {
         (SoundManager::Instance().*play)();
         ASSERT_FALSE(Heard().empty());
         EXPECT_TRUE(files.insert(ClipFile(Heard().back())).second) << "after " << Heard().back();
@@ -124,7 +125,8 @@ TEST_F(Sound, TheWaitingRoomTuneNeitherRestartsNorIgnoresTheSwitch) {
 
 TEST_F(Sound, AStingerPlaysForTheLengthOfItsClip) {
     auto& stingers = EndGameAudioSourceController::Wire(CreateObject("Board"));
-    for (const auto play : {&EndGameAudioSourceController::PlayVictorySound, &EndGameAudioSourceController::PlayLoseSound}) {
+    for (const auto play :
+         {&EndGameAudioSourceController::PlayVictorySound, &EndGameAudioSourceController::PlayLoseSound}) {
         (stingers.*play)();
         device.Run(2);
         EXPECT_TRUE(stingers.audioSource->IsPlaying());
