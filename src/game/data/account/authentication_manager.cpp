@@ -10,6 +10,7 @@
 #include "game/frontend/popups/notification_controller.h"
 #include "platform/engine/application.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/scenes.h"
 
 namespace game::data {
 namespace {
@@ -48,7 +49,7 @@ void AuthenticationManager::InitAuthentication() {
 void AuthenticationManager::Unbind() {
     if (auth) auth->onStateChanged.Unsubscribe(this);
     auth = nullptr;
-    deviceIdReference.Remove();
+    StopWatchingDevice();
 }
 
 const cloud::User* AuthenticationManager::CurrentUser() const {
@@ -69,7 +70,7 @@ void AuthenticationManager::AuthStateChanged() {
 
 void AuthenticationManager::OnSignedOut() {
     user.clear();
-    deviceIdReference.Remove();
+    StopWatchingDevice();
     if (std::exchange(IsManualLogout, false)) {
         if (GetGuestName().empty()) StoreGuestName(kDefaultGuestName);
         FirebasePlayer::Instance().SwitchToGuestData();
@@ -186,7 +187,7 @@ void AuthenticationManager::ShowLinkDataPopup(std::function<void()> onYes, std::
 }
 
 void AuthenticationManager::WatchDevice(const std::string& userId) {
-    deviceIdReference.Remove();
+    StopWatchingDevice();
     cloud::Database* database = FirebaseSDK::GetDatabase();
     if (!database) return;
     UserDatabase::SaveDeviceId(userId, Application::Instance().DeviceId());
@@ -194,12 +195,23 @@ void AuthenticationManager::WatchDevice(const std::string& userId) {
                                           [this](const auto& node) { OnDeviceReported(node); });
 }
 
+void AuthenticationManager::StopWatchingDevice() {
+    deviceIdReference.Remove();
+    Scenes::Instance().onLoaded.Unsubscribe(this);
+}
+
 void AuthenticationManager::OnDeviceReported(const cloud::Result<cloud::Snapshot>& node) {
     if (!node) return;
     const std::string deviceId = TextForm(node->value);
     if (deviceId.empty() || deviceId == Application::Instance().DeviceId())
         return Log::Info("new device id: {}", deviceId);
-    deviceIdReference.Remove();
+    StopWatchingDevice();
+    ShowSignedInElsewhere();
+    // A notice goes with its scene, and a match changes scenes unasked.
+    Scenes::Instance().onLoaded.Subscribe(this, &AuthenticationManager::ShowSignedInElsewhere);
+}
+
+void AuthenticationManager::ShowSignedInElsewhere() {
     NotificationController::Instance()
         ->Initialize()
         .WithNotificationTitle()
@@ -232,7 +244,7 @@ void AuthenticationManager::SignOut(bool isForceDeleteData) {
     NotificationController::Instance()->Hide();
     if (!CurrentUser()) return;
     IsManualLogout = true;
-    deviceIdReference.Remove();
+    StopWatchingDevice();
     authType = AuthType::None;
     CurrentUser()->IsAnonymous() || isForceDeleteData ? DeleteCurrUserData() : auth->SignOut();
 }

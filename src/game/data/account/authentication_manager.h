@@ -65,6 +65,8 @@ private:
     Routine IERename(std::string name);
     void WatchDevice(const std::string& userId);
     void OnDeviceReported(const cloud::Result<cloud::Snapshot>& node);
+    void StopWatchingDevice();
+    void ShowSignedInElsewhere();
     void Unbind();
 
     cloud::Auth* auth = nullptr;

@@ -94,7 +94,7 @@ void FirebaseSDK::InitDatabase() {
         database = &cloud::Database::Instance();
         cloud::Connection& connection = cloud::Connection::Instance();
         connection.onConnectedChanged.Subscribe(this, &FirebaseSDK::HandleConnectionStatusChange);
-        connection.GoOnline();
+        connection.Want();
         HandleConnectionStatusChange(connection.IsConnected());
         Log::Info("The database is open");
     } catch (const std::exception& error) {

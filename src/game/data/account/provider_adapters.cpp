@@ -1,0 +1,58 @@
+#include "game/data/account/provider_adapters.h"
+
+#include "game/data/account/authentication_manager.h"
+#include "game/data/analytics/core_analytic.h"
+#include "game/data/screens/account_dialog.h"
+#include "game/data/screens/login_screen.h"
+#include "game/frontend/popups/notification_controller.h"
+
+namespace game::data {
+namespace {
+
+constexpr std::size_t kLongestDisplayName = 12;
+
+void ShowFailureNotice() {
+    if (!FindComponent<LoginScreen>()) return NotificationController::Instance()->ShowLinkAccFailedNotification();
+    NotificationController::Instance()->ShowLoginFailNotification();
+}
+
+}  // namespace
+
+void ProviderAdapter::Login() {
+    if (!attempt.IsRunning()) attempt = StartRoutine(IELogin());
+}
+
+Routine ProviderAdapter::IELogin() {
+    const AccountDialog::Outcome outcome = co_await AccountDialog::Open(kind.provider);
+    if (!outcome) co_return ShowFailureNotice();
+    const cloud::Result<cloud::ProviderLogin>& login = *outcome;
+    if (!login) {
+        Log::Error("Got Error: {} {}", EnumName(login.GetError().code), login.GetError().message);
+        LogOutcome("_failed");
+        co_return ShowFailureNotice();
+    }
+    accountName = login->name;
+    OnToken(login->credential.token);
+    LogOutcome("_success");
+}
+
+void ProviderAdapter::LogOutcome(std::string_view suffix) const {
+    CoreAnalytic::LogFirstTimeEvent(fmt::format("{}{}", kind.firstTimeEvent, suffix));
+    CoreAnalytic::LogEvent(fmt::format("{}{}", kind.event, suffix));
+}
+
+void ProviderAdapter::UseAccountName() const {
+    if (accountName.empty()) return;
+    AuthenticationManager::Instance().UpdateUserProfile(accountName.substr(0, kLongestDisplayName), false);
+}
+
+void FacebookInit::OnToken(const std::string& token) {
+    OnFbLoggedIn();
+    AuthenticationManager::Instance().LoginOrLinkFbAccount(token);
+}
+
+void GoogleInit::OnToken(const std::string& token) {
+    AuthenticationManager::Instance().LoginOrLinkGoogleAccount(token);
+}
+
+}  // namespace game::data

@@ -1,0 +1,68 @@
+// The two ways to an account. Each gets a token from the account dialog and hands it to the AuthenticationManager.
+#pragma once
+
+#include <string>
+
+#include "game/prelude.h"
+#include "platform/cloud/auth.h"
+
+namespace game::data {
+
+class ProviderAdapter : public Actor {
+protected:
+    struct Kind {
+        cloud::Provider provider;
+        // Analytics events, to which "_success" or "_failed" is added.
+        std::string_view firstTimeEvent;
+        std::string_view event;
+    };
+
+    explicit ProviderAdapter(Kind kind) : kind(kind) {}
+
+    // Does nothing while its dialog is open.
+    void Login();
+    // Makes the start of the last account's name the display name.
+    void UseAccountName() const;
+
+private:
+    virtual void OnToken(const std::string& token) = 0;
+
+    Routine IELogin();
+    void LogOutcome(std::string_view suffix) const;
+
+    Kind kind;
+    std::string accountName;
+    RoutineHandle attempt;
+};
+
+// The back-end's social accounts.
+class FacebookInit final : public ProviderAdapter {
+public:
+    static FacebookInit& Instance() { return Service<FacebookInit>(); }
+
+    FacebookInit() : ProviderAdapter({cloud::Provider::Social, "first_fb_login", "login_fb"}) {}
+
+    void FacebookLogin() { Login(); }
+    void SetFbName() const { UseAccountName(); }
+
+    Event<> OnFbLoggedIn;
+
+private:
+    void OnToken(const std::string& token) override;
+};
+
+// The back-end's platform accounts, which players know as game accounts.
+class GoogleInit final : public ProviderAdapter {
+public:
+    static GoogleInit& Instance() { return Service<GoogleInit>(); }
+
+    GoogleInit() : ProviderAdapter({cloud::Provider::Platform, "first_gg_login", "login_google"}) {}
+
+    void GoogleLogin() { Login(); }
+    void SetGoogleName() const { UseAccountName(); }
+
+private:
+    void OnToken(const std::string& token) override;
+};
+
+}  // namespace game::data
