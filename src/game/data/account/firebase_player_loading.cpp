@@ -84,7 +84,6 @@ Task<bool> FirebasePlayer::LoadAccountRecords() {
     if (storedPlayer && *storedPlayer) storedUnlocks = co_await UserDatabase::GetPlayerUnlockedDatas(id);
     if (userId() != id) co_return false;
     if (!storedPlayer || !storedUnlocks) {
-        LoadingEvents::Instance().onHideLoading();
         NotificationController::Instance()->ShowNetworkNotification();
         co_return false;
     }

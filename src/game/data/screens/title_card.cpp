@@ -1,6 +1,9 @@
 #include "game/data/screens/title_card.h"
 
+#include "game/core/animation/player_animator_controller.h"
 #include "game/data/data_services.h"
+#include "game/meta/costume/character_model.h"
+#include "game/meta/costume/character_selector.h"
 #include "game/frontend/sound/sound_settings.h"
 
 namespace game::data {
@@ -11,9 +14,28 @@ class DataStarter : public Component {
     void OnStart() override { StartDataServices(DataRole::Player); }
 };
 
+// Wears the skin that its object is named for, and never stands still for long.
+class ShowOff : public Component {
+    void OnStart() override {
+        Self().Require<CharacterSelector>().ChooseItem(Self().name);
+        StartRoutine(IEPerform());
+    }
+
+    Routine IEPerform() {
+        while (true) {
+            co_await Seconds(Random::Range(0.2f, 1.5f));
+            co_await Seconds(Self().Require<PlayerAnimatorController>().PlayMainMenuAnimation());
+        }
+    }
+};
+
 }  // namespace
 
 void WireTitleCard(Object& card) {
+    for (Object& model : card.Find("Cast").Children()) {
+        WireCharacterModel(model);
+        model.Add<ShowOff>();
+    }
 }
 
 Template StartUpScene() {
