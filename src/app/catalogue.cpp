@@ -1,6 +1,8 @@
 #include "app/catalogue.h"
 
 #include "game/core/decor/components.h"
+#include "game/data/screens/login_screen.h"
+#include "game/data/screens/title_card.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
@@ -18,6 +20,10 @@ std::shared_ptr<Catalogue> MakeCatalogue() {
     net::RegisterComponents(catalogue->components);
     ui::RegisterComponents(catalogue->components);
     game::core::RegisterDecor(catalogue->components);
+    catalogue->scenes = {
+        {"1_Init", game::StartUpScene()},
+        {"2_Login", game::LoginScreen::Scene()},
+    };
     return catalogue;
 }
 

@@ -4,11 +4,31 @@
 
 #include "app/catalogue.h"
 #include "game/frontend/sound/sound_manager.h"
+#include "platform/cloud/sockets/web_connector.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/settings.h"
 #include "platform/device/audio/mixer.h"
 #include "platform/device/overlay/overlay.h"
 #include "platform/device/window_input.h"
 
 namespace app {
+namespace {
+
+Settings LoadSettings(const GameOptions& options) {
+    try {
+        Settings settings = Settings::Load(options.settingsFile);
+        const auto configured = settings.Section<cloud::Endpoint>("cloud");
+        if (!options.server.empty()) {
+            const auto server = cloud::Endpoint::Parse(options.server, configured.port);
+            settings.Override(Json::Members{{"cloud", ToJson(server)}}, "--server");
+        }
+        return settings;
+    } catch (const std::exception& error) {
+        throw UsageError(error.what());
+    }
+}
+
+}  // namespace
 
 void AddPictureOptions(CLI::App& parser, device::ClientOptions& options) {
     const auto setSize = [&](const std::string& text) {
@@ -42,9 +62,14 @@ std::unique_ptr<device::Client> OpenClient(device::ClientOptions options) {
 }
 
 std::unique_ptr<device::Client> OpenGame(GameOptions options) {
+    Settings settings = LoadSettings(options);
     auto client = OpenClient(std::move(options.client));
     client->Plug<device::Mixer>();
     game::SoundManager::Instance();  // from here on, buttons click
+    Runtime& runtime = client->GetRuntime();
+    runtime.Provide<Settings>(std::move(settings));
+    runtime.Provide<cloud::Connector, cloud::WebConnector>();
+    Scenes::Instance().Load("1_Init");
     return client;
 }
 

@@ -15,7 +15,7 @@ protected:
     static std::string PlayerPath(const std::string& id) { return "userDatas/usersActiveData/" + id; }
     static std::string UnlockPath(const std::string& id) { return "userDatas/usersUnlockedDatas/" + id; }
 
-    Json StoredCoins(const std::string& id) const { return backEnd.Read(PlayerPath(id) + "/currencyData/coin"); }
+    Json StoredCoins(const std::string& id) const { return server.Read(PlayerPath(id) + "/currencyData/coin"); }
 
     // Leaves `which` signed in to Ana's account, which has 70 coins, and returns its id.
     std::string StartAna(Phone& which) {
@@ -88,16 +88,16 @@ TEST_F(Account, TheDevicesLooksAndUnlockFileAreUsedAfterARestart) {
     Player().WatchAdsToGetSkin("13");
     Player().SavePlayerAvatarData("AVATAR_B");
     Settle();
-    backEnd.Write(PlayerPath(id) + "/avatarID", "AVATAR_C");
-    backEnd.Write(PlayerPath(id) + "/currencyData/coin", 99);
-    backEnd.Write("inviteData/" + id + "/roomData", Json::Members{{"roomCode", "ABCDEF"}});
+    server.Write(PlayerPath(id) + "/avatarID", "AVATAR_C");
+    server.Write(PlayerPath(id) + "/currencyData/coin", 99);
+    server.Write("inviteData/" + id + "/roomData", Json::Members{{"roomCode", "ABCDEF"}});
 
     Start(phone);
     EXPECT_EQ(Player().GetAvatarID(), "AVATAR_B");
     EXPECT_TRUE(Player().IsSelectedSkin("12"));
     EXPECT_EQ(Player().GetCurrCoin(), 99);
     EXPECT_EQ(CoreData::Instance().localPlayerUnlockedDatas->GetCountAdsSkin("13"), 1);
-    EXPECT_TRUE(backEnd.Read("inviteData/" + id).IsNull());
+    EXPECT_TRUE(server.Read("inviteData/" + id).IsNull());
 }
 
 TEST_F(Account, AGuestCanKeepEitherSidesProgress) {
@@ -135,17 +135,17 @@ TEST_F(Account, AFailedReadWritesNothingAndIsRetriedWhenTheServerIsBack) {
 
 TEST_F(Account, CoinsEarnedWhileTheServerIsDownReachItLater) {
     const std::string id = StartAna(phone);
-    backEnd.Kill();
+    server.Kill();
     Start(phone);
     ASSERT_TRUE(cluster.RunUntil([] { return Player().IsLoaded(); }, 9));
     Player().AddCoin(5);
-    backEnd.Restart();
+    server.Restart();
     EXPECT_TRUE(cluster.RunUntil([&] { return StoredCoins(id) == Json(75); }));
 }
 
 TEST_F(Account, OneWithoutAnUnlockRecordIsResetOnlyOnce) {
     const std::string id = StartAna(phone);
-    backEnd.Write(UnlockPath(id), nullptr);
+    server.Write(UnlockPath(id), nullptr);
     Start(phone);
     EXPECT_EQ(Player().GetCurrCoin(), 0);
     Player().AddCoin(9);
@@ -159,8 +159,8 @@ TEST_F(Account, AForcedSignOutDeletesItsRecordsEverywhere) {
     Authentication().SignOut(true);
     Settle();
     EXPECT_TRUE(Authentication().IsGuest());
-    EXPECT_TRUE(backEnd.Read(PlayerPath(id)).IsNull());
-    EXPECT_TRUE(backEnd.Read(UnlockPath(id)).IsNull());
+    EXPECT_TRUE(server.Read(PlayerPath(id)).IsNull());
+    EXPECT_TRUE(server.Read(UnlockPath(id)).IsNull());
     EXPECT_FALSE(FileHelper::IsDataExists("PlayerData" + id.substr(0, 5)));
 }
 
@@ -170,7 +170,7 @@ TEST_F(Account, AnAnonymousUserBecomesAGuestAtStartUp) {
     EXPECT_TRUE(Authentication().IsGuest());
     EXPECT_EQ(Player().GetCurrCoin(), 30);
     EXPECT_EQ(Player().DisplayName(), "Oldie");
-    EXPECT_TRUE(backEnd.Read(PlayerPath(id)).IsNull());
+    EXPECT_TRUE(server.Read(PlayerPath(id)).IsNull());
 }
 
 TEST_F(Account, LinkingANewAccountKeepsTheAnonymousUser) {
@@ -187,20 +187,20 @@ TEST_F(Account, SwitchingToAnExistingAccountDeletesTheAnonymousUserOnlyOnceItIsR
     const std::string anonymousFile = "PlayerData" + anonymous.substr(0, 5);
     SignIn("Ana");
     ASSERT_TRUE(Shows(kSwitchQuestion));
-    backEnd.Kill();
+    server.Kill();
     Tap("Okay");
     ASSERT_TRUE(cluster.RunUntil([] { return !Shows("PLEASE WAIT..."); }));
     EXPECT_EQ(Player().userId(), anonymous);
     EXPECT_TRUE(FileHelper::IsDataExists(anonymousFile));
 
-    backEnd.Restart();
+    server.Restart();
     FirebaseSDK::Instance().CheckNetworkConnection();
     SignIn("Ana");
     Tap("Okay");
     EXPECT_EQ(Player().userId(), ana);
     EXPECT_EQ(Player().GetCurrCoin(), 70);
     EXPECT_EQ(StoredCoins(ana), Json(70));
-    EXPECT_TRUE(backEnd.Read(PlayerPath(anonymous)).IsNull());
+    EXPECT_TRUE(server.Read(PlayerPath(anonymous)).IsNull());
     EXPECT_FALSE(FileHelper::IsDataExists(anonymousFile));
     EXPECT_FALSE(Shows("PLEASE WAIT..."));
 }

@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using Configuration = PhoneTest;
 
 TEST_F(Configuration, RemoteValuesAreLaidOverTheDefaults) {
-    backEnd.SetConfig(R"({"is_maintaing": true, "drag_sensity": "2.5", "max_game_a_round": "abc", "shop_data": "[",
+    server.SetConfig(R"({"is_maintaing": true, "drag_sensity": "2.5", "max_game_a_round": "abc", "shop_data": "[",
                           "stamina_config": {"startingStamina": 7}, "mystery_reward": "boxes"})");
     Start(phone);
     const RemoteConfigData& config = RemoteConfigSDK::Data();
@@ -33,7 +33,7 @@ TEST_F(Configuration, RemoteValuesAreLaidOverTheDefaults) {
 TEST_F(Configuration, AFailedFetchFallsBackOnTheFileAndThenOnTheDefaults) {
     const std::pair<const char*, int> cases[] = {{R"({"num_Game_Random": 5})", 5}, {"<html>", 3}, {"[5]", 3}};
     for (const auto& [file, expected] : cases) {
-        backEnd.SetConfig(file);
+        server.SetConfig(file);
         Boot(phone);
         cloud::Connection::Instance().GoOffline();
         StartDataServices(DataRole::Player);
@@ -45,16 +45,16 @@ TEST_F(Configuration, AFailedFetchFallsBackOnTheFileAndThenOnTheDefaults) {
 }
 
 TEST_F(Configuration, ASlowFetchStartsOneDownloadAndTheLoadEndsOnce) {
-    backEnd.SetConfig(R"({"num_Game_Random": 5})");
+    server.SetConfig(R"({"num_Game_Random": 5})");
     Boot(phone);
     int ends = 0;
     RemoteConfigSDK::Instance().onLoaded.Subscribe(this, [&] { ++ends; });
-    backEnd.Device().Pause();
+    server.Device().Pause();
     StartDataServices(DataRole::Player);
     cluster.Run(4.9);
     EXPECT_EQ(phone.device->Logged("Fetch remote config from URL"), 0);
     cluster.Run(0.5);
-    backEnd.Device().Resume();
+    server.Device().Resume();
     cluster.Run(12);
     EXPECT_EQ(phone.device->Logged("Fetch remote config from URL"), 1);
     EXPECT_EQ(ends, 1);
@@ -62,7 +62,7 @@ TEST_F(Configuration, ASlowFetchStartsOneDownloadAndTheLoadEndsOnce) {
 }
 
 TEST_F(Configuration, AServerLoadsItAndHasNoPlayer) {
-    backEnd.SetConfig(R"({"time_bomb_run": 9})");
+    server.SetConfig(R"({"time_bomb_run": 9})");
     Boot(phone);
     StartDataServices(DataRole::Server);
     Settle();
@@ -73,7 +73,7 @@ TEST_F(Configuration, AServerLoadsItAndHasNoPlayer) {
 }
 
 TEST_F(Configuration, AnOldBuildStopsAtTheUpgradeNotice) {
-    backEnd.SetConfig(R"({"min_version_support": "99.0.0"})");
+    server.SetConfig(R"({"min_version_support": "99.0.0"})");
     Start(phone);
     Tap("Upgrade");
     EXPECT_THAT(Shell::Instance().LastAddress(), testing::EndsWith("?id=org.romp.game"));
@@ -103,8 +103,8 @@ TEST_F(Analytics, FiftyEventsWaitForTheCloudAndAFirstTimeEventIsSentOnce) {
         cluster.Run(15);
         Start(phone);
     }
-    EXPECT_THAT(backEnd.Events(), Contains("early").Times(50));
-    EXPECT_THAT(backEnd.Events(), Contains("once").Times(1));
+    EXPECT_THAT(server.Events(), Contains("early").Times(50));
+    EXPECT_THAT(server.Events(), Contains("once").Times(1));
 }
 
 BOOST_DEFINE_ENUM_CLASS(SomeGame, MathGame)
@@ -165,7 +165,7 @@ TEST_F(RoomRecords, AGuestFindsARoomByItsCodeButNotItsPassword) {
     RoomDatabase::DeleteRoom("ABCDEF");
     EXPECT_FALSE(*LookUp("ABCDEF"));
 
-    backEnd.Kill();
+    server.Kill();
     EXPECT_FALSE(LookUp("NNNNNN").Ok());
 }
 

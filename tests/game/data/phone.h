@@ -7,8 +7,7 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/data_services.h"
 #include "platform/ui/probe.h"
-#include "support/test_cloud.h"
-#include "support/test_cluster.h"
+#include "support/cloud_test.h"
 
 namespace game::data {
 
@@ -24,10 +23,8 @@ inline bool Shows(std::string_view text) {
     return static_cast<bool>(FindTarget(text));
 }
 
-inline constexpr char kPassword[] = "correct horse";
-
 // The phone that was started or used last is the current device.
-class PhoneTest : public testing::Test, public Referable {
+class PhoneTest : public support::CloudTest {
 protected:
     struct Phone {
         support::TempFolder folder;
@@ -43,7 +40,7 @@ protected:
     void Boot(Phone& which) {
         current.reset();
         if (which.device) which.device->Kill();
-        which.device = &backEnd.Connect(cluster.Add({.name = "phone", .runtime = {.dataFolder = which.folder.Path()}}));
+        which.device = &AddPhone(which.folder.Path());
         Use(which);
     }
 
@@ -54,12 +51,6 @@ protected:
     }
 
     void Settle() { cluster.Run(1); }
-
-    template <class T>
-    T Await(const Future<T>& answer) {
-        EXPECT_TRUE(cluster.RunUntil([&] { return answer.IsReady(); }));
-        return answer.Result();
-    }
 
     // Creates the account on its first use.
     cloud::Credential CredentialOf(const std::string& name) {
@@ -78,8 +69,6 @@ protected:
         Settle();
     }
 
-    support::TestCluster cluster;
-    support::TestCloud backEnd{cluster};
     Phone phone;
     Phone otherPhone;
 

@@ -55,7 +55,7 @@ TEST_F(Screens, ASignInThatIsCancelledOrOutOfReachSaysSo) {
     EXPECT_TRUE(Shows("Fail to link account, please try again later!"));
     Tap("OK");
 
-    backEnd.Kill();
+    server.Kill();
     Tap("GAME ACCOUNT");
     Fill("#Name", "Ana");
     Fill("#Password", kPassword);
