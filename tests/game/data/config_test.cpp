@@ -4,6 +4,7 @@
 #include "game/data/cloud/version_control.h"
 #include "game/data/config/config_records.h"
 #include "phone.h"
+#include "platform/engine/settings.h"
 #include "platform/ui/shell.h"
 
 namespace game::data {
@@ -31,11 +32,12 @@ TEST_F(Configuration, RemoteValuesAreLaidOverTheDefaults) {
 }
 
 TEST_F(Configuration, AFailedFetchFallsBackOnTheFileAndThenOnTheDefaults) {
+    server.SetConfig("broken");
     const std::pair<const char*, int> cases[] = {{R"({"num_Game_Random": 5})", 5}, {"<html>", 3}, {"[5]", 3}};
     for (const auto& [file, expected] : cases) {
-        server.SetConfig(file);
+        server.AddPack("copy", file);
         Boot(phone);
-        cloud::Connection::Instance().GoOffline();
+        Settings::Instance().Override(Json::Parse(R"({"configFile": {"url": "/packs/copy.zip"}})"), "the test");
         StartDataServices(DataRole::Player);
         Settle();
         EXPECT_EQ(phone.device->Logged("Fetch remote config from URL"), 1) << file;

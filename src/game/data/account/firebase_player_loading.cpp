@@ -6,7 +6,6 @@
 #include "game/data/cloud/user_database.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/player_files.h"
-#include "game/frontend/popups/notification_controller.h"
 
 namespace game::data {
 namespace {
@@ -82,11 +81,7 @@ Task<bool> FirebasePlayer::LoadAccountRecords() {
     const auto storedPlayer = co_await UserDatabase::GetPlayerData(id);
     cloud::Result<std::optional<PlayerUnlockedDatas>> storedUnlocks = std::optional<PlayerUnlockedDatas>();
     if (storedPlayer && *storedPlayer) storedUnlocks = co_await UserDatabase::GetPlayerUnlockedDatas(id);
-    if (userId() != id) co_return false;
-    if (!storedPlayer || !storedUnlocks) {
-        NotificationController::Instance()->ShowNetworkNotification();
-        co_return false;
-    }
+    if (!storedPlayer || !storedUnlocks || userId() != id) co_return false;
 
     if (*storedPlayer) {
         playerData = std::make_shared<PlayerData>(**storedPlayer);

@@ -12,6 +12,9 @@
 #include "platform/ui/shell.h"
 
 namespace game::data {
+namespace {
+constexpr double kLoadRetrySeconds = 3;
+}
 
 void FirebaseSDK::Start() {
     ServePlayer();
@@ -106,15 +109,18 @@ void FirebaseSDK::InitDatabase() {
 void FirebaseSDK::HandleConnectionStatusChange(bool connected) {
     Log::Info("Connected status: {}", connected);
     lastFirebaseConnectionStatus = connected;
-    // Nothing that the player earns is saved until the records are loaded, so do not wait for the next start.
-    if (connected && playerLoadFailed) StartRoutine(InititFirebasePlayerData());
 }
 
+// Nothing that the player earns is saved until the records are loaded, so a failed load is tried again.
 Routine FirebaseSDK::InititFirebasePlayerData() {
-    playerLoadFailed = false;
     FirebasePlayer& player = FirebasePlayer::Instance();
-    const bool loaded = co_await player.Initialize(false);
-    playerLoadFailed = !loaded && !player.IsLoaded();
+    const std::string userId = player.userId();
+    if (co_await player.Initialize(false) || player.userId() != userId) co_return;
+    NotificationController::Instance()->ShowNetworkNotification();
+    do {
+        co_await RealSeconds(kLoadRetrySeconds);
+        co_await Until([this] { return lastFirebaseConnectionStatus; });
+    } while (player.userId() == userId && !player.IsLoaded() && !co_await player.Initialize(false));
 }
 
 bool FirebaseSDK::CheckNetworkConnection() {

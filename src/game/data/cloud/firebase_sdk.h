@@ -66,7 +66,6 @@ private:
     cloud::Database* database = nullptr;
     FirebaseStatus firebaseStatus = FirebaseStatus::Init;
     bool exists = false;
-    bool playerLoadFailed = false;
 };
 
 }  // namespace game::data
