@@ -114,7 +114,7 @@ TEST(RecordFormat, HostileStreamsAreRefused) {
     std::string nested;
     for (int id = 5; id < 1000; ++id) nested += Raw('\x10', id, 1);
     std::string nulls = Raw('\x10', 5, 100);
-    for (int id = 6; id < 106; ++id) nulls += Raw('\x10', id, 200'000, '\x0E', 200'000);
+    for (int id = 6; id < 106; ++id) nulls += Raw('\x10', id, 60'000, '\x0E', 60'000);
 
     const std::pair<const char*, std::string> cases[] = {
         {"a system class that runs things", Raw('\4', 5, "System.Diagnostics.Process", 1, "path", '\1', '\x0A')},

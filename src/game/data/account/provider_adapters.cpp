@@ -28,17 +28,17 @@ Routine ProviderAdapter::IELogin() {
     const cloud::Result<cloud::ProviderLogin>& login = *outcome;
     if (!login) {
         Log::Error("Got Error: {} {}", EnumName(login.GetError().code), login.GetError().message);
-        LogOutcome("_failed");
+        LogOutcome(kind.failure);
         co_return ShowFailureNotice();
     }
     accountName = login->name;
     OnToken(login->credential.token);
-    LogOutcome("_success");
+    LogOutcome(kind.success);
 }
 
-void ProviderAdapter::LogOutcome(std::string_view suffix) const {
-    CoreAnalytic::LogFirstTimeEvent(fmt::format("{}{}", kind.firstTimeEvent, suffix));
-    CoreAnalytic::LogEvent(fmt::format("{}{}", kind.event, suffix));
+void ProviderAdapter::LogOutcome(Events events) {
+    CoreAnalytic::LogFirstTimeEvent(events.firstTime);
+    CoreAnalytic::LogEvent(events.everyTime);
 }
 
 void ProviderAdapter::UseAccountName() const {
@@ -46,10 +46,20 @@ void ProviderAdapter::UseAccountName() const {
     AuthenticationManager::Instance().UpdateUserProfile(accountName.substr(0, kLongestDisplayName), false);
 }
 
+FacebookInit::FacebookInit()
+    : ProviderAdapter({.provider = cloud::Provider::Social,
+                       .success = {"first_fb_login_success", "login_fb_success"},
+                       .failure = {"first_fb_login_failed", "login_fb_failed"}}) {}
+
 void FacebookInit::OnToken(const std::string& token) {
     OnFbLoggedIn();
     AuthenticationManager::Instance().LoginOrLinkFbAccount(token);
 }
+
+GoogleInit::GoogleInit()
+    : ProviderAdapter({.provider = cloud::Provider::Platform,
+                       .success = {"first_gg_login_success", "login_google_success"},
+                       .failure = {"first_gg_login_failed", "login_google_failed"}}) {}
 
 void GoogleInit::OnToken(const std::string& token) {
     AuthenticationManager::Instance().LoginOrLinkGoogleAccount(token);

@@ -10,11 +10,15 @@ namespace game::data {
 
 class ProviderAdapter : public Actor {
 protected:
+    struct Events {
+        const char* firstTime;
+        const char* everyTime;
+    };
+
     struct Kind {
         cloud::Provider provider;
-        // Analytics events, to which "_success" or "_failed" is added.
-        std::string_view firstTimeEvent;
-        std::string_view event;
+        Events success;
+        Events failure;
     };
 
     explicit ProviderAdapter(Kind kind) : kind(kind) {}
@@ -28,7 +32,7 @@ private:
     virtual void OnToken(const std::string& token) = 0;
 
     Routine IELogin();
-    void LogOutcome(std::string_view suffix) const;
+    static void LogOutcome(Events events);
 
     Kind kind;
     std::string accountName;
@@ -40,7 +44,7 @@ class FacebookInit final : public ProviderAdapter {
 public:
     static FacebookInit& Instance() { return Service<FacebookInit>(); }
 
-    FacebookInit() : ProviderAdapter({cloud::Provider::Social, "first_fb_login", "login_fb"}) {}
+    FacebookInit();
 
     void FacebookLogin() { Login(); }
     void SetFbName() const { UseAccountName(); }
@@ -56,7 +60,7 @@ class GoogleInit final : public ProviderAdapter {
 public:
     static GoogleInit& Instance() { return Service<GoogleInit>(); }
 
-    GoogleInit() : ProviderAdapter({cloud::Provider::Platform, "first_gg_login", "login_google"}) {}
+    GoogleInit();
 
     void GoogleLogin() { Login(); }
     void SetGoogleName() const { UseAccountName(); }

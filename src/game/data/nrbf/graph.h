@@ -112,7 +112,7 @@ inline constexpr char kGameLibrary[] = "Romp, Version=0.0.0.0, Culture=neutral, 
 
 // What a reader accepts, far above anything the game writes.
 inline constexpr std::size_t kMaxStreamBytes = 4 << 20;
-inline constexpr std::size_t kMaxValues = 1 << 18;
+inline constexpr std::size_t kMaxValues = 1 << 16;
 inline constexpr int kMaxMembers = 64;
 inline constexpr int kMaxDepth = 16;
 

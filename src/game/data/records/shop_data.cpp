@@ -1,5 +1,7 @@
 #include "game/data/records/shop_data.h"
 
+#include "game/meta/costume/temporary_costume_data.h"
+
 namespace game::data {
 namespace {
 constexpr char kFreeName[] = "NULL";
@@ -21,6 +23,10 @@ void ItemData::SetPriceType(PriceType type) {
 
 bool CostumeData::IsSelectingItem(std::string_view id) const {
     return id == characterId || id == currUpperId || id == currLowerId || id == currAccessoryId;
+}
+
+void CostumeData::CloneTo(TemporaryCostumeData& tryOn) const {
+    tryOn.characterId = characterId;
 }
 
 std::vector<ItemData> ShopData::GetListItem(ItemType type) const {

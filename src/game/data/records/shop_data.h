@@ -6,6 +6,10 @@
 
 #include "game/data/records/item_ids.h"
 
+namespace game::meta {
+struct TemporaryCostumeData;
+}
+
 namespace game::data {
 
 struct ItemData {
@@ -37,6 +41,7 @@ struct CostumeData {
     void SetLower(std::string id) { currLowerId = std::move(id); }
     void SetAccessory(std::string id) { currAccessoryId = std::move(id); }
     bool IsSelectingItem(std::string_view id) const;
+    void CloneTo(TemporaryCostumeData& tryOn) const;
 
     std::string characterId;
     std::string currUpperId;
