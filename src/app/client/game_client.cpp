@@ -5,11 +5,11 @@
 #include "app/catalogue.h"
 #include "game/frontend/sound/sound_manager.h"
 #include "platform/cloud/sockets/web_connector.h"
-#include "platform/engine/scenes.h"
-#include "platform/engine/settings.h"
 #include "platform/device/audio/mixer.h"
 #include "platform/device/overlay/overlay.h"
 #include "platform/device/window_input.h"
+#include "platform/engine/scenes.h"
+#include "platform/engine/settings.h"
 
 namespace app {
 namespace {

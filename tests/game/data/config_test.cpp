@@ -121,13 +121,14 @@ TEST_F(Analytics, ARoundLogsEachMilestoneItReaches) {
         GameFlowEventHelper::Instance().EndGame();
         cluster.Run(15);
     }
-    EXPECT_THAT(events, ElementsAre("first_MathGame_pass_15_round_2", "MathGame_pass_15_round_2",
-                                    "first_MathGame_pass_30_round_2", "MathGame_pass_30_round_2",
-                                    "MathGame_pass_15_round_2"));
+    EXPECT_THAT(events,
+                ElementsAre("first_MathGame_pass_15_round_2", "MathGame_pass_15_round_2",
+                            "first_MathGame_pass_30_round_2", "MathGame_pass_30_round_2", "MathGame_pass_15_round_2"));
 }
 
 TEST(TimeBands, RoundUp) {
-    const std::pair<int, int> cases[] = {{0, 15}, {15, 15}, {16, 30}, {60, 60}, {75, 60}, {76, 90}, {105, 90}, {106, 120}};
+    const std::pair<int, int> cases[] = {{0, 15},  {15, 15}, {16, 30},  {60, 60},
+                                         {75, 60}, {76, 90}, {105, 90}, {106, 120}};
     for (const auto& [seconds, band] : cases) EXPECT_EQ(CoreAnalytic::HelperRoundUpTimeBy15(seconds), band) << seconds;
 }
 
@@ -152,7 +153,8 @@ protected:
 
 TEST_F(RoomRecords, AGuestFindsARoomByItsCodeButNotItsPassword) {
     Start(phone);
-    RoomDatabase::SaveGameContainer({.roomName = "Ours", .roomCode = "ABCDEF", .password = "secret"}, "10.0.0.5", 7777, "");
+    RoomDatabase::SaveGameContainer({.roomName = "Ours", .roomCode = "ABCDEF", .password = "secret"}, "10.0.0.5", 7777,
+                                    "");
     Start(otherPhone);
     const GameContainer room = LookUp("ABCDEF")->value();
     EXPECT_EQ(room.roomName, "Ours");

@@ -7,9 +7,9 @@
 
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
+#include "phone.h"
 #include "platform/engine/files.h"
 #include "platform/engine/preferences.h"
-#include "phone.h"
 
 namespace game::data {
 namespace {
@@ -60,7 +60,8 @@ TEST_F(Guest, EachSavedChangeSurvivesARestart) {
         [] { Authentication().UpdateUserProfile("Ana", true); },
     };
     const auto profile = [] {
-        return ToJson(*Player().playerData).Dump() + ToJson(*Player().playerUnlockedDatas).Dump() + Player().DisplayName();
+        return ToJson(*Player().playerData).Dump() + ToJson(*Player().playerUnlockedDatas).Dump() +
+               Player().DisplayName();
     };
     for (const auto& change : changes) {
         const std::string before = profile();

@@ -20,7 +20,8 @@ std::string Raw(const Parts&... parts) {
             bytes.append(reinterpret_cast<const char*>(&part), sizeof part);
         } else {
             const std::string_view text = part;
-            if (text.size() > 127) bytes += {static_cast<char>(text.size() | 0x80), static_cast<char>(text.size() >> 7)};
+            if (text.size() > 127)
+                bytes += {static_cast<char>(text.size() | 0x80), static_cast<char>(text.size() >> 7)};
             if (text.size() <= 127) bytes += static_cast<char>(text.size());
             bytes += text;
         }
@@ -92,7 +93,8 @@ TEST(RecordFormat, EveryKindOfFieldSurvives) {
     player.playerProgressData.experience = 2.5f;
     player.playerEmoData.emotionEquipped.clear();
     player.playerSelectedSkin = std::string(300, 'x');
-    for (int i = 0; i < 600; ++i) player.AddFriendData({std::to_string(i), {"A", "Bảo", i, FriendStatus::ACCEPTED, -1}});
+    for (int i = 0; i < 600; ++i)
+        player.AddFriendData({std::to_string(i), {"A", "Bảo", i, FriendStatus::ACCEPTED, -1}});
     EXPECT_EQ(ToJson(RecordOf<PlayerData>(FileOf(player))), ToJson(player));
 
     PlayerUnlockedDatas unlocks;

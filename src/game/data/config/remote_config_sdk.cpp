@@ -19,9 +19,10 @@ void ReportFetchFailure(const cloud::Error& error) {
         std::string_view name;
         std::string_view logLine;
     };
-    const Reason reason = error.code == cloud::ErrorCode::Invalid     ? Reason{"Invalid", "Fetch invalid"}
-                          : error.code == cloud::ErrorCode::Throttled ? Reason{"Throttled", "Fetch throttled"}
-                                                                      : Reason{"Error", "Fetch failed for unknown reason"};
+    const Reason reason = error.code == cloud::ErrorCode::Invalid ? Reason{"Invalid", "Fetch invalid"}
+                          : error.code == cloud::ErrorCode::Throttled
+                              ? Reason{"Throttled", "Fetch throttled"}
+                              : Reason{"Error", "Fetch failed for unknown reason"};
     Log::Info("Fetch encountered an error. {}: {}", reason.logLine, error.message);
     CoreAnalytic::LogFirstTimeEvent("first_flow_remote_loaded_failed");
     CoreAnalytic::LogEvent("loading_remote_failed", {{"reason", reason.name}});
@@ -80,7 +81,8 @@ Routine RemoteConfigSDK::IEDownload() {
     Log::Info("Fetch remote config from URL: {}", url);
     CoreAnalytic::LogEvent("load_remote_from_cloud_storage");
     const bool downloaded = co_await DownloadRecord(url);
-    CoreAnalytic::LogEvent(downloaded ? "load_remote_from_cloud_storage_success" : "load_remote_from_cloud_storage_failed");
+    CoreAnalytic::LogEvent(downloaded ? "load_remote_from_cloud_storage_success"
+                                      : "load_remote_from_cloud_storage_failed");
     EndLoad();
 }
 
@@ -114,7 +116,8 @@ std::string RemoteConfigSDK::GetValueByKey(std::string_view key) const {
 std::string RemoteConfigSDK::ExportToString() const {
     std::string lines;
     ForEachField(remoteConfigData, [&](std::string_view key, const auto& value) {
-        lines += fmt::format("{}: <color='#FF0000'>{}</color>\n", key, StringExtensions::TruncateString(TextForm(value), kLongestExportedValue));
+        lines += fmt::format("{}: <color='#FF0000'>{}</color>\n", key,
+                             StringExtensions::TruncateString(TextForm(value), kLongestExportedValue));
     });
     return lines;
 }

@@ -19,7 +19,8 @@ struct RenameConfigs {
     int maxCharacters = 0;
     OrderedMap<std::string, std::string> moneyIconDictionary;  // by the name of a MoneyType
 };
-BOOST_DESCRIBE_STRUCT(RenameConfigs, (), (firstRenamePrice, currencyType, priceIncrementRate, maxCharacters, moneyIconDictionary))
+BOOST_DESCRIBE_STRUCT(RenameConfigs, (),
+                      (firstRenamePrice, currencyType, priceIncrementRate, maxCharacters, moneyIconDictionary))
 
 inline const RenameConfigs& RenameConfigs::Default() {
     return *Assets::Instance().Load<RenameConfigs>("config/rename.json");

@@ -37,7 +37,8 @@ DataSeriaizer::Bytes DataSeriaizer::SerializeListRoomSlotData(const std::vector<
     return Serialize(slots);
 }
 
-std::optional<std::vector<RoomSlotData>> DataSeriaizer::DeserializeListRoomSlotData(std::span<const std::uint8_t> bytes) {
+std::optional<std::vector<RoomSlotData>> DataSeriaizer::DeserializeListRoomSlotData(
+    std::span<const std::uint8_t> bytes) {
     return Deserialize<std::vector<RoomSlotData>>(bytes);
 }
 

@@ -36,9 +36,10 @@ void AccountDialog::SetCreating(bool create) {
     repeatField->SetActive(create);
     message->text.clear();
     window->Find<Text>("Form/Hint").text =
-        create ? fmt::format("Create an account on this Romp server. Choose a password of at least {} characters "
-                             "that you use nowhere else.",
-                             cloud::kMinPassword)
+        create ? fmt::format(
+                     "Create an account on this Romp server. Choose a password of at least {} characters "
+                     "that you use nowhere else.",
+                     cloud::kMinPassword)
                : "Sign in to your account on this Romp server.";
     window->Find<Text>("Form/Submit/Label").text = create ? "CREATE ACCOUNT" : "SIGN IN";
     window->Find<Text>("Form/Switch/Label").text = create ? "I have an account" : "New here? Create one";
@@ -59,7 +60,8 @@ Routine AccountDialog::IEAsk() {
     message->text = "Asking the server...";
     form->interactable = false;
     const auto ask = creating ? cloud::ProviderAccounts::Create : cloud::ProviderAccounts::LogIn;
-    const cloud::Result<cloud::ProviderLogin> result = co_await ask(provider, Trim(nameField->text), passwordField->text);
+    const cloud::Result<cloud::ProviderLogin> result =
+        co_await ask(provider, Trim(nameField->text), passwordField->text);
     form->interactable = true;
     if (result || cloud::IsOutOfReach(result.GetError())) co_return Close(result);
     message->text = result.GetError().message;

@@ -75,12 +75,14 @@ void RenamePopup::ShowBalances() const {
 }
 
 int RenamePopup::GetCurrentPrice() const {
-    return configs.firstRenamePrice + configs.priceIncrementRate * FirebasePlayer::Instance().playerData->renameTimeCount;
+    return configs.firstRenamePrice +
+           configs.priceIncrementRate * FirebasePlayer::Instance().playerData->renameTimeCount;
 }
 
 bool RenamePopup::EnoughCurrency() const {
     const FirebasePlayer& player = FirebasePlayer::Instance();
-    return (configs.currencyType == MoneyType::Coin ? player.GetCurrCoin() : player.GetCurrDiamon()) >= GetCurrentPrice();
+    return (configs.currencyType == MoneyType::Coin ? player.GetCurrCoin() : player.GetCurrDiamon()) >=
+           GetCurrentPrice();
 }
 
 void RenamePopup::Confirm(const std::string& name) {
@@ -95,7 +97,8 @@ void RenamePopup::Confirm(const std::string& name) {
     if (IsOldName(name)) return ShowError("OldName");
 
     FirebasePlayer& player = FirebasePlayer::Instance();
-    configs.currencyType == MoneyType::Coin ? player.MinusCoin(GetCurrentPrice()) : player.MinusDiamon(GetCurrentPrice());
+    configs.currencyType == MoneyType::Coin ? player.MinusCoin(GetCurrentPrice())
+                                            : player.MinusDiamon(GetCurrentPrice());
     AuthenticationManager::Instance().UpdateUserProfile(name, true);
     AddTimeRenameCount();
     onRenamed(name);

@@ -2,9 +2,9 @@
 
 #include "game/core/animation/player_animator_controller.h"
 #include "game/data/data_services.h"
+#include "game/frontend/sound/sound_settings.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/character_selector.h"
-#include "game/frontend/sound/sound_settings.h"
 
 namespace game::data {
 namespace {

@@ -20,6 +20,7 @@ struct RoomSlotData {
 
     bool operator==(const RoomSlotData&) const = default;
 };
-BOOST_DESCRIBE_STRUCT(RoomSlotData, (), (uniqId, skinId, avatarId, characterName, isHost, isBot, hasAuthority, slotIndex))
+BOOST_DESCRIBE_STRUCT(RoomSlotData, (),
+                      (uniqId, skinId, avatarId, characterName, isHost, isBot, hasAuthority, slotIndex))
 
 }  // namespace game::room
