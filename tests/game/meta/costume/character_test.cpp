@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "game/core/animation/special_animations.h"
+#include "game/core/foundation/event_dispatcher.h"
+#include "game/data/account/firebase_player.h"
+#include "game/data/data_services.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/character_selector.h"
+#include "game/meta/costume/ingame_character_costumize.h"
+#include "game/meta/costume/menu_character_customize_controller.h"
 #include "game/meta/costume/skin_portrait.h"
 #include "game/meta/costume/skin_tables.h"
+#include "game/meta/costume/temporary_costume_data.h"
 #include "platform/engine/visuals/shape.h"
 #include "support/test_device.h"
 
@@ -150,6 +156,29 @@ TEST(Skins, ASpecialSkinPerformsOnlyInMenusAndTakesItsPropsAway) {
         EXPECT_FALSE(performer.model.FindBelow(props)->IsActive());
         EXPECT_THAT(performer.animator.State(), AnyOf("Character_LacLu", "Character_VayTay", "Character_XoayNguoi"));
     }
+}
+
+TEST(Skins, TheMenuCharacterFollowsTryingOnChoosingAndTheDailyGift) {
+    Performer performer(false);
+    StartDataServices(DataRole::OfflineGuest);
+    FirebasePlayer& player = FirebasePlayer::Instance();
+    player.SelectSkin("12");
+    Instantiate({.wire = [&](Object& stage) {
+        stage.Add<MenuCharacterCustomizeController>()._characterSelector = performer.selector;
+        stage.Add<IngameCharacterCostumize>().characterCustomize = performer.selector;
+    }});
+    const auto worn = [&] { return performer.selector.currentCharacter->id; };
+    EXPECT_EQ(worn(), "012");
+
+    TemporaryCostumeData::Instance().skinId = "400";
+    player.OnSkinChangeTemporary();
+    EXPECT_EQ(worn(), "400");
+    player.OnSkinChange();
+    EXPECT_EQ(worn(), "012");
+
+    player.SelectSkin("203");
+    EventDispatcher::PostEvent(EventID::CollectDailyReward);
+    EXPECT_EQ(worn(), "203");
 }
 
 TEST(SkinPortrait, ItsModelFollowsTheSkinAndGoesWithTheCard) {
