@@ -1,5 +1,6 @@
 #include "exhibit.h"
 
+#include "cast.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/character_selector.h"
 #include "platform/device/world/tessellation.h"
@@ -21,6 +22,7 @@ Object& Build(const std::string& subject, const Staging& staging, const Ref<Obje
     Object& built =
         Instantiate({.wire = [&](Object& root) { LoadPrefab(root, subject, staging.parameters); }}, {.parent = parent});
     built.Show();
+    DressCharacters(built);
     return built;
 }
 
@@ -85,11 +87,10 @@ void AddSurroundings(Object& room, const Camera& camera, const std::vector<Vec3>
 Camera& Exhibit(Object& room, const std::string& subject, const Staging& staging, float aspect) {
     Object& built = Build(subject, staging, room);
     if (!staging.state.empty()) {
-        const Ref<Animator> animator = built.GetComponentInChildren<Animator>();
-        if (!animator || animator->Length(staging.state) <= 0) {
-            throw std::runtime_error(subject + " has no state \"" + staging.state + "\"");
-        }
-        animator->Restart(staging.state);
+        std::vector<Ref<Animator>> animators = built.GetComponentsInChildren<Animator>();
+        std::erase_if(animators, [&](const auto& animator) { return animator->Length(staging.state) <= 0; });
+        if (animators.empty()) throw std::runtime_error(subject + " has no state \"" + staging.state + "\"");
+        for (const Ref<Animator>& animator : animators) animator->Restart(staging.state);
     }
 
     const Ref<Camera> own = built.GetComponentInChildren<Camera>();
