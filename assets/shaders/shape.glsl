@@ -47,7 +47,9 @@ vec3 WorldNormal() {
 }
 
 vec4 PlaceInPattern() {
-#if defined(PICTURE)
+#if defined(STRIPES)
+    return vec4(dot(meshPosition, pattern.xyz) - pattern.w, 0, 0, 0);
+#elif defined(PICTURE)
     return vec4((pieceFinish.z > 0.0 ? meshPosition.xz : meshPosition.xy) * pattern.xy + pattern.zw, 0, 0);
 #elif defined(GAUGE)
     return vec4(meshPosition * pattern.xyz, pattern.w);
@@ -110,6 +112,8 @@ vec3 Stripes(vec3 cells, vec3 pixel) {
 vec4 Paint() {
 #if defined(PLAIN)
     return paint;
+#elif defined(STRIPES)
+    return mix(paint2, paint, Stripes(place.xxx, vec3(fwidth(place.x))).x * 0.5 + 0.5);
 #elif defined(PICTURE)
     vec4 over = texture(picture, vec2(place.x, 1.0 - place.y)) * vec4(1, 1, 1, paint2.a);
     float alpha = over.a + paint.a * (1.0 - over.a);

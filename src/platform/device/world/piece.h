@@ -8,7 +8,7 @@
 namespace platform::device {
 
 // Each has a variant of shaders/shape.glsl, so that plain shapes do not pay for the others.
-enum class Pattern : std::uint8_t { Plain, Bands, Wedges, Gauge, Picture };
+enum class Pattern : std::uint8_t { Plain, Stripes, Checks, Wedges, Gauge, Picture };
 
 enum class Blend : std::uint8_t {
     Opaque,

@@ -10,7 +10,7 @@ constexpr int kFirstInstanceAttribute = 2;
 constexpr int kInstanceAttributes = sizeof(Instance) / sizeof(Vec4);
 constexpr int kShadowUnit = 1;
 // In the order of Pattern.
-constexpr const char* kPatternNames[] = {"PLAIN", "BANDS", "WEDGES", "GAUGE", "PICTURE"};
+constexpr const char* kPatternNames[] = {"PLAIN", "STRIPES", "CHECKS", "WEDGES", "GAUGE", "PICTURE"};
 
 bool IsGlossy(const Piece& piece) {
     return piece.instance.finish.x > 0;

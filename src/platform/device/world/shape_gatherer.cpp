@@ -34,6 +34,36 @@ Vec3 BoundsScale(const Mesh& mesh) {
     return 1.f / glm::max(mesh.HalfSize(), 1e-4f);
 }
 
+void AddPicture(const Shape& shape, const Material* material, Piece& piece) {
+    const bool fromAbove = shape.form == Form::Plane || shape.form == Form::Disc;
+    const Vec3 across = BoundsScale(*piece.mesh) / 2.f;
+    const Vec2 scale = material ? material->pictureScale : Vec2(1);
+    const Vec2 offset = material ? material->pictureOffset : Vec2(0);
+    const Vec2 slope = (fromAbove ? Vec2(across.x, across.z) : Vec2(-across.x, across.y)) * scale;
+    piece.pattern = Pattern::Picture;
+    piece.instance.pattern = {slope, offset + scale / 2.f - slope * Vec2(piece.mesh->Centre())};
+    piece.instance.finish.z = fromAbove;
+}
+
+// They slide round the wedges, or else along the last axis that has any.
+void AddStripes(const Shape& shape, Vec3 meshScale, float slid, Piece& piece) {
+    int axes = 0;
+    float slidingWidth = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        if (shape.bands[axis] == 0) continue;
+        piece.instance.pattern[axis] = meshScale[axis] / shape.bands[axis];
+        slidingWidth = shape.bands[axis];
+        ++axes;
+    }
+    piece.pattern = axes > 1 ? Pattern::Checks : Pattern::Stripes;
+    if (shape.wedges > 0) {
+        piece.pattern = Pattern::Wedges;
+        piece.instance.finish.z = static_cast<float>(shape.wedges);
+        slidingWidth = glm::pi<float>() * shape.size.x / shape.wedges;
+    }
+    piece.instance.pattern.w = std::fmod(slid / slidingWidth, 2.f);
+}
+
 }  // namespace
 
 struct ShapeGatherer::Baked {
@@ -120,38 +150,18 @@ Piece ShapeGatherer::PieceOf(const Shape& shape, const Look& look) {
 }
 
 void ShapeGatherer::AddPattern(const Shape& shape, const Look& look, Piece& piece) {
-    Instance& instance = piece.instance;
     const Material* material = look.nearest;
     const std::string& picture = material && !material->picture.empty() ? material->picture : shape.picture;
-    const Mesh& mesh = *piece.mesh;
-    instance.color2 = shape.color2.ToVec4() * look.tint;
-
+    piece.instance.color2 = shape.color2.ToVec4() * look.tint;
     if (!picture.empty()) {
-        piece.pattern = Pattern::Picture;
         piece.picture = PictureOf(picture);
-        const bool fromAbove = shape.form == Form::Plane || shape.form == Form::Disc;
-        const Vec3 across = BoundsScale(mesh) / 2.f;
-        const Vec2 scale = material ? material->pictureScale : Vec2(1);
-        const Vec2 offset = material ? material->pictureOffset : Vec2(0);
-        const Vec2 slope = (fromAbove ? Vec2(across.x, across.z) : Vec2(-across.x, across.y)) * scale;
-        instance.pattern = {slope, offset + scale / 2.f - slope * Vec2(mesh.Centre())};
-        instance.finish.z = fromAbove;
+        AddPicture(shape, material, piece);
     } else if (shape.gauge != Gauge::None) {
         piece.pattern = Pattern::Gauge;
-        instance.pattern = {BoundsScale(mesh), look.percent};
-        instance.finish.z = static_cast<float>(shape.gauge);
+        piece.instance.pattern = {BoundsScale(*piece.mesh), look.percent};
+        piece.instance.finish.z = static_cast<float>(shape.gauge);
     } else if (shape.wedges > 0 || shape.bands != Vec3(0)) {
-        piece.pattern = shape.wedges > 0 ? Pattern::Wedges : Pattern::Bands;
-        const Vec3 scale = MeshOf(shape).scale;
-        float sliding = 0;  // stripes a unit, along the last axis that has any
-        for (int axis = 0; axis < 3; ++axis) {
-            if (shape.bands[axis] == 0) continue;
-            instance.pattern[axis] = scale[axis] / shape.bands[axis];
-            sliding = 1 / shape.bands[axis];
-        }
-        if (shape.wedges > 0) sliding = shape.wedges / (glm::pi<float>() * shape.size.x);
-        instance.pattern.w = std::fmod(look.slid * sliding, 2.f);
-        instance.finish.z = static_cast<float>(shape.wedges);
+        AddStripes(shape, MeshOf(shape).scale, look.slid, piece);
     }
 }
 
