@@ -29,7 +29,7 @@ int main() {
     const auto client =
         app::OpenClient({.window = {.size = device::Pixels(540, 1050), .offscreen = true}, .quality = device::Quality::Low, .fast = true});
     Object& room = CreateObject("Room");
-    gallery::Exhibit(room, "showcase/race", {.state = "Running"}, 1);
+    gallery::Exhibit(room, "gallery/race", {.state = "Running"}, 1);
     const auto frame = [&] {
         Travel(room.Child(0));
         client->Frame();

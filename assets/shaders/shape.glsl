@@ -115,9 +115,9 @@ vec4 Paint() {
 #elif defined(STRIPES)
     return mix(paint2, paint, Stripes(place.xxx, vec3(fwidth(place.x))).x * 0.5 + 0.5);
 #elif defined(PICTURE)
-    vec4 over = texture(picture, vec2(place.x, 1.0 - place.y)) * vec4(1, 1, 1, paint2.a);
-    float alpha = over.a + paint.a * (1.0 - over.a);
-    return vec4(mix(paint.rgb, over.rgb, over.a / max(alpha, 1e-4)), alpha);
+    vec4 over = texture(picture, vec2(place.x, 1.0 - place.y)) * paint2.a;
+    vec4 both = over + vec4(paint.rgb, 1) * paint.a * (1.0 - over.a);
+    return vec4(both.rgb / max(both.a, 1e-4), both.a);
 #elif defined(GAUGE)
     // In the order of Gauge.
     float reached[6] = float[](0.0, length(place.xz), atan(-place.x, -place.z) / kTurn + 0.5, place.x * 0.5 + 0.5,

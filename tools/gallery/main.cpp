@@ -1,12 +1,14 @@
 // romp-gallery shows prefabs: one by itself, several as a sheet, or moments of each as a strip.
 
 #include <CLI/CLI.hpp>
-#include <GLES3/gl3.h>
 
 #include "app/client/game_client.h"
 #include "exhibit.h"
+#include "platform/engine/prefab.h"
 #include "platform/engine/template.h"
 #include "popups.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/rect.h"
 
 namespace gallery {
 namespace {
@@ -32,33 +34,6 @@ struct Tile {
     std::string subject;
     Staging staging;
     int moment;
-};
-
-class Sheet : public device::Peripheral {
-public:
-    explicit Sheet(Pixels grid) : grid(grid) {}
-    bool PrepareOverlay(device::WorldRenderer& world, Pixels window) override {
-        pictures.clear();
-        for (auto& [index, camera] : cameras) pictures[index] = world.DrawToTexture(*camera, window / grid);
-        return true;
-    }
-    void DrawOverlay(Pixels window) override {
-        const Pixels tile = window / grid;
-        glClear(GL_COLOR_BUFFER_BIT);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
-        for (auto [index, picture] : pictures) {
-            const Pixels at = Pixels(index % grid.x, grid.y - 1 - index / grid.x) * tile;
-            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture, 0);
-            glBlitFramebuffer(0, 0, tile.x, tile.y, at.x, at.y, at.x + tile.x, at.y + tile.y, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-        }
-    }
-    std::map<int, Ref<Camera>> cameras;
-
-private:
-    Pixels grid;
-    std::map<int, unsigned> pictures;
-    device::gl::Framebuffer reader;
 };
 
 void AddOptions(CLI::App& parser, Options& options) {
@@ -133,10 +108,20 @@ int AgeOf(const Tile& tile, const Options& options) {
     return std::max(1, static_cast<int>(span * (tile.moment + 1) / options.strip / Client::kFrame));
 }
 
+void AddToSheet(Object& sheet, const Tile& tile, Camera& camera, int index, Pixels grid) {
+    Json with;
+    with["text"] = tile.staging.state.empty() ? std::filesystem::path(tile.subject).filename().string() : tile.staging.state;
+    Object& panel = Instantiate({.wire = [&](Object& root) { LoadPrefab(root, "gallery/tile", with); }}, {.parent = sheet});
+    const Vec2 cell(index % grid.x, grid.y - 1 - index / grid.x);
+    panel.Require<ui::Rect>().anchor = {cell / Vec2(grid), (cell + 1.f) / Vec2(grid)};
+    panel.Require<ui::SceneView>().camera = camera;
+    panel.Find("Caption").SetActive(tile.moment == 0);
+}
+
 // The tiles start at different times, so that one picture shows each at its own age.
 void ShowTiles(Client& client, const std::vector<Tile>& tiles, Pixels grid, const Options& options) {
     const Vec2 tileSize = client.GetWindow().Size() / grid;
-    Sheet* sheet = tiles.size() > 1 ? &client.Plug<Sheet>(grid) : nullptr;
+    Object* sheet = tiles.size() > 1 ? &Instantiate({"gallery/sheet"}) : nullptr;
     std::vector<int> ages;
     for (const Tile& tile : tiles) ages.push_back(AgeOf(tile, options));
 
@@ -146,7 +131,7 @@ void ShowTiles(Client& client, const std::vector<Tile>& tiles, Pixels grid, cons
             Object& room = CreateObject("Room");
             if (sheet) room.Add<Stage>();
             Camera& camera = Exhibit(room, tiles[i].subject, tiles[i].staging, tileSize.x / tileSize.y);
-            if (sheet) sheet->cameras[i] = camera;
+            if (sheet) AddToSheet(*sheet, tiles[i], camera, i, grid);
         }
         if (!client.Frame()) return;
     }

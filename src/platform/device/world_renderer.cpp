@@ -24,6 +24,11 @@ constexpr Finish kHigh{.samples = 4, .shadowMapSide = 2048, .pixelError = 0.2f, 
 
 constexpr Color kBackdrop = Color::Hex(0x2B2160);
 
+struct PanelPicture {
+    std::optional<gl::RenderTarget> target;
+    bool kept = false;
+};
+
 void Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
@@ -73,14 +78,16 @@ public:
     }
 
     unsigned DrawToTexture(const Camera& camera, Pixels size) {
-        auto& target = camera.DrawState<std::optional<gl::RenderTarget>>();
+        auto& [target, kept] = camera.DrawState<PanelPicture>();
         // What is drawn only once can afford the best finish.
         const Finish& used = camera.still ? kHigh : finish;
         size = glm::max(size, 1);
-        if (FitTarget(target, size, used.samples) || !camera.still) {
+        if (FitTarget(target, size, used.samples) || !kept) {
             Draw(View(camera, size), used.pixelError, [&] { target->Bind(); });
             target->Resolve();
         }
+        // A stage inside a panel that is still popping up is too small to be seen properly.
+        kept = camera.still && camera.Self().Scale().y > 0.25f;
         return target->Picture();
     }
 

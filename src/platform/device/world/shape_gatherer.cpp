@@ -1,9 +1,9 @@
 #include "platform/device/world/shape_gatherer.h"
 
 #include <GLES3/gl3.h>
-#include <SDL_image.h>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/device/overlay/pictures.h"
 #include "platform/engine/runtime.h"
 
 namespace platform::device {
@@ -11,21 +11,12 @@ namespace {
 
 constexpr int kPictureSide = 256;
 
-// A picture that cannot be read is reported, and drawn as nothing.
 gl::Texture LoadPicture(const std::string& path) {
-    const std::uint32_t clear = 0;
-    gl::Texture texture = gl::MakeTexture({1, 1}, &clear);
-    Guard("a shape's picture", [&] {
-        const std::string svg = Assets::Instance().Read(path + ".svg");
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromConstMem(svg.data(), svg.size()),
-                                                                        SDL_RWclose);
-        const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
-            IMG_LoadSizedSVG_RW(source.get(), kPictureSide, kPictureSide), SDL_FreeSurface);
-        if (!picture) throw std::runtime_error(path + ".svg is no picture");
-        texture = gl::MakeTexture({picture->w, picture->h}, picture->pixels);
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    });
+    const Pictures::Picture picture = Pictures().Find(path);
+    const Bitmap bitmap = picture.size.x > 0 ? Pictures::Rasterise(picture, kPictureSide) : Bitmap(Pixels(1));
+    gl::Texture texture = gl::MakeTexture(bitmap.size, bitmap.texels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
     return texture;
 }
 
