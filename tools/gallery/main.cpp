@@ -110,8 +110,10 @@ int AgeOf(const Tile& tile, const Options& options) {
 
 void AddToSheet(Object& sheet, const Tile& tile, Camera& camera, int index, Pixels grid) {
     Json with;
-    with["text"] = tile.staging.state.empty() ? std::filesystem::path(tile.subject).filename().string() : tile.staging.state;
-    Object& panel = Instantiate({.wire = [&](Object& root) { LoadPrefab(root, "gallery/tile", with); }}, {.parent = sheet});
+    with["text"] =
+        tile.staging.state.empty() ? std::filesystem::path(tile.subject).filename().string() : tile.staging.state;
+    Object& panel =
+        Instantiate({.wire = [&](Object& root) { LoadPrefab(root, "gallery/tile", with); }}, {.parent = sheet});
     const Vec2 cell(index % grid.x, grid.y - 1 - index / grid.x);
     panel.Require<ui::Rect>().anchor = {cell / Vec2(grid), (cell + 1.f) / Vec2(grid)};
     panel.Require<ui::SceneView>().camera = camera;

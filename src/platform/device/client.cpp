@@ -38,10 +38,7 @@ RuntimeOptions Client::Complete(RuntimeOptions options) const {
 bool Client::Frame() {
     HandleEvents();
     if (runtime.HasQuit()) return false;
-    if (runtime.IsPaused()) {
-        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-        return true;
-    }
+    if (runtime.IsPaused()) return true;
 
     if (virtualClock) virtualClock->Advance(kFrame);
     runtime.Step();
@@ -74,7 +71,9 @@ void Client::Screenshot(const std::filesystem::path& pngFile) {
 }
 
 void Client::HandleEvents() {
-    for (SDL_Event event; !runtime.HasQuit() && SDL_PollEvent(&event);) {
+    SDL_Event event;
+    for (int wait = runtime.IsPaused() ? kPausedWaitMs : 0; !runtime.HasQuit() && SDL_WaitEventTimeout(&event, wait);
+         wait = 0) {
         for (const auto& peripheral : peripherals) peripheral->OnEvent(event);
         Handle(event);
     }

@@ -21,6 +21,11 @@ constexpr int kLongestSide = 8192;
 void OpenDisplay(bool offscreen) {
     const bool chosen = offscreen || SDL_getenv("SDL_VIDEODRIVER");
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+#ifdef __LINUX__
+    // Without that folder there is no Wayland, whose library would print a complaint of its own when tried.
+    if (!chosen && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     // Mesa offers OpenGL ES on every X server through EGL, but only on some through GLX.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

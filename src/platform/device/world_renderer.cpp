@@ -69,10 +69,10 @@ public:
             window.Bind();
             Clear(kBackdrop);
         } else if (finish.samples == 1) {
-            Draw(View(*camera, window.Size()), finish.pixelError * coarseness, [&] { window.Bind(); });
+            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { window.Bind(); });
         } else {
             FitTarget(windowTarget, window.Size(), finish.samples);
-            Draw(View(*camera, window.Size()), finish.pixelError * coarseness, [&] { windowTarget->Bind(); });
+            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { windowTarget->Bind(); });
             windowTarget->CopyToWindow();
         }
     }
@@ -83,7 +83,7 @@ public:
         const Finish& used = camera.still ? kHigh : finish;
         size = glm::max(size, 1);
         if (FitTarget(target, size, used.samples) || !kept) {
-            Draw(View(camera, size), used.pixelError, [&] { target->Bind(); });
+            Draw(View(camera, size), {used.pixelError, used.pixelError}, [&] { target->Bind(); });
             target->Resolve();
         }
         // A stage inside a panel that is still popping up is too small to be seen properly.
@@ -96,15 +96,20 @@ public:
 private:
     void KeepWithinBudget() {
         constexpr float kStep = 1.05f;
-        constexpr float kCoarsest = 5;
+        constexpr float kCoarsest = 8;
         // The gap between the two limits keeps the detail from flickering.
         if (stats.triangles > finish.triangles) coarseness = std::min(coarseness * kStep, kCoarsest);
         if (stats.triangles < finish.triangles * 0.75f) coarseness = std::max(coarseness / kStep, 1.f);
     }
 
-    void Draw(const View& view, float pixelError, const std::function<void()>& bindTarget) {
+    // The scenery gives up its detail faster than the characters, which are what people look at.
+    DrawList::Leeway WindowLeeway() const {
+        return {.loose = finish.pixelError * std::sqrt(coarseness), .batched = finish.pixelError * coarseness};
+    }
+
+    void Draw(const View& view, DrawList::Leeway leeway, const std::function<void()>& bindTarget) {
         const std::optional<ShadowBox> shadows = shadowMap.Fit(view);
-        list.Begin(view, shadows, pixelError);
+        list.Begin(view, shadows, leeway);
         shapes.Gather(view, list);
         particles.Gather(view, list);
         list.Sort();

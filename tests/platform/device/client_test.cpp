@@ -109,18 +109,16 @@ TEST_F(ClientTest, PatternsDivideAShapeBetweenItsTwoColours) {
         Vec3 first, second;
     };
     const Case cases[] = {
-        {R"("bands": [2, 0, 0])", {1, 1, 0}, {3, 1, 0}},
-        {R"("bands": [2, 0, 2])", {3, 3, 0}, {3, 1, 0}},
-        {R"("wedges": 4)", {2, 2, 0}, {2, -2, 0}},
-        {R"("gauge": "Outward")", {1, 0, 0}, {0, 4, 0}},
-        {R"("gauge": "Clockwise")", {2, -2, 0}, {-2, 2, 0}},
-        {R"("gauge": "AlongX")", {-2, 0, 0}, {2, 0, 0}},
+        {R"("bands": [2, 0, 0])", {1, 1, 0}, {3, 1, 0}},     {R"("bands": [2, 0, 2])", {3, 3, 0}, {3, 1, 0}},
+        {R"("wedges": 4)", {2, 2, 0}, {2, -2, 0}},           {R"("gauge": "Outward")", {1, 0, 0}, {0, 4, 0}},
+        {R"("gauge": "Clockwise")", {2, -2, 0}, {-2, 2, 0}}, {R"("gauge": "AlongX")", {-2, 0, 0}, {2, 0, 0}},
     };
     std::string discs;
     for (const Case& each : cases) {
-        discs += fmt::format(R"({}{{"active": false, "rotation": [-90, 0, 0], "Material": {{"floats": {{"_Percent": 0.5}}}},
+        discs +=
+            fmt::format(R"({}{{"active": false, "rotation": [-90, 0, 0], "Material": {{"floats": {{"_Percent": 0.5}}}},
             "Shape": {{"form": "Disc", "size": 10, "unlit": 1, "color": "#FF0000", "color2": "#0000FF", {}}}}})",
-                             discs.empty() ? "" : ",", each.fields);
+                        discs.empty() ? "" : ",", each.fields);
     }
     Object& scene = Show(discs);
     for (int i = 0; const Case& each : cases) {

@@ -5,28 +5,29 @@
 namespace platform::device {
 namespace {
 
-constexpr float kSmallestCaster = 1.5f;  // radius in texels
-constexpr float kShadowError = 0.6f;     // texels
+constexpr float kSmallestCaster = 2;   // radius in texels
+constexpr float kShadowLeeway = 2.5f;  // texels for each pixel of leeway
 
-// Pieces with the same number can share a draw call.
-std::uint64_t CallOf(const Piece& piece, const Mesh::Level& level) {
-    const unsigned shader = static_cast<unsigned>(piece.pattern) << 1 | (piece.instance.finish.x > 0);
-    return shader << 20 | (level.array & 0x7FFFF) << 1 | piece.mirrored;
+// Items with the same number can share a draw call.
+std::uint64_t CallOf(const DrawList::Item& item) {
+    const Piece& piece = *item.piece;
+    const unsigned shader = static_cast<unsigned>(piece.pattern) << 2 | piece.IsGlossy() << 1 | item.takesShadow;
+    return shader << 19 | (item.level->array & 0x3FFFF) << 1 | piece.mirrored;
 }
 
 // Small things go first and near ones before far ones, so that the ground and the hills are shaded only where they
 // show.
-std::uint64_t OpaqueOrder(const Piece& piece, const Mesh::Level& level, float distance) {
-    const std::uint64_t bulk = std::clamp(std::ilogb(piece.radius), 1, 15);
-    return bulk << 56 | CallOf(piece, level) << 32 | std::bit_cast<std::uint32_t>(distance);
+std::uint64_t OpaqueOrder(const DrawList::Item& item, float distance) {
+    const std::uint64_t bulk = std::clamp(std::ilogb(item.piece->radius), 1, 15);
+    return bulk << 56 | CallOf(item) << 32 | std::bit_cast<std::uint32_t>(distance);
 }
 
 }  // namespace
 
-void DrawList::Begin(const View& newView, const std::optional<ShadowBox>& newShadows, float newPixelError) {
+void DrawList::Begin(const View& newView, const std::optional<ShadowBox>& newShadows, Leeway newLeeway) {
     view = &newView;
     shadows = newShadows;
-    pixelError = newPixelError;
+    leeway = newLeeway;
     copiesUsed = 0;
     casters.clear();
     for (auto& items : visible) items.clear();
@@ -36,32 +37,32 @@ bool DrawList::Wants(Vec3 centre, float radius) const {
     return view->frustum.Touches(centre, radius) || (shadows && shadows->frustum.Touches(centre, radius));
 }
 
-void DrawList::Add(const Piece& piece) {
+void DrawList::AddLoose(const Piece& piece) {
     if (!Wants(piece.centre, piece.radius)) return;
     if (copiesUsed == copies.size()) copies.emplace_back();
-    AddLasting(copies[copiesUsed++] = piece);
+    Admit(copies[copiesUsed++] = piece, leeway.loose);
 }
 
-void DrawList::AddLasting(const Piece& piece) {
+void DrawList::Admit(const Piece& piece, float pixelError) {
     if (!(piece.radius > 0) || !view->Sees(piece.layer)) return;
-    if (view->frustum.Touches(piece.centre, piece.radius)) AddVisible(piece);
+    if (view->frustum.Touches(piece.centre, piece.radius)) AddVisible(piece, pixelError);
 
     if (!shadows || !piece.castsShadow) return;
     const float texels = piece.radius / shadows->texel;
     if (texels < kSmallestCaster || !shadows->frustum.Touches(piece.centre, piece.radius)) return;
-    const Mesh::Level& level = piece.mesh->AtFineness(texels / (kShadowError + pixelError));
-    casters.push_back({&piece, &level, CallOf(piece, level) & 0xFFFFF});
+    const Mesh::Level& level = piece.mesh->AtFineness(texels / (kShadowLeeway * pixelError));
+    casters.push_back({&piece, &level, std::uint64_t{level.array} << 1 | piece.mirrored});
 }
 
-void DrawList::AddVisible(const Piece& piece) {
+void DrawList::AddVisible(const Piece& piece, float pixelError) {
     const float distance = glm::distance(view->eye, piece.centre);
     const float fineness =
         piece.radius * view->PixelsPerUnit(std::max(distance - piece.radius / 2, piece.radius / 4)) / pixelError;
     if (fineness < 1) return;
-    const Mesh::Level& level = piece.mesh->AtFineness(fineness);
-    const std::uint64_t order =
-        piece.blend == Blend::Glassy ? ~std::bit_cast<std::uint32_t>(distance) : OpaqueOrder(piece, level, distance);
-    visible[static_cast<int>(piece.blend)].push_back({&piece, &level, order});
+    Item& item = visible[static_cast<int>(piece.blend)].emplace_back(&piece, &piece.mesh->AtFineness(fineness));
+    // Looking up the shadow is the dearest part of a pixel.
+    item.takesShadow = shadows && distance - piece.radius < view->weather.shadowRange && piece.instance.finish.y < 1;
+    item.order = piece.blend == Blend::Glassy ? ~std::bit_cast<std::uint32_t>(distance) : OpaqueOrder(item, distance);
 }
 
 void DrawList::Sort() {

@@ -23,28 +23,35 @@ public:
     struct Item {
         const Piece* piece;
         const Mesh::Level* level;
-        std::uint64_t order;
+        std::uint64_t order = 0;
+        bool takesShadow = false;
     };
 
-    // `pixelError` is how far an outline may stray on the screen.
-    void Begin(const View& newView, const std::optional<ShadowBox>& newShadows, float newPixelError);
+    // How many pixels an outline may stray on the screen.
+    struct Leeway {
+        float loose;
+        float batched;
+    };
+
+    void Begin(const View& newView, const std::optional<ShadowBox>& newShadows, Leeway newLeeway);
 
     // Whether anything inside the sphere could show or cast a shadow.
     bool Wants(Vec3 centre, float radius) const;
     // The piece must stay where it is until the list has been drawn.
-    void AddLasting(const Piece& piece);
-    void Add(const Piece& piece);
+    void AddBatched(const Piece& piece) { Admit(piece, leeway.batched); }
+    void AddLoose(const Piece& piece);
     void Sort();
 
     std::span<const Item> Casters() const { return casters; }
     std::span<const Item> Visible(Blend blend) const { return visible[static_cast<int>(blend)]; }
 
 private:
-    void AddVisible(const Piece& piece);
+    void Admit(const Piece& piece, float pixelError);
+    void AddVisible(const Piece& piece, float pixelError);
 
     const View* view = nullptr;
     std::optional<ShadowBox> shadows;
-    float pixelError = 1;
+    Leeway leeway{};
     std::deque<Piece> copies;
     std::size_t copiesUsed = 0;
     std::vector<Item> casters;

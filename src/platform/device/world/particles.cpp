@@ -115,7 +115,7 @@ void Particles::Gather(const View& view, DrawList& list) {
             piece.instance.color.a *= system.alphaOverLife.Evaluate(progress);
             piece.instance.finish = {system.gloss, system.unlit, 0, 0};
             piece.blend = piece.instance.color.a < 1 ? Blend::Glassy : Blend::Opaque;
-            list.Add(piece);
+            list.AddLoose(piece);
         }
     }
 }

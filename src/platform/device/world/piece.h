@@ -28,6 +28,7 @@ struct Instance {
 struct Piece {
     // Sets the mesh, the matrix and the bounds.
     void Place(Mesh& placed, const Mat4& toWorld);
+    bool IsGlossy() const { return instance.finish.x > 0; }
 
     Vec3 centre{0};
     float radius = 0;

@@ -12,15 +12,11 @@ constexpr int kShadowUnit = 1;
 // In the order of Pattern.
 constexpr const char* kPatternNames[] = {"PLAIN", "STRIPES", "CHECKS", "WEDGES", "GAUGE", "PICTURE"};
 
-bool IsGlossy(const Piece& piece) {
-    return piece.instance.finish.x > 0;
-}
-
 bool ShareCall(const DrawList::Item& a, const DrawList::Item& b, bool shaded) {
     const Piece &one = *a.piece, &other = *b.piece;
     if (a.level != b.level || one.mirrored != other.mirrored) return false;
-    return !shaded ||
-           (one.pattern == other.pattern && one.picture == other.picture && IsGlossy(one) == IsGlossy(other));
+    return !shaded || (one.pattern == other.pattern && one.picture == other.picture &&
+                       one.IsGlossy() == other.IsGlossy() && a.takesShadow == b.takesShadow);
 }
 
 void SetLighting(const gl::Program& shader, const View& view) {
@@ -50,7 +46,7 @@ PiecePainter::PiecePainter(Quality quality, RenderStats& stats)
 int PiecePainter::PaintDepth(std::span<const DrawList::Item> items, const Mat4& viewProjection) {
     depthShader.Use();
     depthShader.Set("viewProjection", viewProjection);
-    return DrawRuns(items, false, [](const Piece&) {});
+    return DrawRuns(items, false, [](const DrawList::Item&) {});
 }
 
 int PiecePainter::Paint(std::span<const DrawList::Item> items, const View& view,
@@ -61,19 +57,20 @@ int PiecePainter::Paint(std::span<const DrawList::Item> items, const View& view,
 
     std::vector<const gl::Program*> ready;
     const gl::Program* current = nullptr;
-    return DrawRuns(items, true, [&](const Piece& piece) {
+    return DrawRuns(items, true, [&](const DrawList::Item& item) {
+        const Piece& piece = *item.piece;
         if (piece.picture) glBindTexture(GL_TEXTURE_2D, piece.picture);
-        const gl::Program& shader = ShaderFor(piece, shadows.has_value());
+        const gl::Program& shader = ShaderFor(piece, item.takesShadow);
         if (std::exchange(current, &shader) != &shader) shader.Use();
         if (std::ranges::count(ready, &shader) > 0) return;
         ready.push_back(&shader);
         SetLighting(shader, view);
-        if (shadows) SetShadows(shader, view, *shadows, map);
+        if (item.takesShadow) SetShadows(shader, view, *shadows, map);
     });
 }
 
 int PiecePainter::DrawRuns(std::span<const DrawList::Item> items, bool shaded,
-                           const std::function<void(const Piece&)>& prepare) {
+                           const std::function<void(const DrawList::Item&)>& prepare) {
     if (items.empty()) return 0;
     instances.clear();
     for (const DrawList::Item& item : items) instances.push_back(item.piece->instance);
@@ -85,7 +82,7 @@ int PiecePainter::DrawRuns(std::span<const DrawList::Item> items, bool shaded,
         while (end < items.size() && ShareCall(items[first], items[end], shaded)) ++end;
         const DrawList::Item& item = items[first];
         const int count = static_cast<int>(end - first);
-        prepare(*item.piece);
+        prepare(item);
         glFrontFace(item.piece->mirrored ? GL_CCW : GL_CW);
         glBindVertexArray(item.level->array);
         for (int i = 0; i < kInstanceAttributes; ++i) {
@@ -102,10 +99,10 @@ int PiecePainter::DrawRuns(std::span<const DrawList::Item> items, bool shaded,
 }
 
 const gl::Program& PiecePainter::ShaderFor(const Piece& piece, bool shadowed) {
-    const std::tuple key(piece.pattern, IsGlossy(piece), shadowed);
+    const std::tuple key(piece.pattern, piece.IsGlossy(), shadowed);
     if (const auto known = shaders.find(key); known != shaders.end()) return known->second;
     std::string defines = fmt::format("#define {}\n", kPatternNames[static_cast<int>(piece.pattern)]);
-    if (IsGlossy(piece)) defines += "#define GLOSSY\n";
+    if (piece.IsGlossy()) defines += "#define GLOSSY\n";
     if (shadowed) defines += "#define SHADOWS\n";
     if (quality == Quality::High) defines += "#define SOFT_SHADOWS\n";
     return shaders.try_emplace(key, "shape", defines).first->second;

@@ -19,7 +19,8 @@ public:
 
 private:
     // Calls `prepare` before each run.
-    int DrawRuns(std::span<const DrawList::Item> items, bool shaded, const std::function<void(const Piece&)>& prepare);
+    int DrawRuns(std::span<const DrawList::Item> items, bool shaded,
+                 const std::function<void(const DrawList::Item&)>& prepare);
     const gl::Program& ShaderFor(const Piece& piece, bool shadowed);
 
     Quality quality;

@@ -77,7 +77,7 @@ void ShapeGatherer::Gather(const View& view, DrawList& list) {
 
 void ShapeGatherer::GatherLoose(const Shape& shape, DrawList& list) {
     const Look& look = looks.Of(shape);
-    if (look.IsVisible()) list.Add(PieceOf(shape, look));
+    if (look.IsVisible()) list.AddLoose(PieceOf(shape, look));
 }
 
 void ShapeGatherer::GatherBatch(const Batch& batch, DrawList& list) {
@@ -91,7 +91,7 @@ void ShapeGatherer::GatherBatch(const Batch& batch, DrawList& list) {
 
     for (const Shape* shape : baked.changing) GatherLoose(*shape, list);
     if (!list.Wants(baked.centre, baked.radius)) return;
-    for (const Piece& piece : baked.pieces) list.AddLasting(piece);
+    for (const Piece& piece : baked.pieces) list.AddBatched(piece);
 }
 
 void ShapeGatherer::Bake(const Batch& batch, Baked& baked) {
