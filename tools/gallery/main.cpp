@@ -6,9 +6,9 @@
 #include "exhibit.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/template.h"
-#include "popups.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect.h"
+#include "popups.h"
 
 namespace gallery {
 namespace {

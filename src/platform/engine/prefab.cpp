@@ -175,8 +175,17 @@ private:
         }
     }
 
+    // By its own word, or else by that of the prefab it starts from.
+    bool IsDecor(const JsonCursor& node, int depth = 0) {
+        if (const auto decor = node.Find("decor")) return decor->Bool();
+        const auto base = node.Find("prefab");
+        if (!base || depth > kMaxNesting || !Exists(base->Text())) return false;
+        const Scope& scope = OpenFile(base->Text() + ".json", &palette);
+        return IsDecor(JsonCursor(scope.root, scope), depth + 1);
+    }
+
     void AddChildren(Object& parent, const JsonCursor& node) {
-        if (MemberOr(node, "decor", false) && !options.drawn) {
+        if (!options.drawn && IsDecor(node)) {
             skippedDecor = true;
         } else if (const auto repeat = node.Find("repeat")) {
             AddCopies(parent, node, *repeat);

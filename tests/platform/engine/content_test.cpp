@@ -69,6 +69,13 @@ struct Prefabs : support::DeviceTest {
     }
 };
 
+TEST_F(Prefabs, WhatStartsFromDecorIsDecorUnlessItSaysOtherwise) {
+    Object& street = Load(R"({"children": [
+        {"prefab": "props/blossom_tree"}, {"name": "Kept", "prefab": "props/tree", "decor": false}]})");
+    ASSERT_EQ(street.ChildCount(), 1);
+    EXPECT_EQ(street.Child(0).name, "Kept");
+}
+
 TEST_F(Prefabs, ReuseOthersWithParametersOverridesAndRepeats) {
     Object& street = Load(R"({"children": [
         {"name": "Plain", "prefab": "lamp", "overrides": {"Bulb": {"Paint": {"gloss": 0.5}}, "Moth": {"scale": 2}}},
