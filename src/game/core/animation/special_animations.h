@@ -5,6 +5,11 @@
 
 namespace game::core {
 
+// What any character does when it is tapped.
+inline constexpr std::array kEverydayAnimations{AnimationName::MAINMENU_LAC_LU, AnimationName::MAINMENU_HON_GIO,
+                                                AnimationName::MAINMENU_SELFIE, AnimationName::MAINMENU_VAY_TAY,
+                                                AnimationName::MAINMENU_XOAY_NGUOI};
+
 // On a skin: when it is put on a model that has shown a menu animation, it plays the skin's own.
 class PlaySpecialAnim : public Component {
 public:

@@ -1,0 +1,158 @@
+#include "game/core/match/base_room_controller.h"
+
+#include "game/core/foundation/timeout_helper.h"
+#include "game/core/players/base_bot_controller.h"
+#include "game/room/session/room_player_controller.h"
+#include "game/room/session/vaded_network_manager.h"
+
+namespace game::core {
+
+void BaseRoomController::OnCreate() {
+    GlobalGameManager::SetRoomController(this);
+    GlobalGameManager::Instance().hasStartGame = false;
+}
+
+void BaseRoomController::RegisterWithGameController(BaseGameController& game) {
+    BaseGameControllerObserver::RegisterWithGameController(game);
+    game.RegisterPlayerConnectionStateListener(this);
+}
+
+int BaseRoomController::GetNumPlayerNotFinished() const {
+    return static_cast<int>(std::ranges::count_if(listPlayerController, IsPlaying));
+}
+
+bool BaseRoomController::IsEndGame(bool isEndGameIfOnly1PlayerLeft) const {
+    return IsAllPlayerDie() || (isEndGameIfOnly1PlayerLeft && numPlayerNotFinished == 1);
+}
+
+void BaseRoomController::OnPlayerJoinRoom(BasePlayerController& player) {
+    if (std::ranges::count(listPlayerController, Ref(&player)) == 0) {
+        listPlayerController.emplace_back(player);
+        ++numPlayerNotFinished;
+    }
+    Log::Info("player {} has joined! at time {:.2f}", player.playerName, Time::Now());
+    if (player.HasAuthority()) localPlayer = player;
+    UpdateTxtCountPlayer();
+}
+
+void BaseRoomController::OnPlayerDisconnected(PlayerId playerId, const std::string&) {
+    RemoveParticipant(playerId);
+    UpdateTxtCountPlayer();
+}
+
+bool BaseRoomController::RemoveParticipant(PlayerId id) {
+    const bool wasHere = static_cast<bool>(FindParticipant(id));
+    std::erase_if(listPlayerController, [&](const auto& player) { return !player || player->uniquePlayerId == id; });
+    return wasHere;
+}
+
+void BaseRoomController::UpdateTxtCountPlayer() const {
+    if (!txtCountPlayer) return;
+    txtCountPlayer->text = fmt::format("Player Alive: {}/{}", GetNumPlayerNotFinished(), Participants().size());
+}
+
+void BaseRoomController::HideAllPlayers() const {
+    for (const auto& player : Participants()) player->Hide();
+}
+
+void BaseRoomController::OnPlayerLoadingDone(BasePlayerController& player) {
+    // A late loader missed the broadcast, so catch it up.
+    if (hasHideLoadingCanvas) player.RpcCatchUp(GlobalGameManager::GameController()->Phase());
+    if (!listPlayerLoadingDone.insert(player.uniquePlayerId).second) return;
+    Log::Info("A player ready to hide loading canvas!");
+    CheckToHideLoadingCanvas();
+}
+
+bool BaseRoomController::IsAllPlayerLoadingDone() const {
+    return !listPlayerLoadingDone.empty() &&
+           listPlayerLoadingDone.size() == VadedNetworkManager::Instance()->roomSlots.size();
+}
+
+void BaseRoomController::CheckToHideLoadingCanvas() {
+    if (IsAllPlayerLoadingDone()) ForceHideLoadingCanvas();
+}
+
+void BaseRoomController::CheckToStartGameWhenTimeout() {
+    if (hasHideLoadingCanvas) return;
+    Log::Error("NUm player not ready: {}", listPlayerPausing.size());
+    ForceHideLoadingCanvas();
+}
+
+void BaseRoomController::ForceHideLoadingCanvas() {
+    if (std::exchange(hasHideLoadingCanvas, true)) return;
+    TimeoutHelper::Instance().StopTimeOut();
+    SpawnAllBotPlayer();
+    Log::Info("All player has loaded done,add all bot & Hide Loading!");
+    GlobalGameManager::GameController()->ServerHideLoadingCanvas();
+}
+
+void BaseRoomController::SpawnAllBotPlayer() {
+    Log::Error("Spawn all BOt!");
+    for (const BotData& data : std::vector(VadedNetworkManager::Instance()->BotDatas)) {
+        const Ref<Object> bot = SpawnBot(data);
+        if (!bot) return;
+        listBot.push_back(bot->GetComponent<BaseBotController>());
+        NetworkServer::Instance().Spawn(*bot);
+    }
+}
+
+Ref<Object> BaseRoomController::SpawnBot(const BotData& bot) {
+    const auto manager = VadedNetworkManager::Instance();
+    const Template botPlayerPrefab = manager->GetBotPrefab();
+    if (!botPlayerPrefab) {
+        Log::Error("Bot prefab null, quit!");
+        manager->ForceQuitIfErrorGetPlayerPrefab();
+        return nullptr;
+    }
+    Object& character = manager->InstantiateAtStart(botPlayerPrefab);
+    character.Require<BaseBotController>().SetInfo(bot);
+    character.Require<BasePlayerController>().uniquePlayerId = bot.uniqueId;
+    Log::Info("Spawn bot: {}", bot.botName);
+    return character;
+}
+
+void BaseRoomController::OnPlayerReady(BasePlayerController&) {
+    if (GlobalGameManager::HasCountDown()) return GlobalGameManager::StartCoutdown();
+    GlobalGameManager::StartGame();
+}
+
+void BaseRoomController::OnPlayerCompleteGame(BasePlayerController& player) {
+    if (!RequireServer() || !listPlayerFinishGame.insert(player.uniquePlayerId).second) return;
+    Log::Info("Player {}finish, num player not finish: {}", player.playerName, numPlayerNotFinished);
+    if (isSurvivalRoom) SendNotification(NotificationType::PLAYER_DIE, player.playerName);
+    --numPlayerNotFinished;
+}
+
+void BaseRoomController::OnClientDissconnected(PlayerId id) {
+    if (!RequireServer()) return;
+    const auto manager = VadedNetworkManager::Instance();
+    if (RemoveParticipant(id) && !listPlayerFinishGame.contains(id)) --numPlayerNotFinished;
+    std::erase_if(manager->roomSlots, [&](const Ref<NetworkRoomPlayer>& slot) {
+        return !slot || slot.As<RoomPlayerController>()->uniquePlayerId == id;
+    });
+    listPlayerLoadingDone.erase(id);
+
+    if (!GlobalGameManager::Instance().hasStartGame) return CheckToHideLoadingCanvas();
+    Log::Info("Player disconnect, num player not finish: {}", numPlayerNotFinished);
+    if (CheckEndGame() || std::ssize(manager->roomSlots) + manager->NumBot == 1) GlobalGameManager::EndGame();
+}
+
+void BaseRoomController::OnPlayerPaused(PlayerId id) {
+    Log::Error("Player paused id: {}", id);
+    listPlayerPausing.insert(id);
+}
+
+void BaseRoomController::OnPlayerResumed(PlayerId id) {
+    Log::Info("Player resumed id: {}", id);
+    listPlayerPausing.erase(id);
+}
+
+void BaseRoomController::PlayersCalculateScore() const {
+    for (const auto& player : Participants()) player->CalculateScore();
+}
+
+void BaseRoomController::SendNotification(NotificationType type, const std::string& playerName) const {
+    if (RequireServer()) NetworkServer::Instance().SendToAll(NotificationMessage{type, playerName});
+}
+
+}  // namespace game::core

@@ -1,0 +1,59 @@
+#include "game/core/match/match_scene.h"
+
+#include "game/core/board/leader_board_manager.h"
+#include "game/core/camera/camera_shake.h"
+#include "game/core/clocks/start_game_countdown_controller.h"
+#include "game/core/hud/players_alive_tracker.h"
+#include "game/frontend/notices/in_game_notification.h"
+#include "game/frontend/sound/music.h"
+
+namespace game::core {
+
+MatchScene::MatchScene(Object& root, const Game& definition)
+    : hud(root.Find("Hud")), match(root.AddChild("Match")), title(definition.gameTitle) {
+    root.AddChild("LeaderBoards").Add<LeaderBoardManager>();
+    BackgroundMusicController::Wire(root.AddChild("Music"), EnumName(title), definition.backgroundMusic);
+}
+
+void MatchScene::Connect(BaseGameController& game, BaseUIController& ui) const {
+    game.gameName = ui.gameEnum = title;
+    game.uiController = ui;
+    game.camShake = hud.SceneRoot().GetComponentInChildren<CameraShake>();
+    game.InGameNofiticationPrefab = InGameNotificationHandler::Recipe();
+
+    ui.waitingTxt = hud.Find("Waiting");
+    ui.quitBtn = hud.Find<Button>("Quit");
+    ui.x2SpeedButton = hud.Find<Button>("DoubleSpeed");
+    ui.gameOverUI = hud.Find("GameOver");
+}
+
+void MatchScene::AddCountdown() const {
+    Object& object = hud.Find("Countdown");
+    auto& countdown = object.Add<StartGameCountdownController>();
+    countdown.digits = {object.Find("3"), object.Find("2"), object.Find("1")};
+    countdown.go = object.Find("Go");
+    match.Require<BaseGameController>().countdownObj = object;
+}
+
+CountDownClockController& MatchScene::AddClock(int gameTime) const {
+    hud.Find("Clock").Show();
+    auto& clock = match.Add<CountDownClockController>();
+    clock.clockText = hud.Find<Text>("Clock/Time");
+    clock.gameTime = gameTime;
+    return clock;
+}
+
+SpectatingModeController& MatchScene::AddSpectating(ICamFollow& camera) const {
+    auto& spectating = match.Add<SpectatingModeController>();
+    spectating.iCamFollow = camera;
+    spectating.spectatingUITxt = hud.Find("Spectating");
+    return spectating;
+}
+
+void MatchScene::AddAliveCounter() const {
+    auto& tracker = hud.Add<PlayersAliveTracker>();
+    tracker.counter = hud.Find("Alive");
+    tracker.txtPlayerAlive = hud.Find<Text>("Alive/Label");
+}
+
+}  // namespace game::core

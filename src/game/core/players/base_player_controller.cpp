@@ -1,0 +1,182 @@
+#include "game/core/players/base_player_controller.h"
+
+#include "game/core/match/base_room_controller.h"
+#include "game/core/match/mode_events.h"
+#include "game/core/players/base_bot_controller.h"
+#include "game/core/players/player_audio_controller.h"
+#include "game/core/score/game_score_manager.h"
+#include "game/data/account/firebase_player.h"
+#include "game/meta/costume/character_model.h"
+#include "game/meta/costume/ingame_character_costumize.h"
+#include "game/room/loading/scene_fader.h"
+#include "game/room/loading/waiting_ui_controller.h"
+#include "game/room/lobby/room_status_ui_controller.h"
+#include "game/room/session/room_player_controller.h"
+#include "game/room/session/vaded_network_manager.h"
+
+namespace game::core {
+
+void BasePlayerController::WireParts() {
+    Object& model = Self().Find("Model");
+    WireCharacterModel(model);
+    Self().Add<IngameCharacterCostumize>().characterCustomize = model.GetComponent<CharacterSelector>();
+    Self().Add<PlayerAudioController>();
+
+    txtName = Self().Find<Text>("Name");
+    playerIndicator = Self().Find("Indicator");
+    shadowBlobObj = Self().Find("Shadow");
+    smoke = Self().Find("Smoke");
+}
+
+void BasePlayerController::OnCreate() {
+    playerAnimatorController = GetComponentInChildren<PlayerAnimatorController>();
+    playerAudioController = GetComponentInChildren<PlayerAudioController>();
+    botController = GetComponent<BaseBotController>();
+    HideNameTxt();
+}
+
+void BasePlayerController::OnStartServer() {
+    // Known from the first moment, so that a player who drops before saying who they are is still found.
+    if (const auto roomPlayer = OwnersRoomPlayer()) {
+        playerName = roomPlayer->playerName;
+        uniquePlayerId = roomPlayer->uniquePlayerId;
+    }
+    GlobalGameManager::RoomController()->OnPlayerJoinRoom(*this);
+    StartRoutine(IERegisterWithPlayerDataTracker());
+}
+
+void BasePlayerController::OnStartClient() {
+    if (HasAuthority()) GlobalGameManager::SetLocalPlayerController(this);
+    GlobalGameManager::RoomController()->OnPlayerJoinRoom(*this);
+    StartRoutine(IERegisterWithPlayerDataTracker());
+
+    if (txtName) txtName->color = HasAuthority() ? localPlayerColor : otherPlayerColor;
+    if (playerIndicator) playerIndicator->SetActive(HasAuthority());
+}
+
+void BasePlayerController::OnStartLocalPlayer() {
+    SetNameForMyPlayer();
+    SetAvatarIndexForMyPlayer();
+    CmdSetCostume(FirebasePlayer::Instance().playerData->playerSelectedSkin);
+    if (smoke) smoke->Show();
+}
+
+void BasePlayerController::OnStart() {
+    GlobalGameManager::GameController()->RegisterGameSessionEvent(this);
+}
+
+Ref<RoomPlayerController> BasePlayerController::OwnersRoomPlayer() const {
+    return Owner() ? VadedNetworkManager::Instance()->RoomPlayerOf(*Owner()).As<RoomPlayerController>() : nullptr;
+}
+
+// The id is the one the server gave the sender's seat, whatever the sender claims.
+void BasePlayerController::SetNameAndUniqueId(const std::string& newPlayerName, PlayerId /*claimedId*/) {
+    playerName = newPlayerName;
+    if (const auto roomPlayer = OwnersRoomPlayer()) uniquePlayerId = roomPlayer->uniquePlayerId;
+}
+
+void BasePlayerController::SetNameForMyPlayer() {
+    const auto mine = VadedNetworkManager::Instance()->LocalRoomPlayer();
+    if (!mine) return Log::Error("Not found my room player? to set name");
+    CmdSetNameAndUniqueId(mine->playerName, mine->uniquePlayerId);
+}
+
+void BasePlayerController::SetAvatarIndexForMyPlayer() {
+    const auto mine = VadedNetworkManager::Instance()->LocalRoomPlayer();
+    if (!mine) return Log::Error("Not found my room player? to set avatar");
+    CmdSetAvatarIndex(mine->avatarID);
+    CmdSetFirebaseId(FirebasePlayer::Instance().userId());
+}
+
+Routine BasePlayerController::IERegisterWithPlayerDataTracker() {
+    const double giveUpAt = Time::Now() + 3;
+    while (uniquePlayerId == 0 && Time::Now() < giveUpAt) co_await EndOfFrame();
+    RegisterWithPlayerDataTracker();
+    UpdateStates();
+}
+
+void BasePlayerController::RegisterWithPlayerDataTracker() const {
+    Log::Info("Register: {}id = {}", playerName, uniquePlayerId);
+    GameScoreManager& scores = GameScoreManager::Instance();
+    scores.AddPlayer(playerName, uniquePlayerId);
+    if (HasAuthority()) scores.localPlayerId = uniquePlayerId;
+}
+
+// A host sets a bot's fields before it is spawned, when no hook runs yet.
+void BasePlayerController::UpdateStates() {
+    OnSetCostumeInfo(jsonCostumeInfo, jsonCostumeInfo);
+    OnPlayerSetName(playerName, playerName);
+}
+
+void BasePlayerController::OnPlayerSetName(const std::string&, const std::string& newName) {
+    Log::Info("Player set name {}", newName);
+    if (txtName) txtName->text = newName;
+}
+
+void BasePlayerController::OnSetCostumeInfo(const std::string&, const std::string& newSkin) {
+    const auto characterCostumize = GetComponentInChildren<IngameCharacterCostumize>();
+    if (characterCostumize && !newSkin.empty()) characterCostumize->SetVisualFromJson(newSkin);
+}
+
+void BasePlayerController::ServerLoaded() {
+    RpcPlayerReady(uniquePlayerId);
+    GlobalGameManager::RoomController()->OnPlayerLoadingDone(*this);
+}
+
+void BasePlayerController::ShowLoaded(PlayerId uniqId) const {
+    if (const auto readyScreen = WaitingUIController::Instance()) readyScreen->SetReady(uniqId, false);
+}
+
+Routine BasePlayerController::IEReady(float delayTime) {
+    while (SceneFader::Instance()->IsLoading()) co_await EndOfFrame();
+    co_await Seconds(delayTime);
+    Log::Info("Client Ready");
+    CmdReadyToPlay();
+}
+
+void BasePlayerController::ServerReady() {
+    // Nobody can be ready before the preview, or one client could start the match while the others still load.
+    const auto game = GlobalGameManager::GameController();
+    if (game->Phase() != MatchPhase::Preview || std::exchange(game->isFirstPlayerReady, true)) return;
+    game->roomController->OnPlayerReady(*this);
+}
+
+void BasePlayerController::TakeOver(const Ref<NetworkIdentity>& target) const {
+    if (target) target->TransferAuthority(Sender());
+}
+
+void BasePlayerController::Announce(const std::string& content) const {
+    if (const auto status = RoomStatusUIController::Instance()) status->SetAnnouncement(content);
+}
+
+void BasePlayerController::ServerReplay() const {
+    const auto manager = VadedNetworkManager::Instance();
+    if (manager->isAtEndGameLeaderBoard && Sender().IsLocal()) manager->Replay();
+}
+
+void BasePlayerController::OnPause(bool paused) {
+    if (HasAuthority()) ProcessWhenOnApplicationPause(paused);
+}
+
+void BasePlayerController::ProcessWhenOnApplicationPause(bool) {
+    NetworkClient::Instance().Send(OnPauseResumeMessage{uniquePlayerId});
+}
+
+void BasePlayerController::PlayerFinishGameAnalyticsProcess(GameEnum gameEnum, const EventParameters& param) {
+    isPlayerFinish = true;
+    if (HasAuthority()) CoreAnalytic::LogEvent(ModeEvents::Of(gameEnum).death, param);
+}
+
+void BasePlayerController::ShowNameTxt() const {
+    if (txtName) txtName->Show();
+}
+
+void BasePlayerController::HideNameTxt() const {
+    if (txtName) txtName->Hide();
+}
+
+void BasePlayerController::HideShadowWhenDie() const {
+    if (shadowBlobObj) shadowBlobObj->Hide();
+}
+
+}  // namespace game::core

@@ -1,0 +1,29 @@
+// One bot of a room, from its seat in the waiting room to its character in each game.
+#pragma once
+
+#include "game/core/match/listeners.h"
+#include "game/room/messages/room_slot_data.h"
+
+namespace game::room {
+
+BOOST_DEFINE_ENUM_CLASS(BotLevel, EASY, NORMAL, HARD)
+
+struct BotData {
+    RoomSlotData GetDataForRoomSlot() const {
+        return {.uniqId = uniqueId,
+                .skinId = botSkinId,
+                .avatarId = botAvatar,
+                .characterName = botName,
+                .isHost = isHost,
+                .isBot = true};
+    }
+
+    std::string botName;
+    std::string botSkinId;
+    std::string botAvatar;
+    BotLevel botLevel = BotLevel::NORMAL;
+    PlayerId uniqueId = 0;  // 100 to 299
+    bool isHost = false;    // it stands in for a fake room's host
+};
+
+}  // namespace game::room

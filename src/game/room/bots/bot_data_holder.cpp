@@ -1,0 +1,80 @@
+#include "game/room/bots/bot_data_holder.h"
+
+#include "game/data/names/name_service_controller.h"
+#include "game/meta/costume/character_selector.h"
+#include "game/meta/costume/skin_tables.h"
+#include "game/room/bots/bot_hosting.h"
+#include "game/room/bots/local_bot_generator.h"
+#include "game/room/bots/multiplayer_bot_generator.h"
+#include "game/room/chat/avatar_emotions_config.h"
+#include "game/room/lobby/room_panel_controller.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/current_room_data_holder.h"
+
+namespace game::room {
+
+std::string BotDataHolder::GetRandomSkinidRoomMaster() {
+    return Random::Pick(SkinTables::Instance().All()).name;
+}
+
+void BotDataHolder::OnStartServer() {
+    // The bots of an earlier series count again only as they are seated.
+    VadedNetworkManager::Instance()->SetNumBot(0);
+    if (NetworkClient::Active()) {
+        Self().Add<LocalBotGenerator>();
+        return;
+    }
+    Log::Info("Batch mode true");
+    Self().Add<BotHosting>();
+    if (!CurrentRoomDataHolder::Instance().IsPrivateRoom()) Self().Add<MultiplayerBotGenerator>();
+}
+
+bool BotDataHolder::AddBot(BotLevel level, bool asHost) {
+    BotData bot = GenerateRandomBot(level);
+    if (asHost) {
+        const auto& room = CurrentRoomDataHolder::Instance();
+        bot.isHost = true;
+        bot.botName = room.hostName;
+        bot.botSkinId = room.roomHostCostumeJson;
+    }
+    return AddBotReplay(bot);
+}
+
+bool BotDataHolder::AddBotReplay(const BotData& bot) {
+    const auto manager = VadedNetworkManager::Instance();
+    if (!RequireServer() || isStarting) return false;
+    if (manager->IsRoomFull()) {
+        Log::Info("Room full!");
+        return false;
+    }
+
+    BotData& seated = botDatas.emplace_back(bot);
+    // A newcomer may have drawn this id since the last series.
+    if (std::ranges::count(botDatas, bot.uniqueId, &BotData::uniqueId) > 1) seated.uniqueId = GetUniqueId();
+    manager->SetNumBot(++numBot);
+    Log::Info("{}, {}", seated.botName, seated.uniqueId);
+    RoomPanelController::Instance()->OnRoomPlayerEnter(seated.GetDataForRoomSlot());
+    return true;
+}
+
+BotData BotDataHolder::GenerateRandomBot(BotLevel level) const {
+    return {.botName = NameServiceController::Instance().GetRandomName(),
+            .botSkinId = CostumeRandomer::GetRandomCostumeId(),
+            .botAvatar = AvatarEmotionsConfig::Instance().GetRandomAvatarID(),
+            .botLevel = level,
+            .uniqueId = GetUniqueId()};
+}
+
+// The network gives no person an id in this range.
+PlayerId BotDataHolder::GetUniqueId() const {
+    PlayerId id = 0;
+    do id = Random::Range(100, 300);
+    while (HasUseBotId(id));
+    return id;
+}
+
+bool BotDataHolder::HasUseBotId(PlayerId id) const {
+    return std::ranges::count(botDatas, id, &BotData::uniqueId) > 0;
+}
+
+}  // namespace game::room

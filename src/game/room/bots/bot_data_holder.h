@@ -1,0 +1,36 @@
+// The bots in the waiting room. It is part of that scene, and on the server starts the generator that suits the room.
+#pragma once
+
+#include "game/room/bots/bot_data.h"
+#include "platform/net/net.h"
+
+namespace game::room {
+
+class BotDataHolder : public NetworkBehaviour {
+public:
+    // Absent outside the waiting room.
+    static Ref<BotDataHolder> Instance() { return FindComponent<BotDataHolder>(); }
+    // The name of any skin in the shop.
+    static std::string GetRandomSkinidRoomMaster();
+
+    Synced<int> numBot{this};
+
+    // The rest is for the server.
+    std::vector<BotData> botDatas;
+    bool isStarting = false;
+
+    // Both seat a bot, and answer false when the room is full or starting. One that stands in for the host takes the
+    // name and the skin that the room was listed with.
+    bool AddBot(BotLevel level, bool asHost = false);
+    bool AddBotReplay(const BotData& bot);
+
+protected:
+    void OnStartServer() override;
+
+private:
+    BotData GenerateRandomBot(BotLevel level) const;
+    PlayerId GetUniqueId() const;
+    bool HasUseBotId(PlayerId id) const;
+};
+
+}  // namespace game::room
