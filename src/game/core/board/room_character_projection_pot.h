@@ -39,7 +39,7 @@ public:
     Ref<Object> characterRenderer;  // the model
     Ref<CharacterSelector> characterSelector;
     Ref<MidRankingAnimPlayer> animPlayer;
-    Ref<ParticleSystem> up;  // absent where nothing is drawn
+    Ref<ParticleSystem> up;
     Ref<ParticleSystem> down;
 
     void TurnCharacter(const std::string& skinId) const;

@@ -16,6 +16,8 @@ public:
     // `game` is a GameEnum, and `round` its index in the series.
     void StartGame(NamedEnum auto game, int round) { StartRound(EnumName(game), round); }
     void EndGame();
+    // No later round counts as the first.
+    void EndFirstSeries() { isFirstRound = false; }
 
 private:
     void StartRound(const std::string& game, int round);
@@ -23,7 +25,7 @@ private:
 
     RoutineHandle clock;
     std::set<int> loggedBands;
-    bool isFirstRound = false;  // set by the installation's first round, for the rest of that run
+    bool isFirstRound = false;  // from the installation's first round to the end of its series
 };
 
 }  // namespace game::data
