@@ -1,9 +1,8 @@
 #include "platform/device/audio/mixer.h"
 
-#include <cstring>
+#include <fstream>
 #include <thread>
 
-#include "platform/engine/files.h"
 #include "support/test_device.h"
 
 namespace platform::device {
@@ -27,7 +26,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         std::vector<float> samples(kHalfSecond / sizeof(float));
-        std::memcpy(samples.data(), ReadFile(tape)->data() + from, kHalfSecond);
+        // Only that stretch: on a busy machine the tape grows faster than all of it can be read.
+        std::ifstream(tape, std::ios::binary).seekg(from).read(reinterpret_cast<char*>(samples.data()), kHalfSecond);
         return std::max(std::ranges::max(samples), -std::ranges::min(samples));
     }
 
