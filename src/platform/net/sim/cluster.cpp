@@ -1,6 +1,7 @@
 #include "platform/net/sim/cluster.h"
 
 #include <cmath>
+#include <thread>
 
 namespace platform::net {
 
@@ -48,6 +49,8 @@ void Cluster::Record(Device& device, LogLevel level, std::string_view line) {
 
 void Cluster::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
+        // Real sockets take real time, which the virtual time-outs must not outrun.
+        if (options.realTcp) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         clock->Advance(options.frame);
         for (std::size_t i = 0; i < devices.size(); ++i) {
             Device& device = devices[i];

@@ -1,0 +1,76 @@
+// What six running characters cost on the wire, and how smoothly they arrive over a bad line.
+#include "platform/engine/catalogue.h"
+#include "platform/engine/time.h"
+#include "platform/net/session/network_manager.h"
+#include "platform/net/sim/cluster.h"
+#include "platform/net/smoothing/transform_smoother.h"
+#include "support/figures.h"
+
+using namespace platform;
+using namespace platform::net;
+
+namespace {
+
+constexpr int kSeconds = 20;
+constexpr int kFrames = kSeconds * 60;
+
+// Runs along +z, weaving and turning.
+class Runner final : public NetworkBehaviour {
+    void OnUpdate() override {
+        if (!HasAuthority()) return;
+        const Vec3 way{std::sin(Time::Now() * 3), 0, 1};
+        Self().Translate(way * 5.f * Time::Delta());
+        Self().Face(way);
+    }
+};
+
+Device& Boot(Cluster& cluster, LineQuality line, bool isServer) {
+    Device& device = cluster.Add({.line = line});
+    device.Do([&] {
+        auto& manager = CreateObject("Manager").Add<NetworkManager>();
+        manager.playerPrefab = Spawnable("Runner", {.wire = [](Object& runner) {
+                                             runner.Add<Runner>();
+                                             runner.Add<TransformSmoother>();
+                                         }});
+        if (isServer) manager.StartServer();
+        if (!isServer) manager.StartClient();
+    });
+    return device;
+}
+
+}  // namespace
+
+int main() {
+    Cluster cluster({});
+    Boot(cluster, {}, true);
+    for (int player = 0; player < 6; ++player) Boot(cluster, {.latency = 0.15, .jitter = 0.03}, false);
+    cluster.Run(3);
+
+    const Device& phone = cluster.Devices().back();
+    auto others = phone.Do([] { return FindComponents<Runner>(); });
+    std::erase_if(others, [](const auto& runner) { return runner->HasAuthority(); });
+    const SimulatedNetwork::Line before = phone.Line();
+    int backwards = 0;
+    int halts = 0;
+    std::vector<float> depths(others.size());
+    const double cpu = bench::CpuSeconds();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        cluster.Step();
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            const float step = others[i]->Position().z - std::exchange(depths[i], others[i]->Position().z);
+            backwards += step < 0;
+            halts += step == 0;
+        }
+    }
+
+    const auto perSecond = [](std::size_t bytes) { return bytes / 1000.0 / kSeconds; };
+    bench::Report("Six runners: a frame of the server and six clients", (bench::CpuSeconds() - cpu) * 1000 / kFrames,
+                  "ms");
+    bench::Report("Six runners: remote ones that a client sees", others.size(), "", bench::AtLeast(5));
+    bench::Report("Six runners: down, each client", perSecond(phone.Line().bytesReceived - before.bytesReceived),
+                  "kB/s", bench::AtMost(4));
+    bench::Report("Six runners: up, each client", perSecond(phone.Line().bytesSent - before.bytesSent), "kB/s",
+                  bench::AtMost(1));
+    bench::Report("Six runners at 150 ± 30 ms: steps backwards", backwards, "", bench::AtMost(0));
+    bench::Report("Six runners at 150 ± 30 ms: frames halted", halts, "");
+}

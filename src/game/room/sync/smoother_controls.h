@@ -1,0 +1,42 @@
+// What stands beside a transform smoother on characters and moving props.
+#pragma once
+
+#include "game/prelude.h"
+#include "platform/net/smoothing/transform_smoother.h"
+
+namespace game::room {
+
+// Switches the smoother between the send rates for standing and for moving. With no smoother it does nothing.
+class InGameSmoothSyncTurning final : public Component {
+public:
+    int lowSendRate = 5;
+    int highSendRate = 30;
+
+    void SetLowSendRate() { SetSendRate(lowSendRate); }
+    void SetHighSendRate() { SetSendRate(highSendRate); }
+    void ChangeToStaticState() { SetLowSendRate(); }
+    void ChangeToDynamicState() { SetHighSendRate(); }
+
+private:
+    void SetSendRate(int rate);
+};
+
+// A character's controller, as its pause guard sees it.
+class IPausablePlayer {
+public:
+    virtual ~IPausablePlayer() = default;
+    virtual void ProcessWhenOnApplicationPause(bool isPaused) = 0;
+};
+
+// On the phone that owns the character: tells its controller of a pause, and holds its smoother until a second after.
+class SmoothSyncProcessOnPause final : public Component {
+private:
+    void OnCreate() override;
+    void OnPause(bool paused) override;
+
+    Ref<TransformSmoother> smoothSync;
+    Ref<IPausablePlayer> playerController;
+    RoutineHandle resuming;
+};
+
+}  // namespace game::room
