@@ -11,4 +11,12 @@ std::vector<std::string> GameContainer::GetListGame() const {
     return scenes;
 }
 
+GameContainer GameContainer::ForStrangers() const {
+    GameContainer shown = *this;
+    if (password.empty()) return shown;
+    shown.password = kLockedMarker;
+    shown.roomCode.clear();
+    return shown;
+}
+
 }  // namespace game::hosting

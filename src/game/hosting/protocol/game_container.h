@@ -37,6 +37,10 @@ struct GameContainer {
     // Makes a fake room look lively, with seats to spare.
     void UpdateNumPlayer() { currentPlayers = Random::Range(3, maxPlayers - 1); }
     std::vector<std::string> GetListGame() const;
+    // What a phone shows at the door. Whoever has the code needs no password.
+    const std::string& Credential() const { return roomCode.empty() ? password : roomCode; }
+    // The record as a stranger may see it: a locked room's has the marker, and neither password nor code.
+    GameContainer ForStrangers() const;
 };
 BOOST_DESCRIBE_STRUCT(GameContainer, (),
                       (networkAddress, networkPort, uniqueId, connectionId, sceneName, roomName, roomCode, maxPlayers,

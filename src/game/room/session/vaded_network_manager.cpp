@@ -2,6 +2,7 @@
 
 #include "game/room/session/vaded_network_manager.h"
 
+#include "game/core/foundation/secrets.h"
 #include "game/core/match/global_game_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/frontend/popups/notification_controller.h"
@@ -134,6 +135,13 @@ void VadedNetworkManager::ChangeToCurrentGame() {
     Log::Info("Get game scene here, index: {}", room.currentGameIndex);
     GlobalGameManager::Instance().hasCutScene = listGameConfig.at(room.currentGameIndex)->hasCutScene;
     ServerChangeScene(room.CurrGame());
+}
+
+std::optional<std::string> VadedNetworkManager::OnServerAdmit(NetworkConnection&, const std::string& shown) {
+    const auto& room = CurrentRoomDataHolder::Instance();
+    const auto isShown = [&](const std::string& key) { return !key.empty() && IsSameSecret(shown, key); };
+    if (!room.IsPrivateRoom() || isShown(room.roomPassword) || isShown(room.roomCode)) return std::nullopt;
+    return kWrongPassword;
 }
 
 void VadedNetworkManager::OnServerConnect(NetworkConnection& connection) {

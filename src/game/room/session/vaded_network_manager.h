@@ -17,6 +17,7 @@ BOOST_DEFINE_ENUM_CLASS(BackToHomeReason, NONE, UNKNOW, QUIT_GAME, NOT_ENOUGH_ST
 class VadedNetworkManager : public NetworkRoomManager {
 public:
     static constexpr int kMostSeats = 6;
+    static constexpr char kWrongPassword[] = "wrong password";
 
     static Ref<VadedNetworkManager> Instance() { return Singleton().As<VadedNetworkManager>(); }
     VadedNetworkManager();
@@ -41,6 +42,9 @@ public:
     Event<> onRoomClosed;
     // On a client: it could not get into the room, and the player has been told.
     Event<> onConnectFailed;
+    // On a client, in place of that: a locked room refused its `credential`. The busy popup is gone, and the listener
+    // tells the player.
+    Event<> onWrongPassword;
 
     // With the flag, a failed connect is tried again every second until StopTryingConnect.
     void JoinOnPort(std::string address, std::uint16_t serverPort, bool isTryingConnectToRoom);
@@ -85,6 +89,7 @@ public:
 protected:
     void OnCreate() override;
     void OnStartServer() override { originMaxConnections = maxConnections; }
+    std::optional<std::string> OnServerAdmit(NetworkConnection& connection, const std::string& shown) override;
     void OnServerConnect(NetworkConnection& connection) override;
     void OnServerAddPlayer(NetworkConnection& connection, const AddPlayerMessage& request) override;
     void OnServerDisconnect(NetworkConnection& connection) override;

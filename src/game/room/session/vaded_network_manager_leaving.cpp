@@ -125,6 +125,10 @@ void VadedNetworkManager::OnClientDisconnect(bool hadPlayer) {
     ConnectTimeCounterHelper::Instance().EndConnect();
     // Anywhere else the player is on the way home, where `backToHomeReason` is told.
     if (!IsSceneActive(offlineScene)) return;
+    if (NetworkClient::Instance().Refusal() == kWrongPassword && onWrongPassword.HasSubscribers()) {
+        NotificationController::Instance()->Hide();
+        return onWrongPassword();
+    }
     NotificationController::Instance()->ShowConnectionError();
     onConnectFailed();
 }
