@@ -1,4 +1,5 @@
-// The waiting room's seats and buttons. The server keeps the list of who sits where and sends it after each change.
+// The waiting room's seats, start and leave. The server keeps the list of who sits where and sends it after each
+// change.
 #pragma once
 
 #include "game/core/match/listeners.h"
@@ -8,31 +9,66 @@
 namespace game::room {
 
 class RoomPlayerController;
+class WaitingRoomScreen;
 
+// A slot is known by its id.
 struct ListRoomSlotData {
     std::vector<RoomSlotData> listData;  // in the order of arrival; the first is the host
     Event<> OnDataChange;
+
+    std::optional<int> IndexOf(PlayerId id) const;
+    bool AlreadyContainId(PlayerId id) const { return IndexOf(id).has_value(); }
 };
 
 class RoomPanelController : public NetworkBehaviour {
 public:
+    Rpc<Bytes> RpcGetRoomSlotData{this, "RpcGetRoomSlotData", Skip::Server, &RoomPanelController::ReceiveSlots};
+    // The slot's index and the EmojiType.
+    Rpc<int, int> RpcShowEmoji{this, "RpcShowEmoji", Skip::Nobody, &RoomPanelController::ShowEmoji};
+    // The line, with its name tag, and the slot's index.
+    Rpc<std::string, int> RpcShowTextChat{this, "RpcShowTextChat", Skip::Nobody, &RoomPanelController::ShowTextChat};
+
+    static constexpr float TIME_OUT_VADED = 120;  // seconds that a connection may stay silent here
+
     // From when it is spawned here until the scene is unloaded, also while it is hidden.
     static Ref<RoomPanelController> Instance();
 
     ListRoomSlotData listRoomSlotData;
+    Ref<WaitingRoomScreen> screen;  // absent on a headless server
     bool isBackingToHome = false;
 
-    // On the server. A slot is known by its id.
+    // On the server.
     void OnRoomPlayerEnter(const RoomSlotData& slot);
     void OnRoomPlayerExit(const RoomSlotData& slot);
     std::string GetHostName() const;
     std::string GetHostCostumeJson() const;
 
+    // Absent until this client's player has arrived.
+    const Ref<RoomPlayerController>& LocalRoomPlayer() const { return localRoomPlayer; }
     void SetLocalRoomPlayer(RoomPlayerController& player);
+    bool EnoughPlayerToStartGame() const { return listRoomSlotData.listData.size() > 1; }
+    // The start was asked for here, or has been announced.
+    bool IsStarting() const { return isStarting; }
     void OnStartGameBtnClick();
+    void OnBackBtnClick();
     void HideUIWhenStartGame();
     // On that participant's pedestal, unless the character is still busy.
-    void PlayAnimation(PlayerId id, const std::string& anim);
+    void PlayAnimation(PlayerId id, const std::string& anim) const;
+
+protected:
+    void OnStartServer() override { Open(); }
+    void OnStartClient() override { Open(); }
+
+private:
+    void Open();
+    void PublishSlots();
+    void RefreshUI();
+    void ReceiveSlots(const Bytes& encoded);
+    void ShowEmoji(int slotIndex, int emoji) const;
+    void ShowTextChat(const std::string& line, int slotIndex) const;
+
+    Ref<RoomPlayerController> localRoomPlayer;
+    bool isStarting = false;
 };
 
 }  // namespace game::room

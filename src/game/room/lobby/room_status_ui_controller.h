@@ -2,12 +2,14 @@
 #pragma once
 
 #include "game/core/foundation/singleton.h"
+#include "platform/ui/text.h"
 
 namespace game::room {
 
+// It goes with a Text.
 class RoomStatusUIController : public FastSingleton<RoomStatusUIController> {
 public:
-    void SetAnnouncement(const std::string& announcement);
+    void SetAnnouncement(const std::string& announcement) const { Self().Require<Text>().text += announcement + '\n'; }
 };
 
 }  // namespace game::room

@@ -1,6 +1,5 @@
 #include "game/room/session/room_player_controller.h"
 
-#include "game/core/animation/special_animations.h"
 #include "game/core/foundation/string_extensions.h"
 #include "game/data/account/firebase_player.h"
 #include "game/meta/costume/skin_tables.h"
@@ -130,9 +129,7 @@ void RoomPlayerController::SyncGameString(const std::string& gameString) const {
 }
 
 void RoomPlayerController::PlayAnim() {
-    const std::string_view special = PlaySpecialAnim::StateOfSkin(ParseSkinId(playerSkinId.Get()).value_or(0));
-    isSpecialAnim = !isSpecialAnim && !special.empty();
-    CommandPlayMainMenuAnimation(std::string(isSpecialAnim ? special : Random::Pick(kEverydayAnimations)));
+    CommandPlayMainMenuAnimation(std::string(animations.Next(playerSkinId.Get())));
 }
 
 void RoomPlayerController::PlayAnimation(const std::string& anim) const {

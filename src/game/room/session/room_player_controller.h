@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/match/listeners.h"
+#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/room/messages/room_slot_data.h"
 #include "platform/net/session/network_room_player.h"
 
@@ -29,7 +30,7 @@ public:
     std::vector<float> listGamePoints;  // on the server: its owner's pick weights
 
     RoomSlotData GetDataForRoomSlot() const;
-    // For a tap on one's own character. A special skin alternates between its own animation and the everyday ones.
+    // For a tap on one's own character.
     void PlayAnim();
 
     void ProcessExitRoom() override;
@@ -56,7 +57,7 @@ private:
     void SyncGameString(const std::string& gameString) const;
     void PlayAnimation(const std::string& anim) const;
 
-    bool isSpecialAnim = false;
+    MenuAnimationPicker animations;
 };
 
 }  // namespace game::room

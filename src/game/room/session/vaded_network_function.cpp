@@ -5,6 +5,8 @@
 #include "game/core/match/base_room_controller.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/room/bots/bot_data_holder.h"
+#include "game/room/chat/bot_chatting_manager.h"
+#include "game/room/chat/chat_relay.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/loading/waiting_ui_controller.h"
 #include "game/room/lobby/room_panel_controller.h"
@@ -78,6 +80,7 @@ void VadedNetworkFunction::RegisterServerHandlers() {
     server.RegisterHandler<StartGameMessage>(this, &VadedNetworkFunction::ServerReceiveStartGameMessage);
     server.RegisterHandler<ClientErrorMessage>(this, &VadedNetworkFunction::OnServerReceivedClientErrorMessage);
     server.RegisterHandler<OnPauseResumeMessage>(this, ServerReceiveOnPauseResumeMessage);
+    server.RegisterHandler<ChattingMessage>(this, RelayChattingMessage);
     server.RegisterHandler<EndGameMessage>(this, OnReceivedEndGameMessage);
     server.RegisterHandler<AddBotMessage>(this, OnReceivedAddBotMessage);
     server.RegisterHandler<TestMessage>(this, ServerReceiveTestMessage);
@@ -98,6 +101,7 @@ void VadedNetworkFunction::RegisterClientHandlers() {
         }
     });
     client.RegisterHandler<BotReadyMessage>(this, OnReceiveBotReadyMessage);
+    client.RegisterHandler<BotChatActionMessage>(this, BotChattingManager::BotDoAction);
     client.RegisterHandler<TestMessage>(this, [](auto&) { Log::Error("Client receive test"); });
     client.RegisterHandler<OnReceivePrepareMessage>(this, [](auto&) { Log::Error("Client Receive Prepare message"); });
 }

@@ -1,0 +1,19 @@
+// The speech bubble over a seat.
+#pragma once
+
+#include "game/prelude.h"
+#include "platform/ui/text.h"
+
+namespace game::room {
+
+// Shows an object by letting it spring up to its size.
+void PopIn(Object& object);
+
+class ShowTextChatManager : public Component {
+public:
+    // Without the name, and cut short when it is long. A line with no name tag hides the bubble.
+    void ShowChat(const std::string& line);
+    void HideChat();
+};
+
+}  // namespace game::room

@@ -1,0 +1,109 @@
+#include "game/room/lobby/room_player_dummy_ui_controller.h"
+
+#include "game/core/animation/special_animations.h"
+#include "game/frontend/menu/play_animation_on_click_controller.h"
+#include "game/meta/costume/character_model.h"
+#include "game/meta/costume/character_selector.h"
+#include "game/room/session/room_player_controller.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "platform/ui/button.h"
+
+namespace game::room {
+namespace {
+
+constexpr Color myPlayerColor = Color::Hex(0xFFEB5C);
+constexpr Color otherPlayerColor = Color::Hex(0xFFFFFF);
+
+}  // namespace
+
+RoomPlayerDummyUIController& RoomPlayerDummyUIController::Wire(Object& view, Object& pedestal) {
+    auto& seat = view.Add<RoomPlayerDummyUIController>();
+    seat.playerAvatar = pedestal.Find("Model");
+    WireCharacterModel(*seat.playerAvatar);
+    seat.playerAvatar->Add<PlayAnimationOnClickController>();
+    // Bubbles lie in a layer of their own, over every seat's plate.
+    Object& bubbles = view.Find("../../Bubbles/" + view.name);
+    seat.emojiBubble = bubbles.Find("Emoji");
+    seat.showTextChatManager = bubbles.Find("Line").Add<ShowTextChatManager>();
+    view.Require<Button>().onClick.Subscribe(&seat, &RoomPlayerDummyUIController::OnButtonClick);
+    return seat;
+}
+
+void RoomPlayerDummyUIController::SetData(const RoomSlotData& slot) {
+    if (isLock) return;
+    // Whoever stays where they are is not interrupted by the others' coming and going.
+    if (!roomSlotData || roomSlotData->uniqId != slot.uniqId) {
+        ResetData();
+        ShowOccupant(true);
+        playerAvatar->Require<CharacterSelector>().ChooseItem(slot.skinId);
+        PopIn(*playerAvatar);
+    }
+    roomSlotData = slot;
+
+    Text& playerNameText = Self().Find<Text>("Plate/Name");
+    playerNameText.text = slot.characterName;
+    playerNameText.color = slot.hasAuthority ? myPlayerColor : otherPlayerColor;
+    Self().Find("Plate/You").SetActive(slot.hasAuthority);
+    Self().Find("Plate/Host").SetActive(slot.isHost);
+}
+
+void RoomPlayerDummyUIController::ResetData() {
+    if (!roomSlotData) return;
+    roomSlotData.reset();
+    playerAvatar->Require<PlayAnimationOnClickController>().CleanupImmediately();
+    ShowOccupant(false);
+    emojiBubble->Hide();
+    showTextChatManager->HideChat();
+}
+
+void RoomPlayerDummyUIController::ShowOccupant(bool occupied) {
+    playerAvatar->SetActive(occupied);
+    Self().Find("Plate").SetActive(occupied);
+    Self().Find("Waiting").SetActive(!occupied);
+}
+
+void RoomPlayerDummyUIController::ShowLock() {
+    isLock = true;
+    Self().Find("Waiting").Hide();
+    Self().Find("Lock").Show();
+}
+
+void RoomPlayerDummyUIController::ShowChat(const std::string& line) {
+    emojiBubble->Hide();
+    showTextChatManager->ShowChat(line);
+}
+
+void RoomPlayerDummyUIController::ShowEmoji(EmojiType emoji) {
+    showTextChatManager->HideChat();
+    emojiBubble->Find<Image>("Icon").sprite = EmojiHolder::GetEmojiSprite(emoji);
+    PopIn(*emojiBubble);
+    emojiHide.Stop();
+    emojiHide = Invoke(kEmojiSeconds, [this] { emojiBubble->Hide(); });
+}
+
+void RoomPlayerDummyUIController::OnButtonClick() {
+    if (clickLock.IsRunning()) return;
+    clickLock = Invoke(clickCooldown, [] {});
+
+    const auto me = VadedNetworkManager::Instance()->LocalRoomPlayer();
+    if (!me || !roomSlotData || !roomSlotData->hasAuthority) return Log::Info("Not my player slot ");
+    me->PlayAnim();
+}
+
+void RoomPlayerDummyUIController::PlayAnimation(const std::string& anim) const {
+    if (!roomSlotData || anim.empty()) return;
+    // The name comes from another player.
+    if (std::ranges::count(kEverydayAnimations, anim) == 0 &&
+        anim != MenuAnimationPicker::SpecialOf(roomSlotData->skinId))
+        return;
+    playerAvatar->Require<PlayAnimationOnClickController>().PlayMainMenuAnimation(anim);
+}
+
+void RoomPlayerDummyUIController::CharacterPlayAnim() const {
+    if (!roomSlotData) return;
+    const std::string_view special = MenuAnimationPicker::SpecialOf(roomSlotData->skinId);
+    PlayAnimation(
+        std::string(!special.empty() && Random::Value() > 0.5f ? special : Random::Pick(kEverydayAnimations)));
+}
+
+}  // namespace game::room
