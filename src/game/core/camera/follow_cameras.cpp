@@ -1,7 +1,6 @@
 #include "game/core/camera/follow_cameras.h"
 
 #include "game/core/camera/camera_shake.h"
-#include "game/core/players/base_player_controller.h"
 
 namespace game::core {
 
@@ -9,9 +8,7 @@ void FollowCamera::SetSpectatingCharacter(const Ref<Object>& newTarget, bool for
     if (const auto camShake = GetComponentInChildren<CameraShake>()) camShake->EndShake();
     if (!newTarget) return;
 
-    if (target) target->Require<BasePlayerController>().SetFollowingCharacter(false);
-    target = newTarget;
-    target->Require<BasePlayerController>().SetFollowingCharacter(true);
+    HandOver(target, *newTarget);
     OnNewTarget(forceSetPos);
 }
 

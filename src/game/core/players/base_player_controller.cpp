@@ -24,6 +24,7 @@ void BasePlayerController::WireParts() {
 
     txtName = Self().Find<Text>("Name");
     playerIndicator = Self().Find("Indicator");
+    youTag = Self().TryFind("Indicator/You");
     shadowBlobObj = Self().Find("Shadow");
     smoke = Self().Find("Smoke");
 }
@@ -52,6 +53,7 @@ void BasePlayerController::OnStartClient() {
 
     if (txtName) txtName->color = HasAuthority() ? localPlayerColor : otherPlayerColor;
     if (playerIndicator) playerIndicator->SetActive(HasAuthority());
+    if (youTag) youTag->SetActive(HasAuthority());
 }
 
 void BasePlayerController::OnStartLocalPlayer() {

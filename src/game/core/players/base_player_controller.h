@@ -60,6 +60,7 @@ public:
 
     Ref<Text> txtName;
     Ref<Object> playerIndicator;  // shown on the local player's character
+    Ref<Object> youTag;           // the part of it that a spectator must not see on somebody else
     Ref<Object> shadowBlobObj;
     Ref<Object> smoke;
     Color localPlayerColor = Color::Hex(0xFFD23F);

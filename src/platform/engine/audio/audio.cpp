@@ -33,7 +33,7 @@ Duration MeasureWave(const std::string& file) {
 std::string ClipFile(std::string_view clip) {
     std::string stem(clip.substr(0, clip.rfind('.')));
     for (char& letter : stem) letter = letter == ' ' ? '_' : std::tolower(static_cast<unsigned char>(letter));
-    return "sounds/" + stem + ".wav";
+    return (stem.starts_with("modes/") ? "" : "sounds/") + stem + ".wav";
 }
 
 double ClipLength(std::string_view clip) {
