@@ -3,6 +3,7 @@
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/character_selector.h"
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/visuals/visual.h"
 
 namespace game::modes {
 namespace {
@@ -29,6 +30,7 @@ void ConnectCues(Object& stage) {
 
 Template DemoStage(std::string prefab, std::vector<std::string> skins) {
     return {std::move(prefab), [skins = std::move(skins)](Object& stage) {
+                stage.Add<Stage>();
                 DressCast(stage.Find("Cast"), skins);
                 ConnectCues(stage);
             }};

@@ -26,7 +26,7 @@ bool FieldOfView::DetectPlayer(const Object& player) const {
 
 Ref<Object> FieldOfView::FindTheClosetPlayerToTheMonster() const {
     auto players = GlobalGameManager::RoomController()->Participants();
-    std::erase_if(players, [](const auto& player) { return player->isPlayerFinish; });
+    std::erase_if(players, [](const auto& player) { return player->isPlayerFinish.Get(); });
     if (players.empty()) return nullptr;
 
     // The last one wins a tie, and after that the earliest.

@@ -1,0 +1,152 @@
+#include "game/modes/chase/doll_robot/doll_robot.h"
+
+#include "game/core/match/match_scene.h"
+#include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
+#include "game/modes/chase/doll_robot/squid_game_controller.h"
+#include "game/modes/chase/doll_robot/squid_game_room_controller.h"
+#include "game/modes/chase/doll_robot/traps.h"
+#include "game/modes/shared/demo_stage.h"
+#include "game/modes/shared/map_previews.h"
+#include "game/modes/shared/monster_camera_follower.h"
+
+namespace game::modes::doll_robot {
+namespace {
+
+constexpr int kGameTime = 75;  // seconds
+
+void WirePlayer(Object& character) {
+    auto& player = character.Add<SquidGamePlayerController>();
+    player.WireParts();
+    character.Add<TransformSmoother>();
+    character.Add<InGameSmoothSyncTurning>();
+
+    player.hitBox = character.Find("Fist").Add<HitBox>();
+    player.stunEffect = character.Find("Stars");
+    player.getShootedEffect = character.Find("Shot");
+    player.punchEffect = {"fx/hit"};
+
+    player.ghost = character.Find("Ghost").Add<GhostAIController>();
+    player.ghost->game = GameEnum::MonsterGame;
+    player.ghost->groundLayerMask = Layers::Mask({"Ground"});
+}
+
+void WireBot(Object& character) {
+    WirePlayer(character);
+    auto& bot = character.Add<SquidGameBotController>();
+    bot.playerLayerMask = Layers::Mask({"Player"});
+    bot.easyAI = character.Add<EasySquidGameAI>(BotTuning{
+        .fastResponseTime = 0.4f, .slowResponseTime = 0.9f, .percentDetectRobotBehaviour = 0.8f, .punchCooldonw = 20});
+    bot.normalAI =
+        character.Add<NormalSquidGameAI>(BotTuning{.percentDetectRobotBehaviour = 0.85f, .punchCooldonw = 12});
+    bot.hardAI = character.Add<HardSquidGameAI>(BotTuning{
+        .fastResponseTime = 0.3f, .slowResponseTime = 0.45f, .percentDetectRobotBehaviour = 0.97f, .punchCooldonw = 7});
+}
+
+SquidGameRobotController& WireRobot(Object& object) {
+    auto& robot = object.Add<SquidGameRobotController>();
+    // The head takes most of three seconds to wind up, and the bold run through that too.
+    robot.gameConfig = {.minTime = 1.2f, .maxTime = 3, .percent_fast_scan = 40};
+    robot.timeScanning = 2.2f;
+    robot.smokeNormal = object.FindBelow("Steam");
+    robot.smokeFast = object.FindBelow("Fumes");
+
+    robot.fieldOfView = object.Find("ViewCone").Add<FieldOfView>();
+    robot.fieldOfView->meshFilter = object.Find<Shape>("ViewCone");
+    robot.fieldOfView->targetBoneTransform = object.FindBelow("Gaze");
+    return robot;
+}
+
+std::vector<Ref<SoilderController>> WireSoldiers(Object& squad) {
+    std::vector<Ref<SoilderController>> soldiers;
+    for (Object& object : squad.Children()) {
+        soldiers.push_back(object.Add<SoilderController>());
+        soldiers.back()->shootEffect = object.FindBelow("Muzzle");
+    }
+    return soldiers;
+}
+
+void WireTraps(Object& traps) {
+    using enum GroupTrapType;
+    // The groups grow toward the finish.
+    const std::array<NodeToSpawnTrap::Rates, 5> rates{{
+        {{One, 1}, {Two, 1}},
+        {{Two, 2}, {Three, 2}, {Four, 1}},
+        {{Two, 1}, {Three, 2}, {Four, 2}},
+        {{Three, 1}, {Four, 2}, {Five, 2}},
+        {{Four, 1}, {Five, 2}, {Six, 2}},
+    }};
+
+    auto& spawner = traps.Add<TrapSpawner>();
+    spawner.trap =
+        Spawnable("MonsterGame/Trap", {"modes/doll_robot/trap", [](Object& trap) { trap.Add<TrapController>(); }});
+    for (Object& layout : traps.Find("Groups").Children()) {
+        spawner.groups.push_back(layout.Add<GroupTrapController>());
+        spawner.groups.back()->myType = ParseEnum<GroupTrapType>(layout.name).value();
+    }
+    for (Object& node : traps.Find("Nodes").Children()) {
+        spawner.listSpawnTrapGroupNode.push_back(node.Add<NodeToSpawnTrap>());
+        spawner.listSpawnTrapGroupNode.back()->rateDictionary = rates.at(node.SiblingIndex());
+    }
+}
+
+MonsterCameraFollower& WireCamera(Object& camera, float trackLength) {
+    // It sinks and looks up as the robot looms, so that the head stays in view.
+    auto& follower = camera.Add<MonsterCameraFollower>();
+    follower.startOffset = {0, -7.4f, 12};
+    follower.endOffset = {0, -5.4f, 14};
+    follower.startRotation = 17;
+    follower.endRotation = 4;
+    follower.mapLength = trackLength;
+    follower.lerpCurve = {{0, 0}, {0.5f, 0.25f}, {1, 1}};
+    follower.followSpeed = 40;
+    follower._minY = 3;
+
+    auto& preview = camera.Add<MonsterGameMapPreviewController>();
+    preview.gameCamera = camera;
+    preview.startPosition = {0, 20, 84};
+    preview.timeMove = 3;
+    return follower;
+}
+
+void WireScene(Object& root) {
+    MatchScene scene(root, Definition());
+    auto [game, room, ui] = scene.AddControllers<SquidGameController, SquidGameRoomController, SquidGameUIController>();
+    Object& finish = root.Find("Track/Finish");
+    finish.Add<SquidGameFinishTrigger>();
+    WireTraps(root.Find("Traps"));
+
+    game.isGhostFeatured = true;
+    game.robot = WireRobot(root.Find("Robot"));
+    game.soilders = WireSoldiers(root.Find("Soldiers"));
+    game.countDownClockController = scene.AddClock(kGameTime);
+    game.squidGameUIController = ui;
+
+    ui.joyStick = scene.hud.Find<Stick>("Stick");
+    ui.punchBtn = scene.hud.Find("Punch");
+    ui.signal = scene.hud.Find("Signal");
+
+    scene.AddCountdown();
+    scene.AddAliveCounter();
+    scene.AddSpectating(WireCamera(root.Find("Camera"), finish.LocalPosition().z));
+}
+
+}  // namespace
+
+Game Definition() {
+    return {
+        .gameTitle = GameEnum::MonsterGame,
+        .gameScene = "MonsterGame",
+        .gameDisplayName = "Freeze, Dolly!",
+        .scene = {"modes/doll_robot/scene", WireScene},
+        .playerPrefab = {"modes/doll_robot/runner", WirePlayer},
+        .botPrefab = {"modes/doll_robot/runner", WireBot},
+        .gameIcon = "modes/doll_robot/icon",
+        .gamePreview = "modes/doll_robot/preview",
+        .backgroundMusic = "modes/doll_robot/tune",
+        .instruction = "Race to the finish, but freeze when Dolly looks! Dodge the traps and punch your rivals.",
+        .controlsPrefab = "modes/doll_robot/controls",
+        .demo = DemoStage("modes/doll_robot/demo", {"000", "001", "002"}),
+    };
+}
+
+}  // namespace game::modes::doll_robot

@@ -1,0 +1,39 @@
+// Passes sentence on whoever the robot has seen moving, and on everybody when the time is up.
+#pragma once
+
+#include "game/core/clocks/count_down_clock_controller.h"
+#include "game/core/match/spectating.h"
+#include "game/modes/chase/doll_robot/soilder_controller.h"
+#include "game/modes/chase/doll_robot/squid_game_robot_controller.h"
+#include "game/modes/chase/doll_robot/squid_game_ui_controller.h"
+
+namespace game::modes::doll_robot {
+
+class SquidGameController : public BaseSpectatingGameController {
+public:
+    Command<PlayerId> CmdDetectPlayer{this, "CmdDetectPlayer", From::AnyPlayer, &SquidGameController::TakeConfession};
+    Rpc<PlayerId> RpcDetectPlayer{this, "RpcDetectPlayer", Skip::Server, &SquidGameController::DetectPlayer};
+
+    Ref<SquidGameRobotController> robot;
+    std::vector<Ref<SoilderController>> soilders;
+    Ref<CountDownClockController> countDownClockController;
+    Ref<SquidGameUIController> squidGameUIController;
+    float buffSpeedRate = 0.1f;  // the share of its speed that a runner gains for each one ahead
+
+    bool isTimeout = false;  // on the server
+
+    // For the device that controls the participant: has it shot here at once, and tells the others.
+    void ReportDetection(PlayerId playerId);
+    bool IsDetected(PlayerId playerId) const { return listPlayerDetected.contains(playerId); }
+
+    void GameSessionStart() override;
+
+private:
+    void TakeConfession(PlayerId playerId);
+    void DetectPlayer(PlayerId playerId);
+    void KillAll();
+
+    std::set<PlayerId> listPlayerDetected;
+};
+
+}  // namespace game::modes::doll_robot

@@ -1,0 +1,125 @@
+// A runner's punches, the traps it steps on, and the stun that comes of either.
+
+#include "game/core/match/game.h"
+#include "game/core/players/player_audio_controller.h"
+#include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
+#include "game/modes/chase/doll_robot/squid_game_player_controller.h"
+#include "game/modes/chase/doll_robot/traps.h"
+#include "game/modes/shared/effects.h"
+#include "platform/physics/queries.h"
+
+namespace game::modes::doll_robot {
+namespace {
+
+// Seconds.
+constexpr float stunTime = 3;
+constexpr float timeDelayReturnIdleAfterPunch = 1;
+
+}  // namespace
+
+bool SquidGamePlayerController::BotCheckAndPunch() {
+    const auto inReach = Physics::OverlapSphere(Position() + kUp * gizmoDrawOffsetFromPivot, boxDetectionSize);
+    if (std::ranges::none_of(inReach, [this](const auto& collider) { return !!VictimBehind(*collider); })) return false;
+    Perform(&Runner::Punch, CmdPunch, RpcPunch);
+    return true;
+}
+
+void SquidGamePlayerController::Punch() {
+    if (IsStunOrDeathOrFinish()) return;
+    if (characterState == CharacterState::Running) {
+        playerAnimatorController->PlayPunchAnimation();
+    } else if (characterState == CharacterState::Idle) {
+        characterState = CharacterState::StandingPunch;
+        playerAnimatorController->PlayIdlePunchAnimation();
+    }
+}
+
+// A player's hits are judged by its owner, and a bot's by every client, each against what it sees.
+void SquidGamePlayerController::EnableHitBox() const {
+    Log::Info("Enable hit box");
+    if (IsBot() ? IsClient() : HasAuthority()) hitBox->Show();
+}
+
+void SquidGamePlayerController::DisableHitBox() const {
+    Log::Info("Disable hit box");
+    hitBox->Hide();
+}
+
+void SquidGamePlayerController::EndPunch() {
+    if (characterState != CharacterState::StandingPunch) return;
+    Invoke(timeDelayReturnIdleAfterPunch, [this] {
+        if (characterState == CharacterState::StandingPunch) ChangeToIdle();
+    });
+}
+
+// Absent unless the collider is a rival's who can be stunned.
+Ref<SquidGamePlayerController> SquidGamePlayerController::VictimBehind(const Collider& collider) const {
+    if (!collider.HasTag(GameTags::PLAYER_TAG)) return nullptr;
+    const auto victim = collider.GetComponentInParent<Runner>();
+    return victim && victim != this && !victim->IsStunOrDeathOrFinish() ? victim : nullptr;
+}
+
+void SquidGamePlayerController::PunchOther(const Collider& collider) {
+    const auto victim = VictimBehind(collider);
+    if (!victim) return;
+    playerAudioController->PlayPunchBombSound();
+    victim->CmdStun();
+    if (std::exchange(canSendPunchEvent, false)) CoreAnalytic::LogEvent("squid_punch_other");
+}
+
+void SquidGamePlayerController::OnTriggerEnter(Collider& other) {
+    if (!IsControlledHere() || isPlayerFinish || !other.HasTag(GameTags::TRAP)) return;
+    const auto trap = other.GetComponent<NetworkIdentity>();
+    if (!trap) return Log::Error("Cant found net identity");
+
+    if (IsServer()) {
+        ServerEnterTrap(trap);
+        return ServerStun();
+    }
+    CmdEnterTrap(trap);
+    CmdStun();
+    HideTrap(trap);
+    Stun();
+}
+
+void SquidGamePlayerController::ServerEnterTrap(const Ref<NetworkIdentity>& trap) const {
+    RpcEnterTrap(trap);
+    HideTrap(trap);
+}
+
+void SquidGamePlayerController::HideTrap(const Ref<NetworkIdentity>& trap) const {
+    if (trap && trap->GetComponent<TrapController>()) trap->Hide();
+}
+
+void SquidGamePlayerController::ServerStun() {
+    Stun();
+    RpcStun();
+}
+
+void SquidGamePlayerController::Stun() {
+    if (isPlayerFinish) return;
+    SpawnEffect(punchEffect, Position() + effectSpawnOffset);
+    if (characterState == CharacterState::Stunned) return;
+
+    if (HasAuthority()) SoundManager::Instance().PlayHitBall();
+    characterState = CharacterState::Stunned;
+    isMoving = false;
+    stunEffect->Show();
+    hitBox->Hide();
+    playerAnimatorController->PlayStun();
+    if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::STUN);
+    Invoke(stunTime, [this] { EndStun(); });
+}
+
+void SquidGamePlayerController::EndStun() {
+    if (characterState != CharacterState::Stunned) return;
+    characterState = CharacterState::Idle;
+    stunEffect->Hide();
+
+    // The stun ends at a slightly different moment on each device, so a copy may already have heard that it runs.
+    if (!IsControlledHere()) return isMoving ? ChangeToMove() : ChangeToIdle();
+    StopRunning();
+    if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::MOVING);
+}
+
+}  // namespace game::modes::doll_robot
