@@ -33,6 +33,7 @@ void RegisterDecor(ComponentTypes& types) {
     types.Add<MatrixColorPicker>();
     types.Add<RandomRotation>();
     types.Add<SafeAreaAdapter>();
+    types.Add<ScoreTextEffect>();
     types.Add<SpanToFill>();
     types.Add<SpineAnimationController>();
     types.Add<TextMeshAppearEffect>();

@@ -12,6 +12,14 @@ void TextMeshAppearEffect::Fade(float from, float to) {
     Tween(*this, from, to, setAlpha, {.speed = fadeSpeed, .ease = Ease::Linear});
 }
 
+Routine ScoreTextEffect::IEPop() {
+    Self().StopTweens();
+    Self().SetLocalScale(Vec3(0));
+    co_await TweenScale(Self(), targetScale, {.seconds = effTime, .ease = easeType});
+    co_await Seconds(0.6);
+    Hide();
+}
+
 void TextWriterUi::AddWriter(Ref<Text> text, std::string_view toWrite, float secondsPerCharacter,
                              std::function<void()> whenDone) {
     if (toWrite.empty()) return;

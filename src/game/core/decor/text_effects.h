@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "platform/engine/curve.h"
 #include "platform/ui/text.h"
 
 namespace game::core {
@@ -18,6 +19,21 @@ private:
     void Fade(float from, float to);
 };
 BOOST_DESCRIBE_STRUCT(TextMeshAppearEffect, (), (fadeSpeed))
+
+// Pops its object up each time that is shown, and hides it again a moment later.
+class ScoreTextEffect : public Component {
+public:
+    Vec3 targetScale{1};
+    Ease easeType = Ease::OutBack;
+    float effTime = 0.3f;
+
+protected:
+    void OnEnable() override { StartRoutine(IEPop()); }
+
+private:
+    Routine IEPop();
+};
+BOOST_DESCRIBE_STRUCT(ScoreTextEffect, (), (targetScale, easeType, effTime))
 
 // A typewriter.
 class TextWriterUi : public Component {

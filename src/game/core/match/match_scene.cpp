@@ -3,7 +3,10 @@
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/camera/camera_shake.h"
 #include "game/core/clocks/start_game_countdown_controller.h"
+#include "game/core/hud/add_score_effect.h"
 #include "game/core/hud/players_alive_tracker.h"
+#include "game/core/hud/racing_position_tracker.h"
+#include "game/core/hud/score_board.h"
 #include "game/frontend/notices/in_game_notification.h"
 #include "game/frontend/sound/music.h"
 
@@ -54,6 +57,18 @@ void MatchScene::AddAliveCounter() const {
     auto& tracker = hud.Add<PlayersAliveTracker>();
     tracker.counter = hud.Find("Alive");
     tracker.txtPlayerAlive = hud.Find<Text>("Alive/Label");
+}
+
+void MatchScene::AddRacingPositions(float startZ, const std::vector<float>& checkPointsZ) const {
+    RacingPositionTracker::Wire(Instantiate({"match/race_bar"}, {.parent = hud}), startZ, checkPointsZ);
+}
+
+void MatchScene::AddScoreBoard() const {
+    Instantiate({"match/score_list"}, {.parent = hud}).Add<ScoreBoard>();
+}
+
+void MatchScene::AddScoreEffects() const {
+    hud.AddChild("ScoreEffects").Add<AddScoreEffectManager>();
 }
 
 }  // namespace game::core

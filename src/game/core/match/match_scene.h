@@ -29,6 +29,11 @@ public:
     CountDownClockController& AddClock(int gameTime) const;
     SpectatingModeController& AddSpectating(ICamFollow& camera) const;
     void AddAliveCounter() const;
+    // For a course that runs 100 along +z from there.
+    void AddRacingPositions(float startZ = 0, const std::vector<float>& checkPointsZ = {}) const;
+    // The sorted list of scores, and the points that float over whoever scores. Each is reached as its Instance().
+    void AddScoreBoard() const;
+    void AddScoreEffects() const;
 
     Object& hud;
     // Holds the controllers. It is networked, so on a client it wakes when the server has spawned it.

@@ -16,6 +16,9 @@ namespace game::core {
 class BaseBotController;
 class PlayerAudioController;
 
+// Marks the name of this device's player.
+inline constexpr Color kLocalPlayerColor = Color::Hex(0xFFD23F);
+
 class BasePlayerController : public NetworkBehaviour, public IGameSession {
 public:
     // Race modes score a finisher as this less the seconds taken.
@@ -63,7 +66,7 @@ public:
     Ref<Object> youTag;           // the part of it that a spectator must not see on somebody else
     Ref<Object> shadowBlobObj;
     Ref<Object> smoke;
-    Color localPlayerColor = Color::Hex(0xFFD23F);
+    Color localPlayerColor = kLocalPlayerColor;
     Color otherPlayerColor;
     InputConfig inputConfig;
 

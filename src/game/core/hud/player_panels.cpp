@@ -1,0 +1,87 @@
+#include "game/core/hud/player_panels.h"
+
+#include "game/core/hud/screen_follow.h"
+#include "platform/ui/rect.h"
+
+namespace game::core {
+
+ScoreBox& ScoreBox::Wire(Object& object) {
+    auto& box = object.Add<ScoreBox>();
+    box.txtScore = object.Find<Text>("Score");
+    box.txtPlayerName = object.Find<Text>("Name");
+    return box;
+}
+
+void ScoreBox::SetTarget(BasePlayerController& player) {
+    targetPlayer = player;
+    txtScore->text = "00";
+    txtPlayerName->text = player.playerName;
+    if (player.IsLocalPlayer()) txtPlayerName->color = localPlayerTxtColor;
+    if (isFixPosition) return;
+    if (isPlayerFixPosition) UpdatePositionFollowTarget();
+    player.OnClientDisconnect.Subscribe(this, &ScoreBox::DisableWhenPlayerDisconnect);
+}
+
+void ScoreBox::OnLateUpdate() {
+    if (!targetPlayer) return;
+    const int score = targetPlayer->visualScore;
+    txtScore->text = fmt::format("{:0{}}", score, score < 0 ? 3 : 2);
+    if (!isPlayerFixPosition) UpdatePositionFollowTarget();
+}
+
+void ScoreBox::UpdatePositionFollowTarget() const {
+    if (!isFollowPlayer || !targetPlayer) return;
+    if (const auto point = ScreenPointOf(targetPlayer->Position())) {
+        SetScreenCenter(Self(), {point->x + offset.x, isFixPosY ? posY : point->y + offset.y});
+    }
+}
+
+PlayerScoreUi& PlayerScoreUi::Wire(Object& object) {
+    auto& row = object.Add<PlayerScoreUi>();
+    row.txtname = object.Find<Text>("Name");
+    row.txtScore = object.Find<Text>("Score");
+    row.iconsetplayer = object.Find<Image>("Icon");
+    return row;
+}
+
+void PlayerScoreUi::SetTarget(BasePlayerController& player) {
+    targetPlayer = player;
+    SetNamePlayer(player.playerName, player.IsLocalPlayer());
+    SetScorePlayer(player.visualScore);
+}
+
+void PlayerScoreUi::SetNamePlayer(const std::string& name, bool isLocal) const {
+    txtname->text = name;
+    iconsetplayer->color = name.empty() ? Color::Hex(0x808080) : Color{};
+    if (name.empty()) return txtScore->text.clear();
+    txtname->color = isLocal ? colorLocal : Color{};
+    iconsetplayer->sprite = isLocal ? iconLocal : iconNotLocal;
+}
+
+void PlayerScoreUi::SetScorePlayer(int score) {
+    curScore = score;
+    txtScore->text = std::to_string(score);
+}
+
+void PlayerScoreUi::OnUpdate() {
+    if (targetPlayer && targetPlayer->visualScore != curScore) SetScorePlayer(targetPlayer->visualScore);
+}
+
+PlayerInforUi& PlayerInforUi::Wire(Object& object) {
+    auto& panel = object.Add<PlayerInforUi>();
+    panel.playerInfo = object.Find("Info");
+    panel.txtNames = object.Find<Text>("Info/Name");
+    return panel;
+}
+
+void PlayerInforUi::SetTarget(Object& followed) {
+    tranFollow = followed;
+    canUpdate = true;
+}
+
+void PlayerInforUi::OnLateUpdate() {
+    if (!canUpdate) return;
+    tranFollow ? PlaceOver(Self(), tranFollow->Position(), offset) : Hide();
+}
+
+}  // namespace game::core

@@ -1,0 +1,82 @@
+// The widgets that a mode's HUD binds to one participant each.
+#pragma once
+
+#include "game/core/players/base_player_controller.h"
+#include "platform/ui/graphics.h"
+
+namespace game::core {
+
+// A name and a score of two digits. Left as it is, it stays where it was laid out.
+class ScoreBox : public Component {
+public:
+    // For an object made from the prefab "match/score_box". "match/score_boxes" holds six, hidden.
+    static ScoreBox& Wire(Object& object);
+
+    Ref<Text> txtScore;
+    Ref<Text> txtPlayerName;
+    Color localPlayerTxtColor = kLocalPlayerColor;
+
+    bool isFollowPlayer = false;       // it goes over the character
+    bool isPlayerFixPosition = false;  // who never moves, so once is enough
+    Vec2 offset{0};                    // canvas units
+    bool isFixPosY = false;            // it follows only sideways, at `posY`
+    float posY = 0;
+    bool isFixPosition = false;  // it stays even when its player leaves
+
+    Ref<BasePlayerController> targetPlayer;
+
+    void SetTarget(BasePlayerController& player);
+    void UpdatePositionFollowTarget() const;
+    void DisableWhenPlayerDisconnect() { Hide(); }
+
+private:
+    void OnLateUpdate() override;
+};
+
+// A row with an icon, a name and a score.
+class PlayerScoreUi : public Component {
+public:
+    // For an object made from the prefab "match/player_score".
+    static PlayerScoreUi& Wire(Object& object);
+
+    Ref<Text> txtname;
+    Ref<Text> txtScore;
+    Ref<Image> iconsetplayer;
+    std::string iconLocal = "icons/star";
+    std::string iconNotLocal = "icons/player";
+    Color colorLocal = kLocalPlayerColor;
+
+    Ref<BasePlayerController> targetPlayer;
+
+    void SetTarget(BasePlayerController& player);
+    // An empty name marks the row as unused.
+    void SetNamePlayer(const std::string& name, bool isLocal) const;
+    void SetScorePlayer(int score);
+
+private:
+    void OnUpdate() override;
+
+    int curScore = 0;
+};
+
+// A name that floats over a character. A mode puts its own gauges in `playerInfo`.
+class PlayerInforUi : public Component {
+public:
+    // For an object made from the prefab "match/player_info".
+    static PlayerInforUi& Wire(Object& object);
+
+    Ref<Object> playerInfo;
+    Ref<Text> txtNames;
+    Vec2 offset{0};  // canvas units
+
+    // It hides once that object is gone.
+    void SetTarget(Object& followed);
+
+private:
+    void OnLateUpdate() override;
+
+    Ref<Object> tranFollow;
+    bool canUpdate = false;
+};
+
+}  // namespace game::core
