@@ -1,8 +1,10 @@
 #include "app/catalogue.h"
 
-#include "game/core/decor/components.h"
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/title_card.h"
+#include "game/core/components.h"
+#include "game/room/room_services.h"
+#include "game/room/state/scene_name.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
@@ -12,18 +14,37 @@ namespace app {
 
 using namespace platform;
 
-std::shared_ptr<Catalogue> MakeCatalogue() {
+namespace {
+
+// The client's first scene, which starts everything that outlives the scenes.
+Template InitScene(std::vector<game::Game> games) {
+    const Template startUp = game::StartUpScene();
+    return {startUp.prefab, [startUp, games = std::move(games)](Object& root) {
+                startUp.wire(root);
+                game::StartRoomServices(games);
+            }};
+}
+
+}  // namespace
+
+std::vector<game::Game> MiniGames() {
+    return {
+    };
+}
+
+std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
     auto catalogue = std::make_shared<Catalogue>();
     engine::RegisterComponents(catalogue->components);
     physics::RegisterComponents(catalogue->components);
     navigation::RegisterComponents(catalogue->components);
     net::RegisterComponents(catalogue->components);
     ui::RegisterComponents(catalogue->components);
-    game::core::RegisterDecor(catalogue->components);
+    game::core::RegisterComponents(catalogue->components);
     catalogue->scenes = {
-        {"1_Init", game::StartUpScene()},
-        {"2_Login", game::LoginScreen::Scene()},
+        {game::SceneName::INIT_SCENE, InitScene(games)},
+        {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},
     };
+    game::RegisterRoomScenes(*catalogue, games);
     return catalogue;
 }
 

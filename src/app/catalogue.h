@@ -3,10 +3,14 @@
 
 #include <memory>
 
+#include "game/core/match/game.h"
 #include "platform/engine/catalogue.h"
 
 namespace app {
 
-std::shared_ptr<platform::Catalogue> MakeCatalogue();
+// Every mode of this build, in the order in which lists show them.
+std::vector<game::Game> MiniGames();
+
+std::shared_ptr<platform::Catalogue> MakeCatalogue(const std::vector<game::Game>& games = MiniGames());
 
 }  // namespace app

@@ -6,6 +6,10 @@
 #include <fmt/ranges.h>
 
 #include "game/core/foundation/unicode.h"
+#include "game/core/foundation/string_extensions.h"
+#include "game/data/account/firebase_player.h"
+#include "game/room/sequence/mini_game_manager.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
@@ -64,7 +68,7 @@ void Driver::Perform(const std::string& line) {
     static constexpr Step kSteps[] = {
         {"tap", &Driver::Tap},     {"wait", &Driver::Wait},   {"scene", &Driver::Scene},
         {"sleep", &Driver::Sleep}, {"stick", &Driver::Stick}, {"key", &Driver::PressKey},
-        {"type", &Driver::Type},   {"shot", &Driver::Shot},   {"texts", &Driver::Texts},
+        {"type", &Driver::Type},   {"shot", &Driver::Shot},   {"texts", &Driver::Texts}, {"host", &Driver::Host},
     };
 
     const std::string trimmed = Trim(line);
@@ -135,6 +139,18 @@ void Driver::Texts(const std::string& nothing) {
     for (const std::string& text : ui::VisibleTexts()) out << text << '\n';
     for (const std::string& name : ui::TappableNames()) out << '#' << name << '\n';
     out.flush();
+}
+
+void Driver::Host(const std::string& scenes) {
+    using namespace game;
+    const std::vector<std::string> games = StringExtensions::ToList(scenes);
+    const auto hasStarted = [] { return VadedNetworkManager::Instance() && FirebasePlayer::Instance().IsLoaded(); };
+    Require(RunUntil(hasStarted, kDefaultPatience), "the game did not start");
+    Require(!games.empty() && MiniGameManager::Instance().KnownScenes(games) == games, "it takes the scenes of games");
+
+    const auto manager = VadedNetworkManager::Instance();
+    manager->HostLocalRoom(games);
+    Require(RunUntil([&] { return manager->IsRoomFull(); }, kDefaultPatience), "the room did not fill");
 }
 
 bool Driver::RunUntil(const std::function<bool()>& done, double seconds) {

@@ -28,6 +28,7 @@ private:
     void PressKey(const std::string& name);
     void Type(const std::string& text);
     void Shot(const std::string& file);
+    void Host(const std::string& scenes);
     void Texts(const std::string& nothing);
 
     bool RunUntil(const std::function<bool()>& done, double seconds);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kDescription = R"(The real client, worked by a script of one step a line:
   tap TARGET | wait TARGET [seconds] | scene NAME [seconds] | sleep SECONDS
-  stick X Y | key NAME | type TEXT | shot FILE.png | texts
+  stick X Y | key NAME | type TEXT | shot FILE.png | texts | host SCENE,...
 A TARGET is a visible text, in quotes when it ends in a number, or #objectName, or #Parent/objectName.
 Without --data nothing is kept, and without a display it draws off screen.)";
 
