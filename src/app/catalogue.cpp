@@ -1,8 +1,8 @@
 #include "app/catalogue.h"
 
+#include "game/core/components.h"
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/title_card.h"
-#include "game/core/components.h"
 #include "game/room/room_services.h"
 #include "game/room/state/scene_name.h"
 #include "platform/navigation/nav_mesh.h"
@@ -28,8 +28,7 @@ Template InitScene(std::vector<game::Game> games) {
 }  // namespace
 
 std::vector<game::Game> MiniGames() {
-    return {
-    };
+    return {};
 }
 
 std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {

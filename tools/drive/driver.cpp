@@ -5,8 +5,8 @@
 
 #include <fmt/ranges.h>
 
-#include "game/core/foundation/unicode.h"
 #include "game/core/foundation/string_extensions.h"
+#include "game/core/foundation/unicode.h"
 #include "game/data/account/firebase_player.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
@@ -66,9 +66,9 @@ std::optional<ui::Key> ParseKey(const std::string& name) {
 void Driver::Perform(const std::string& line) {
     using Step = std::pair<std::string_view, void (Driver::*)(const std::string&)>;
     static constexpr Step kSteps[] = {
-        {"tap", &Driver::Tap},     {"wait", &Driver::Wait},   {"scene", &Driver::Scene},
-        {"sleep", &Driver::Sleep}, {"stick", &Driver::Stick}, {"key", &Driver::PressKey},
-        {"type", &Driver::Type},   {"shot", &Driver::Shot},   {"texts", &Driver::Texts}, {"host", &Driver::Host},
+        {"tap", &Driver::Tap},     {"wait", &Driver::Wait},    {"scene", &Driver::Scene}, {"sleep", &Driver::Sleep},
+        {"stick", &Driver::Stick}, {"key", &Driver::PressKey}, {"type", &Driver::Type},   {"shot", &Driver::Shot},
+        {"texts", &Driver::Texts}, {"host", &Driver::Host},
     };
 
     const std::string trimmed = Trim(line);

@@ -11,7 +11,8 @@ namespace {
 
 using namespace platform;
 
-constexpr const char* kDescription = R"(Plays whole series under a virtual clock, and prints one JSON line for each seed.
+constexpr const char* kDescription =
+    R"(Plays whole series under a virtual clock, and prints one JSON line for each seed.
 It fails when a series does not end, devices disagree on the points, a reward is paid twice or never, or a hook throws.)";
 
 struct Options {
@@ -27,8 +28,10 @@ std::vector<std::string> ParseGames(const std::string& text) {
     std::vector<std::string> all;
     for (const game::Game& game : app::MiniGames()) all.push_back(game.gameScene);
     const std::vector<std::string> games = text == "all" ? all : game::StringExtensions::ToList(text);
-    const bool known = std::ranges::all_of(games, [&](const auto& scene) { return std::ranges::count(all, scene) > 0; });
-    if (games.empty() || !known) throw app::UsageError(fmt::format("--games takes all, or some of {}", fmt::join(all, ",")));
+    const bool known =
+        std::ranges::all_of(games, [&](const auto& scene) { return std::ranges::count(all, scene) > 0; });
+    if (games.empty() || !known)
+        throw app::UsageError(fmt::format("--games takes all, or some of {}", fmt::join(all, ",")));
     return games;
 }
 
@@ -86,7 +89,8 @@ int main(int argc, char** argv) {
     Options options;
     const auto addOptions = [&](CLI::App& parser) {
         parser.add_option("--games", options.games, "The series' scenes, or all")->type_name("SCENE,...");
-        parser.add_option("--clients", options.clients, "Phones on a room server; with 0, one phone hosts")->check(CLI::Range(0, 6));
+        parser.add_option("--clients", options.clients, "Phones on a room server; with 0, one phone hosts")
+            ->check(CLI::Range(0, 6));
         parser.add_option("--seeds", options.seeds, "One series is played for each")->type_name("A..B");
         parser.add_option("--latency", options.latency, "The round trip")->type_name("MS")->check(CLI::Range(0, 5000));
         parser.add_flag("--faults", options.faults, "Players leave, stall, pause, lose their link and are killed");

@@ -20,14 +20,16 @@ void LeaveOnPurpose() {
 }  // namespace
 
 Mischief::Mischief(Party& party, std::uint64_t seed, bool withReplay) : party(party) {
-    constexpr Mishap kMishaps[] = {Mishap::Leave,    Mishap::Leave, Mishap::Stall, Mishap::Stall, Mishap::Pause,     Mishap::Pause,
-                                   Mishap::LoseLink, Mishap::LoseLink, Mishap::Kill,  Mishap::Kill,  Mishap::KillServer};
+    constexpr Mishap kMishaps[] = {Mishap::Leave, Mishap::Leave, Mishap::Stall,     Mishap::Stall,
+                                   Mishap::Pause, Mishap::Pause, Mishap::LoseLink,  Mishap::LoseLink,
+                                   Mishap::Kill,  Mishap::Kill,  Mishap::KillServer};
     RandomStream random(~seed);
     for (int left = random.Range(1, 4); left > 0; --left) {
         plans.push_back({
             .mishap = kMishaps[random.Range(0, static_cast<int>(std::size(kMishaps)))],
             .victim = random.Range(0, static_cast<int>(party.Clients().size())),
-            .stage = static_cast<Stage>(random.Range(static_cast<int>(Stage::WaitingRoom), static_cast<int>(Stage::EndBoard) + 1)),
+            .stage = static_cast<Stage>(
+                random.Range(static_cast<int>(Stage::WaitingRoom), static_cast<int>(Stage::EndBoard) + 1)),
             .visit = random.Range(1, withReplay ? 3 : 2),
             // Most of what breaks does so in the first moments of a stage.
             .delay = std::pow(random.Range(0.f, 1.f), 2) * 10,
@@ -52,8 +54,8 @@ void Mischief::Watch(Plan& plan) {
 
 void Mischief::Strike(Plan& plan) {
     Device& victim = party.Client(plan.victim);
-    story.push_back(fmt::format("{:.2f} s: {} of {} in {} for {:.1f} s", party.Now(), EnumName(plan.mishap), victim.Name(),
-                                EnumName(Party::StageOf(victim)), plan.length));
+    story.push_back(fmt::format("{:.2f} s: {} of {} in {} for {:.1f} s", party.Now(), EnumName(plan.mishap),
+                                victim.Name(), EnumName(Party::StageOf(victim)), plan.length));
     plan.strikeAt.reset();
     plan.undoAt = party.Now() + plan.length;
     calmAt = std::max(calmAt, *plan.undoAt + 1);

@@ -41,7 +41,8 @@ int BotsAtStart(const PartyOptions& options) {
 }  // namespace
 
 Party::Party(PartyOptions given)
-    : Cluster({.catalogue = PartyCatalogue(given.miniGames), .seed = given.seed, .log = given.log}), options(std::move(given)) {
+    : Cluster({.catalogue = PartyCatalogue(given.miniGames), .seed = given.seed, .log = given.log}),
+      options(std::move(given)) {
     if (options.clients == 0) {
         AddPhone().Do([&] { VadedNetworkManager::Instance()->HostLocalRoom(options.games); });
         return;
@@ -98,7 +99,8 @@ bool Party::HasStarted() {
 
 void Party::RunUntilSeated() {
     const int seats = std::max(options.clients, 1) + BotsAtStart(options);
-    if (!RunUntil([&] { return SeatsTaken() >= seats; }, 30)) throw std::runtime_error("the room did not fill: " + Whereabouts());
+    if (!RunUntil([&] { return SeatsTaken() >= seats; }, 30))
+        throw std::runtime_error("the room did not fill: " + Whereabouts());
     // For the last list to reach everybody.
     Run(0.1 + options.latency);
 }
@@ -118,8 +120,9 @@ bool Party::PressStart() {
 }
 
 void Party::RunUntilStage(Stage stage, double limit) {
-    const bool needsStart = stage > Stage::WaitingRoom && Server().IsAlive() && !HasStarted() &&
-                            std::ranges::none_of(phones, [](Device* phone) { return phone->IsAlive() && StageOf(*phone) >= Stage::Board; });
+    const bool needsStart =
+        stage > Stage::WaitingRoom && Server().IsAlive() && !HasStarted() &&
+        std::ranges::none_of(phones, [](Device* phone) { return phone->IsAlive() && StageOf(*phone) >= Stage::Board; });
     if (needsStart) {
         if (SeatsTaken() < 2) RunUntilSeated();
         PressStart();
@@ -138,7 +141,8 @@ void Party::RunUntilStage(Stage stage, double limit) {
         }
         return arrived > 0;
     };
-    if (!RunUntil(hasArrived, limit)) throw std::runtime_error(fmt::format("no {}: {}", EnumName(stage), Whereabouts()));
+    if (!RunUntil(hasArrived, limit))
+        throw std::runtime_error(fmt::format("no {}: {}", EnumName(stage), Whereabouts()));
 }
 
 PointsMap Party::Points(const Device& device) {

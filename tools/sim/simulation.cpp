@@ -12,14 +12,17 @@ using namespace game;
 class Simulation {
 public:
     Simulation(const PartyOptions& options, bool faults)
-        : party(options), withReplay(faults && options.seed % 2 == 0), limit(600 + 300. * std::max<std::size_t>(options.games.size(), 4)) {
+        : party(options),
+          withReplay(faults && options.seed % 2 == 0),
+          limit(600 + 300. * std::max<std::size_t>(options.games.size(), 4)) {
         if (faults) mischief.emplace(party, options.seed, withReplay);
     }
 
     Verdict Run() {
         PlaySeries();
         if (withReplay && referee.Problems().empty() && PressReplay()) PlaySeries();
-        return {referee.Problems(), mischief ? mischief->Story() : std::vector<std::string>{}, referee.Points(), party.Now(), referee.Digest()};
+        return {referee.Problems(), mischief ? mischief->Story() : std::vector<std::string>{}, referee.Points(),
+                party.Now(), referee.Digest()};
     }
 
 private:
@@ -43,11 +46,12 @@ private:
 
     bool IsSettled() {
         return (!mischief || mischief->IsCalm()) && std::ranges::all_of(party.Devices(), [this](const Device& device) {
-            if (!device.IsAlive()) return true;
-            const Stage stage = Party::StageOf(device);
-            if (device.GetRuntime().Options().headless) return stage == Stage::WaitingRoom && device.Do(IsEmptyServer);
-            return stage == Stage::EndBoard || (mischief && stage == Stage::Home);
-        });
+                   if (!device.IsAlive()) return true;
+                   const Stage stage = Party::StageOf(device);
+                   if (device.GetRuntime().Options().headless)
+                       return stage == Stage::WaitingRoom && device.Do(IsEmptyServer);
+                   return stage == Stage::EndBoard || (mischief && stage == Stage::Home);
+               });
     }
 
     static bool IsEmptyServer() { return NetworkServer::Instance().ConnectionCount() == 0; }

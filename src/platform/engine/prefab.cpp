@@ -66,7 +66,7 @@ public:
 
     void Load(Object& target, const std::string& path, const Json& parameters) {
         const Scope& caller = scopes.emplace_back(parameters, "the parameters for " + path, *this, &palette);
-        ApplyFile(target, path, parameters.IsNull() ? std::nullopt : std::optional(caller.At(parameters)));
+        ApplyFile(target, path, parameters.IsNull() ? Given{} : Given{caller.At(parameters)});
         for (const auto& [type, component, fields] : unread) {
             reading = &component->Self();
             type->read(*component, fields);
@@ -77,6 +77,9 @@ public:
     Object* reading = nullptr;
 
 private:
+    // Objects of values for a prefab's parameters. The first to have a value wins.
+    using Given = std::vector<JsonCursor>;
+
     struct Unread {
         const ComponentTypes::Type* type;
         Component* component;
@@ -90,34 +93,37 @@ private:
         return scopes.emplace_back(*json, file, *this, outer);
     }
 
-    void ApplyFile(Object& object, const std::string& path, const std::optional<JsonCursor>& given) {
+    void ApplyFile(Object& object, const std::string& path, const Given& given) {
         Scope& scope = OpenFile(path + ".json", &palette);
         const JsonCursor top(scope.root, scope);
         if (const auto declared = top.Find("params")) {
             // One by one, so that a default can follow an earlier parameter.
             for (const auto& [key, fallback] : declared->Members()) {
-                const auto value = given ? given->Find(key) : std::nullopt;
-                scope.parameters.emplace(key, value ? *value : declared->At(fallback));
+                for (const JsonCursor& values : given) {
+                    if (const auto value = values.Find(key)) scope.parameters.emplace(key, *value);
+                }
+                if (!scope.parameters.contains(key)) scope.parameters.emplace(key, declared->At(fallback));
             }
         }
-        if (given) {
-            for (const auto& [key, value] : given->Members()) {
+        for (const JsonCursor& values : given) {
+            for (const auto& [key, value] : values.Members()) {
                 if (scope.parameters.contains(key)) continue;
-                JsonCursor(value, given->Source()).Fail(scope.name + " has no such parameter");
+                JsonCursor(value, values.Source()).Fail(scope.name + " has no such parameter");
             }
         }
         Apply(object, top);
     }
 
-    void ApplyBase(Object& object, const JsonCursor& node) {
+    void ApplyBase(Object& object, const JsonCursor& node, Given given) {
+        if (const auto own = node.Find("with")) given.push_back(*own);
         const auto base = node.Find("prefab");
         if (!base) {
-            if (const auto given = node.Find("with")) given->Fail("there is no \"prefab\" to give these to");
+            if (!given.empty()) given.front().Fail("there is no \"prefab\" to give these to");
             return;
         }
         if (!Exists(base->Text())) base->Fail("there is no prefab \"" + base->Text() + "\"");
         if (++nesting > kMaxNesting) base->Fail("the prefab contains itself");
-        ApplyFile(object, base->Text(), node.Find("with"));
+        ApplyFile(object, base->Text(), given);
         --nesting;
     }
 
@@ -126,8 +132,12 @@ private:
         return std::ranges::count(scopes, file, &Scope::name) > 0 || Assets::Instance().Exists(file);
     }
 
-    void Apply(Object& object, const JsonCursor& node, bool isChild = false) {
-        ApplyBase(object, node);
+    void Apply(Object& object, const JsonCursor& node, bool isChild = false, Given given = {}) {
+        ApplyBase(object, node, std::move(given));
+        ApplyOwnMembers(object, node, isChild);
+    }
+
+    void ApplyOwnMembers(Object& object, const JsonCursor& node, bool isChild) {
         const bool isTop = &node.Value() == &node.Source().root;
         for (const auto& [key, member] : node.Members()) {
             if (key == "prefab" || key == "with" || key == "overrides" || key == "note" || key == "decor") continue;
@@ -203,8 +213,9 @@ private:
 
         for (int index = 0; index < copies; ++index) {
             Object& copy = parent.AddChild("");
-            Apply(copy, WithCycle(node, repeat, index), true);
-            if (each) Apply(copy, WithCycle(each->At(each->Items()[index]), repeat, index));
+            const JsonCursor common = WithCycle(node, repeat, index);
+            each ? ApplyWithVariation(copy, common, WithCycle(each->At(each->Items()[index]), repeat, index))
+                 : Apply(copy, common, true);
 
             if (const auto mark = copy.name.find("{}"); mark != std::string::npos) {
                 copy.name.replace(mark, 2, std::to_string(index));
@@ -213,6 +224,13 @@ private:
             copy.SetLocalPosition(swing * (copy.LocalPosition() + step * static_cast<float>(index)));
             copy.SetLocalRotation(swing * copy.LocalRotation());
         }
+    }
+
+    // A variation that names no prefab of its own gives its "with" to the common one.
+    void ApplyWithVariation(Object& copy, const JsonCursor& common, const JsonCursor& variation) {
+        const auto values = variation.Find("prefab") ? std::nullopt : variation.Find("with");
+        Apply(copy, common, true, values ? Given{*values} : Given{});
+        values ? ApplyOwnMembers(copy, variation, false) : Apply(copy, variation);
     }
 
     // The same node, seen with the cycling parameters of one copy.

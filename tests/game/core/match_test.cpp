@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "game/core/match/base_room_controller.h"
-#include "game/core/match/spectating.h"
 #include "game/core/camera/follow_cameras.h"
 #include "game/core/clocks/count_down_clock_controller.h"
+#include "game/core/match/base_room_controller.h"
+#include "game/core/match/spectating.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/probe.h"
 #include "support/party.h"
@@ -57,7 +57,8 @@ TEST(Match, RanksByScoreAndEqualsInTheOrderTheyJoined) {
     const auto ids = party.Server().Do([] {
         const auto players = Participants();
         players[1]->visualScore = players[2]->visualScore = 10;
-        return std::array<PlayerId, 3>{players[0]->uniquePlayerId, players[1]->uniquePlayerId, players[2]->uniquePlayerId};
+        return std::array<PlayerId, 3>{players[0]->uniquePlayerId, players[1]->uniquePlayerId,
+                                       players[2]->uniquePlayerId};
     });
     party.RunUntilEndBoard();
     const PointsMap points = Party::Points(party.Client(0));
@@ -70,7 +71,10 @@ TEST(Match, ALeaverDoesNotStallTheOthersAndALonePlayersMatchEndsUnplayed) {
     party.Client(1).Kill();
     party.RunUntilEndBoard();
     EXPECT_EQ(party.Client(0).Logged("Game Session Start!"), 1);
-    EXPECT_EQ(Party::Points(party.Client(0)).at(party.Client(0).Do([] { return VadedNetworkManager::Instance()->uniqLocalPlayerId; })), 26);
+    EXPECT_EQ(Party::Points(party.Client(0)).at(party.Client(0).Do([] {
+        return VadedNetworkManager::Instance()->uniqLocalPlayerId;
+    })),
+              26);
 }
 
 TEST(Match, StartsWithoutALateLoaderWhoIsThenCaughtUp) {

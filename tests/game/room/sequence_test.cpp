@@ -48,7 +48,8 @@ TEST_F(Sequence, OnlyWhatTheCatalogueHasIsPlayed) {
 
 TEST_F(Sequence, PlayingAGameMovesItsWeightToTheOthers) {
     GamePointManager::Instance().PlayGame(MathGame);
-    EXPECT_EQ(GamePointManager::Instance().GetDictGamesPoint(), (GameWeights{{MonsterGame_Old, 110}, {MonsterGame, 110}, {MathGame, 80}}));
+    EXPECT_EQ(GamePointManager::Instance().GetDictGamesPoint(),
+              (GameWeights{{MonsterGame_Old, 110}, {MonsterGame, 110}, {MathGame, 80}}));
     EXPECT_THAT(helper.ChooseRandomGame({{MathGame, -20}, {MonsterGame, 5}}), ElementsAre(MonsterGame, MathGame));
 }
 

@@ -81,7 +81,7 @@ TEST_F(Prefabs, ReuseOthersWithParametersOverridesAndRepeats) {
         {"name": "Plain", "prefab": "lamp", "overrides": {"Bulb": {"Paint": {"gloss": 0.5}}, "Moth": {"scale": 2}}},
         {"name": "Row{}", "prefab": "lamp", "with": {"light": "$hue"}, "position": [0, 0, 1],
          "repeat": {"count": 3, "step": [0, 0, 1], "turn": [0, 45, 0], "cycle": {"hue": ["#000000", "$white"]}}},
-        {"prefab": "lamp", "repeat": {"each": [{"name": "Off", "active": false}]}}]})");
+        {"prefab": "lamp", "repeat": {"each": [{"name": "Off", "active": false, "with": {"light": "$ink"}}]}}]})");
 
     const Paint& plain = street.Find<Paint>("Plain/Bulb");
     EXPECT_EQ(plain.color, Color::Hex(0xFFD23F));
@@ -93,6 +93,7 @@ TEST_F(Prefabs, ReuseOthersWithParametersOverridesAndRepeats) {
     EXPECT_EQ(street.Find<Paint>("Row2/Bulb").color, Color::Hex(0));
     EXPECT_LT(glm::distance(street.Find("Row2").Position(), Vec3(3, 0, 0)), 1e-4);
     EXPECT_FALSE(street.Find("Off/Bulb").IsActive());
+    EXPECT_EQ(street.Find<Paint>("Off/Bulb").color, Color::Hex(0x2B2160));
 }
 
 TEST_F(Prefabs, AMistakeFailsTheLoadWithItsFileAndPlace) {

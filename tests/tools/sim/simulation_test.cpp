@@ -19,7 +19,9 @@ TEST(Simulation, ASeriesEndsWellWhoeverHostsIt) {
 }
 
 TEST(Simulation, TheSameSeedTellsTheSameStory) {
-    const auto digest = [](std::uint64_t seed) { return Simulate(TinySeries(1, {.clients = 2, .seed = seed}), false).digest; };
+    const auto digest = [](std::uint64_t seed) {
+        return Simulate(TinySeries(1, {.clients = 2, .seed = seed}), false).digest;
+    };
     EXPECT_EQ(digest(7), digest(7));
     EXPECT_NE(digest(7), digest(8));
 }
