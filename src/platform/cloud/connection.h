@@ -52,7 +52,8 @@ public:
     Connection();
     ~Connection() override;
 
-    // The back-end of every service, downloads included. It starts as the default one on loopback.
+    // The back-end of every service, downloads included. It starts as the default one on loopback. Set it before
+    // the first use of Auth or Database, which then load what they have stored for that server.
     void SetEndpoint(Endpoint server);
     const Endpoint& GetEndpoint() const { return endpoint; }
 

@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/cloud/connection.h"
+#include "platform/cloud/protocol/messages.h"
 #include "platform/engine/files.h"
 #include "platform/engine/runtime.h"
 
@@ -9,7 +11,10 @@ namespace platform::cloud {
 
 StoredFile::StoredFile(const std::string& name) {
     const std::filesystem::path& folder = Runtime::Current().Options().dataFolder;
-    if (!folder.empty()) path = folder / "cloud" / name;
+    const Endpoint& server = Connection::Instance().GetEndpoint();
+    // A pinned server is the same one wherever it moves.
+    const std::string identity = server.fingerprint.empty() ? server.host : server.fingerprint;
+    if (!folder.empty()) path = folder / "cloud" / Sha256(identity).substr(0, 16) / name;
 }
 
 void StoredFile::Read(const std::function<void(const Json&)>& use) const {
@@ -18,7 +23,6 @@ void StoredFile::Read(const std::function<void(const Json&)>& use) const {
         try {
             if (const auto text = ReadFile(path)) use(Json::Parse(*text));
         } catch (const JsonError&) {
-            // The parser's own words might quote a token.
             Log::Error("{} is damaged; it is kept as {}", path.string(), SetAside(path).string());
         }
     } catch (const std::system_error& error) {

@@ -1,4 +1,5 @@
 // A JSON file that the cloud client keeps in the device's data folder. Losing one is logged, and never fatal.
+// Each back-end has files of its own, so that no server is ever shown the token or the writes meant for another.
 #pragma once
 
 #include <filesystem>

@@ -46,6 +46,19 @@ TEST_F(CloudAuth, AnAccountIsTheSameUserOnEveryDeviceAndAfterARestartOffline) {
     EXPECT_EQ(UserOf(AddPhone(folder.Path())), same);
 }
 
+TEST_F(CloudAuth, AVisitToAnotherServerNeitherShowsItTheSignInNorLosesIt) {
+    const User user = *Call(phone, &Auth::SignInAnonymously);
+    phone.Kill();
+
+    const TestCloud other(cluster, "other.test");
+    net::Device& visiting = other.Connect(cluster.Add({.runtime = {.dataFolder = folder.Path()}}));
+    EXPECT_FALSE(UserOf(visiting));
+    Call(visiting, &Auth::SignInAnonymously);
+    visiting.Kill();
+
+    EXPECT_EQ(UserOf(AddPhone(folder.Path())), user);
+}
+
 TEST_F(CloudAuth, BadNamesPasswordsAndCredentialsAreRefused) {
     const Credential credential = Create(phone, "Ann")->credential;
 

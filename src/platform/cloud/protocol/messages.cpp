@@ -18,7 +18,6 @@ Frame Decode(std::string_view text, std::size_t sizeLimit) {
     try {
         return ParseJson<Frame>(text);
     } catch (const JsonError&) {
-        // The parser quotes what it stumbled on, and that may be a password.
         throw Failure(ErrorCode::Invalid, "The frame is malformed.");
     }
 }
