@@ -17,14 +17,29 @@ constexpr char kVictimsRecord[] = "userDatas/usersActiveData/victim";
 const std::string kSecret = Sha256("secret");
 
 constexpr const char* kMethods[] = {
-    method::kHello,   method::kGet,      method::kExists,         method::kGetLast, method::kUpdate,
-    method::kListen,  method::kUnlisten, method::kCreateAccount,  method::kLogIn,   method::kSignIn,
-    method::kLink,    method::kGetUser,  method::kSetDisplayName, method::kSignOut, method::kDeleteUser,
-    method::kLogEvents};
+    method::kHello,          method::kGet,     method::kExists,     method::kGetLast,
+    method::kUpdate,         method::kListen,  method::kUnlisten,   method::kCreateAccount,
+    method::kLogIn,          method::kSignIn,  method::kLink,       method::kGetUser,
+    method::kSetDisplayName, method::kSignOut, method::kDeleteUser, method::kLogEvents};
 
-constexpr const char* kWords[] = {
-    "userDatas/usersActiveData", "roomData/ABCDEF", "friendData", "inviteData", "scores/global", "victim", "status",
-    "crown", ".sv", "timestamp", "path", "child", "count", "listener", "provider", "name", "password", "token"};
+constexpr const char* kWords[] = {"userDatas/usersActiveData",
+                                  "roomData/ABCDEF",
+                                  "friendData",
+                                  "inviteData",
+                                  "scores/global",
+                                  "victim",
+                                  "status",
+                                  "crown",
+                                  ".sv",
+                                  "timestamp",
+                                  "path",
+                                  "child",
+                                  "count",
+                                  "listener",
+                                  "provider",
+                                  "name",
+                                  "password",
+                                  "token"};
 
 void Require(bool condition) {
     if (!condition) std::abort();
@@ -36,18 +51,25 @@ struct Attacker {
         do {
             if (!text.empty()) text += '/';
             const int kind = input.ConsumeIntegralInRange(0, 3);
-            text += kind == 0 ? input.ConsumeRandomLengthString(12) : kind == 1 ? self.user.id : input.PickValueInArray(kWords);
+            text += kind == 0   ? input.ConsumeRandomLengthString(12)
+                    : kind == 1 ? self.user.id
+                                : input.PickValueInArray(kWords);
         } while (input.ConsumeBool());
         return text;
     }
 
     Json Value(int depth = 0) {
         switch (input.ConsumeIntegralInRange(0, depth < 30 ? 5 : 3)) {
-            case 0: return nullptr;
-            case 1: return input.ConsumeIntegral<std::int8_t>();
-            case 2: return input.ConsumeFloatingPoint<double>();
-            case 3: return Text();
-            case 4: return Json::Array{Value(depth + 1)};
+            case 0:
+                return nullptr;
+            case 1:
+                return input.ConsumeIntegral<std::int8_t>();
+            case 2:
+                return input.ConsumeFloatingPoint<double>();
+            case 3:
+                return Text();
+            case 4:
+                return Json::Array{Value(depth + 1)};
         }
         Json::Members members;
         while (input.ConsumeBool()) members.push_back({Text(), Value(depth + 1)});
@@ -56,7 +78,8 @@ struct Attacker {
 
     std::string Frame() {
         if (input.ConsumeBool()) return input.ConsumeRandomLengthString();
-        return Encode(RequestFrame{1, input.PickValueInArray(kMethods), input.ConsumeBool() ? self.token : "", Value()});
+        return Encode(
+            RequestFrame{1, input.PickValueInArray(kMethods), input.ConsumeBool() ? self.token : "", Value()});
     }
 
     FuzzedDataProvider input;
