@@ -21,6 +21,7 @@ protected:
         popup.Show();
         popup.nameInputField->text = std::move(name);
         Settle();
+        EXPECT_TRUE(popup.nameInputField->HasFocus());
         Tap("#Confirm");
     }
 };
@@ -95,6 +96,7 @@ TEST_F(Screens, ARefusedNameCostsNothing) {
         EXPECT_TRUE(Shows(complaint)) << name;
         Tap(button);
         EXPECT_TRUE(popup.IsRunning());
+        popup.Hide();
         EXPECT_EQ(Player().GetCurrCoin(), coins);
         EXPECT_EQ(Player().DisplayName(), "PlayerName");
     }

@@ -38,7 +38,8 @@ void NamePopup::OnCreate() {
 
 void NamePopup::OnEnable() {
     SetShadow(true);
-    nameInputField->Focus();
+    // The field wakes after its popup, and cannot take the keyboard before.
+    Invoke(0, [this] { nameInputField->Focus(); });
 }
 
 void NamePopup::OnDisable() {
