@@ -43,10 +43,11 @@ protected:
 };
 
 TEST_F(Account, StartUpReportsTwoStepsForAGuestAndForARestoredSignIn) {
+    int steps = 0;
     for (const bool signedIn : {false, true}) {
         if (signedIn) SignIn("Ana");
         Boot(phone);
-        int steps = 0;
+        steps = 0;
         LoadingEvents::Instance().onCompleteStep.Subscribe(this, [&] { ++steps; });
         StartDataServices(DataRole::Player);
         Settle();
