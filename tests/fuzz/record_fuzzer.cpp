@@ -59,7 +59,8 @@ std::vector<std::string> SoundStreams() {
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
 // Chance would take long to spell the class names, so now and then it starts again from a sound stream.
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
+                                               unsigned seed) {
     static const std::vector<std::string> streams = SoundStreams();
     if (const std::size_t pick = seed % 100; pick < streams.size()) {
         size = std::min(streams[pick].size(), maxSize);
