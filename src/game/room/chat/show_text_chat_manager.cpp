@@ -1,7 +1,7 @@
 #include "game/room/chat/show_text_chat_manager.h"
 
 #include "game/room/chat/chat_line.h"
-#include "platform/engine/tween.h"
+#include "game/core/decor/pop_in.h"
 #include "platform/engine/utf8.h"
 
 namespace game::room {
@@ -15,13 +15,6 @@ std::string CutShort(const std::string& text, int maxCharShow) {
 }
 
 }  // namespace
-
-void PopIn(Object& object) {
-    object.Show();
-    object.StopTweens();
-    object.SetLocalScale(Vec3(0.3f));
-    TweenScale(object, Vec3(1), {.seconds = 0.3f, .ease = Ease::OutBack});
-}
 
 void ShowTextChatManager::ShowChat(const std::string& line) {
     HideChat();

@@ -6,9 +6,6 @@
 
 namespace game::room {
 
-// Shows an object by letting it spring up to its size.
-void PopIn(Object& object);
-
 class ShowTextChatManager : public Component {
 public:
     // Without the name, and cut short when it is long. A line with no name tag hides the bubble.

@@ -2,8 +2,7 @@
 
 #include "game/core/animation/special_animations.h"
 #include "game/frontend/menu/play_animation_on_click_controller.h"
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/character_selector.h"
+#include "game/core/decor/pop_in.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/button.h"
@@ -18,9 +17,8 @@ constexpr Color otherPlayerColor = Color::Hex(0xFFFFFF);
 
 RoomPlayerDummyUIController& RoomPlayerDummyUIController::Wire(Object& view, Object& pedestal) {
     auto& seat = view.Add<RoomPlayerDummyUIController>();
-    seat.playerAvatar = pedestal.Find("Model");
-    WireCharacterModel(*seat.playerAvatar);
-    seat.playerAvatar->Add<PlayAnimationOnClickController>();
+    seat.playerAvatar = RoomCharacterProjectionPot::Wire(pedestal.Find("Pot"));
+    seat.playerAvatar->characterRenderer->Add<PlayAnimationOnClickController>();
     // Bubbles lie in a layer of their own, over every seat's plate.
     Object& bubbles = view.Find("../../Bubbles/" + view.name);
     seat.emojiBubble = bubbles.Find("Emoji");
@@ -34,9 +32,9 @@ void RoomPlayerDummyUIController::SetData(const RoomSlotData& slot) {
     // Whoever stays where they are is not interrupted by the others' coming and going.
     if (!roomSlotData || roomSlotData->uniqId != slot.uniqId) {
         ResetData();
-        ShowOccupant(true);
-        playerAvatar->Require<CharacterSelector>().ChooseItem(slot.skinId);
-        PopIn(*playerAvatar);
+        ShowOccupied(true);
+        playerAvatar->TurnCharacter(slot.skinId);
+        PopIn(playerAvatar->Self());
     }
     roomSlotData = slot;
 
@@ -50,14 +48,13 @@ void RoomPlayerDummyUIController::SetData(const RoomSlotData& slot) {
 void RoomPlayerDummyUIController::ResetData() {
     if (!roomSlotData) return;
     roomSlotData.reset();
-    playerAvatar->Require<PlayAnimationOnClickController>().CleanupImmediately();
-    ShowOccupant(false);
+    playerAvatar->TurnAllCharacterOff();
+    ShowOccupied(false);
     emojiBubble->Hide();
     showTextChatManager->HideChat();
 }
 
-void RoomPlayerDummyUIController::ShowOccupant(bool occupied) {
-    playerAvatar->SetActive(occupied);
+void RoomPlayerDummyUIController::ShowOccupied(bool occupied) const {
     Self().Find("Plate").SetActive(occupied);
     Self().Find("Waiting").SetActive(!occupied);
 }
@@ -96,7 +93,7 @@ void RoomPlayerDummyUIController::PlayAnimation(const std::string& anim) const {
     if (std::ranges::count(kEverydayAnimations, anim) == 0 &&
         anim != MenuAnimationPicker::SpecialOf(roomSlotData->skinId))
         return;
-    playerAvatar->Require<PlayAnimationOnClickController>().PlayMainMenuAnimation(anim);
+    playerAvatar->GetAnimationOnClickController()->PlayMainMenuAnimation(anim);
 }
 
 void RoomPlayerDummyUIController::CharacterPlayAnim() const {

@@ -1,6 +1,7 @@
 // One seat of the waiting room: a pedestal with its character, the name plate, and the bubbles over its head.
 #pragma once
 
+#include "game/core/board/room_character_projection_pot.h"
 #include "game/room/chat/emoji.h"
 #include "game/room/chat/show_text_chat_manager.h"
 #include "game/room/messages/room_slot_data.h"
@@ -30,14 +31,14 @@ public:
 
 private:
     void OnButtonClick();
-    void ShowOccupant(bool occupied);
+    void ShowOccupied(bool occupied) const;
 
     std::optional<RoomSlotData> roomSlotData;
     bool isLock = false;
     RoutineHandle clickLock;
     RoutineHandle emojiHide;
 
-    Ref<Object> playerAvatar;
+    Ref<RoomCharacterProjectionPot> playerAvatar;
     Ref<Object> emojiBubble;
     Ref<ShowTextChatManager> showTextChatManager;
 };
