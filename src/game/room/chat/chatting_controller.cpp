@@ -3,7 +3,6 @@
 #include "game/core/config/config_input_text.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/room/chat/chat_line.h"
-#include "game/core/decor/pop_in.h"
 #include "game/room/messages/room_messages.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
@@ -62,7 +61,7 @@ void ChattingController::TogglePanel(Object& panel) const {
     ClosePanels();
     if (wasOpen) return;
     Self().Find("Outside").Show();
-    PopIn(panel);
+    panel.Show();
 }
 
 void ChattingController::ClosePanels() const {
