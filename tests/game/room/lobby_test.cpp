@@ -65,7 +65,8 @@ TEST(WaitingRoom, TheStartPassesToTheNextSeatWhenTheHostLeaves) {
     EXPECT_TRUE(room.Tap(0, "#Back"));
     room.Run(1);
     EXPECT_EQ(room.StageOf(room.Client(0)), Stage::Home);
-    EXPECT_EQ(room.Client(0).Do([] { return VadedNetworkManager::Instance()->backToHomeReason; }), BackToHomeReason::QUIT_GAME);
+    EXPECT_EQ(room.Client(0).Do([] { return VadedNetworkManager::Instance()->backToHomeReason; }),
+              BackToHomeReason::QUIT_GAME);
     EXPECT_TRUE(room.Sees(1, "#Slot0/You"));
     EXPECT_TRUE(room.Sees(2, "#Slot0/Host"));
     EXPECT_TRUE(room.Sees(2, "#Slot2/Waiting"));
@@ -125,7 +126,9 @@ TEST(WaitingRoom, ASpecialSkinAlternatesItsOwnAnimation) {
 TEST(WaitingRoom, AStartCostsItsStaminaOnce) {
     for (const auto [clients, cost] : {std::pair{0, 1}, std::pair{2, 2}}) {
         Room room(clients, 0);
-        const auto stamina = [&] { return room.Client(0).Do([] { return FirebasePlayer::Instance().GetCurrStamina(); }); };
+        const auto stamina = [&] {
+            return room.Client(0).Do([] { return FirebasePlayer::Instance().GetCurrStamina(); });
+        };
         const int before = stamina();
         EXPECT_TRUE(room.Tap(0, "START"));
         EXPECT_TRUE(room.Sees(0, fmt::format("-{}", cost)));
@@ -206,7 +209,8 @@ TEST(Chat, ALineReachesTheBubbleAndTheLogAsItWasTyped) {
 
     EXPECT_TRUE(room.Tap(1, "#ShowTexts"));
     EXPECT_FALSE(room.Sees(1, "#ShowTexts/Badge"));
-    EXPECT_THAT(room.Client(1).Do(VisibleTexts), Contains(fmt::format("{0}: {1} {0}: {1}b", room.Slot(0).characterName, fits)));
+    EXPECT_THAT(room.Client(1).Do(VisibleTexts),
+                Contains(fmt::format("{0}: {1} {0}: {1}b", room.Slot(0).characterName, fits)));
     room.Run(4);
     EXPECT_FALSE(room.Sees(1, "#Slot0/Line"));
 }
@@ -238,7 +242,9 @@ TEST(Chat, TheServerDropsWhatASenderMayNotPost) {
     const auto text = [](const std::string& name, std::string said, PlayerId id) {
         return ChattingMessage{.Content = ChatLine{name, std::move(said)}.ToString(), .Uid = id};
     };
-    const auto emoji = [](int which, PlayerId id) { return ChattingMessage{.Type = ChattingMessage::kEmoji, .EmojiId = which, .Uid = id}; };
+    const auto emoji = [](int which, PlayerId id) {
+        return ChattingMessage{.Type = ChattingMessage::kEmoji, .EmojiId = which, .Uid = id};
+    };
     const std::tuple<const char*, ChattingMessage, bool> cases[] = {
         {"own text", text(own.characterName, std::string(80, 'a'), own.uniqId), true},
         {"a bot's emoji", emoji(14, bot.uniqId), true},
@@ -278,7 +284,8 @@ TEST(NetworkStatus, ABoundaryBelongsToTheWorseBand) {
 TEST(NetworkStatus, QuitsAreAnnouncedOneASecond) {
     Room room(0, 0);
     room.Client(0).Do([] {
-        for (const char* name : {"abcdefghi", "abcdefg"}) DisconnectAnnouncerController::Instance()->ProcAnnouncer(name);
+        for (const char* name : {"abcdefghi", "abcdefg"})
+            DisconnectAnnouncerController::Instance()->ProcAnnouncer(name);
     });
     for (const char* shown : {"Player abcdef.. has quit", "Player abcdefg has quit"}) {
         EXPECT_TRUE(room.Sees(0, shown));

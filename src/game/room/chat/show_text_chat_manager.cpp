@@ -1,7 +1,7 @@
 #include "game/room/chat/show_text_chat_manager.h"
 
-#include "game/room/chat/chat_line.h"
 #include "game/core/decor/pop_in.h"
+#include "game/room/chat/chat_line.h"
 #include "platform/engine/utf8.h"
 
 namespace game::room {

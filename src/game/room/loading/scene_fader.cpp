@@ -115,7 +115,7 @@ Routine SceneFader::IECountDown() {
 
 void SceneFader::HideLoadingCanvas(bool force) {
     if (!isLoading && !force) return;
-    Close();
+    ManualHideLoadingCanvas();
     const auto game = GlobalGameManager::GameController();
     if (!game) return;
     if (game->IsServer()) game->MapPreviewStart();
@@ -125,10 +125,6 @@ void SceneFader::HideLoadingCanvas(bool force) {
 }
 
 void SceneFader::ManualHideLoadingCanvas() {
-    Close();
-}
-
-void SceneFader::Close() {
     isLoading = false;
     StopAllRoutines();
     if (!newTutorialController) return;

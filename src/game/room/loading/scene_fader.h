@@ -37,7 +37,6 @@ protected:
 
 private:
     void Open();
-    void Close();
     void AlreadyChoosenGame(GameEnum game);
     Routine IECountDown();
 

@@ -1,8 +1,8 @@
 #include "game/room/lobby/room_player_dummy_ui_controller.h"
 
 #include "game/core/animation/special_animations.h"
-#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/core/decor/pop_in.h"
+#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/button.h"
@@ -19,9 +19,17 @@ RoomPlayerDummyUIController& RoomPlayerDummyUIController::Wire(Object& view, Obj
     auto& seat = view.Add<RoomPlayerDummyUIController>();
     seat.playerAvatar = RoomCharacterProjectionPot::Wire(pedestal.Find("Pot"));
     seat.playerAvatar->characterRenderer->Add<PlayAnimationOnClickController>();
+    seat.plate = view.Find("Plate");
+    seat.playerNameText = view.Find<Text>("Plate/Name");
+    seat.roomMasterIndicator = view.Find("Plate/Host");
+    seat.youIndicator = view.Find("Plate/You");
+    seat.waitingIndicator = view.Find("Waiting");
+    seat.lockIndicator = view.Find("Lock");
+
     // Bubbles lie in a layer of their own, over every seat's plate.
     Object& bubbles = view.Find("../../Bubbles/" + view.name);
     seat.emojiBubble = bubbles.Find("Emoji");
+    seat.emojiIcon = bubbles.Find<Image>("Emoji/Icon");
     seat.showTextChatManager = bubbles.Find("Line").Add<ShowTextChatManager>();
     view.Require<Button>().onClick.Subscribe(&seat, &RoomPlayerDummyUIController::OnButtonClick);
     return seat;
@@ -32,37 +40,33 @@ void RoomPlayerDummyUIController::SetData(const RoomSlotData& slot) {
     // Whoever stays where they are is not interrupted by the others' coming and going.
     if (!roomSlotData || roomSlotData->uniqId != slot.uniqId) {
         ResetData();
-        ShowOccupied(true);
         playerAvatar->TurnCharacter(slot.skinId);
         PopIn(playerAvatar->Self());
     }
     roomSlotData = slot;
 
-    Text& playerNameText = Self().Find<Text>("Plate/Name");
-    playerNameText.text = slot.characterName;
-    playerNameText.color = slot.hasAuthority ? myPlayerColor : otherPlayerColor;
-    Self().Find("Plate/You").SetActive(slot.hasAuthority);
-    Self().Find("Plate/Host").SetActive(slot.isHost);
+    waitingIndicator->Hide();
+    plate->Show();
+    playerNameText->text = slot.characterName;
+    playerNameText->color = slot.hasAuthority ? myPlayerColor : otherPlayerColor;
+    youIndicator->SetActive(slot.hasAuthority);
+    roomMasterIndicator->SetActive(slot.isHost);
 }
 
 void RoomPlayerDummyUIController::ResetData() {
     if (!roomSlotData) return;
     roomSlotData.reset();
     playerAvatar->TurnAllCharacterOff();
-    ShowOccupied(false);
+    waitingIndicator->Show();
+    plate->Hide();
     emojiBubble->Hide();
     showTextChatManager->HideChat();
 }
 
-void RoomPlayerDummyUIController::ShowOccupied(bool occupied) const {
-    Self().Find("Plate").SetActive(occupied);
-    Self().Find("Waiting").SetActive(!occupied);
-}
-
 void RoomPlayerDummyUIController::ShowLock() {
     isLock = true;
-    Self().Find("Waiting").Hide();
-    Self().Find("Lock").Show();
+    waitingIndicator->Hide();
+    lockIndicator->Show();
 }
 
 void RoomPlayerDummyUIController::ShowChat(const std::string& line) {
@@ -72,7 +76,7 @@ void RoomPlayerDummyUIController::ShowChat(const std::string& line) {
 
 void RoomPlayerDummyUIController::ShowEmoji(EmojiType emoji) {
     showTextChatManager->HideChat();
-    emojiBubble->Find<Image>("Icon").sprite = EmojiHolder::GetEmojiSprite(emoji);
+    emojiIcon->sprite = EmojiHolder::GetEmojiSprite(emoji);
     PopIn(*emojiBubble);
     emojiHide.Stop();
     emojiHide = Invoke(kEmojiSeconds, [this] { emojiBubble->Hide(); });

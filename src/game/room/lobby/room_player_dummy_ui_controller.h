@@ -31,7 +31,6 @@ public:
 
 private:
     void OnButtonClick();
-    void ShowOccupied(bool occupied) const;
 
     std::optional<RoomSlotData> roomSlotData;
     bool isLock = false;
@@ -39,7 +38,14 @@ private:
     RoutineHandle emojiHide;
 
     Ref<RoomCharacterProjectionPot> playerAvatar;
+    Ref<Object> plate;
+    Ref<Text> playerNameText;
+    Ref<Object> roomMasterIndicator;
+    Ref<Object> youIndicator;
+    Ref<Object> waitingIndicator;
+    Ref<Object> lockIndicator;
     Ref<Object> emojiBubble;
+    Ref<Image> emojiIcon;
     Ref<ShowTextChatManager> showTextChatManager;
 };
 

@@ -48,7 +48,15 @@ void WaitingRoomScreen::Wire(Object& root) {
     Object& ui = root.Find("Canvas/Panel");
     screen.panelUI = ui;
     screen.controls = ui.Find("Controls");
+    screen.startGameBtn = ui.Find<Button>("Controls/Start");
+    screen.backButton = ui.Find<Button>("Controls/Back");
+    screen.roomNameText = ui.Find<Text>("RoomName/Label");
+    screen.roomCodeText = ui.Find<Text>("Info/Code");
+    screen.passwordText = ui.Find<Text>("Info/Password");
+    screen.runningEdge = root.Find("Canvas/RunningEdge");
     screen.listCharacterGroup = root.Find("Pedestals");
+    ui.Find<Button>("Info/Code/Copy").onClick.Subscribe(&screen, CopyRoomCode);
+
     for (int slot = 0; slot < VadedNetworkManager::kMostSeats; ++slot) {
         screen.listRoomUIController.push_back(RoomPlayerDummyUIController::Wire(
             ui.Find(fmt::format("Slots/Slot{}", slot)), root.Find(fmt::format("Pedestals/Pedestal{}", slot))));
@@ -61,9 +69,8 @@ void WaitingRoomScreen::Wire(Object& root) {
 }
 
 void WaitingRoomScreen::Open(RoomPanelController& panel) {
-    controls->Find<Button>("Start").onClick.Subscribe(&panel, &RoomPanelController::OnStartGameBtnClick);
-    controls->Find<Button>("Back").onClick.Subscribe(&panel, &RoomPanelController::OnBackBtnClick);
-    panelUI->Find<Button>("Info/Code/Copy").onClick.Subscribe(this, CopyRoomCode);
+    startGameBtn->onClick.Subscribe(&panel, &RoomPanelController::OnStartGameBtnClick);
+    backButton->onClick.Subscribe(&panel, &RoomPanelController::OnBackBtnClick);
     panelUI->Show();
     listCharacterGroup->Show();
 
@@ -80,12 +87,11 @@ void WaitingRoomScreen::Open(RoomPanelController& panel) {
 
 void WaitingRoomScreen::ShowRoomInfo() const {
     const auto& room = CurrentRoomDataHolder::Instance();
-    panelUI->Find<Text>("RoomName/Label").text = room.roomName;
-    panelUI->Find("Info/Code").SetActive(room.joinRoomType != JoinRoomType::TRAINING && !room.roomCode.empty());
-    panelUI->Find<Text>("Info/Code").text =
-        fmt::format("room code: <color=#3FFFC7>{}</color>", EscapeMarkup(room.roomCode));
-    panelUI->Find("Info/Password").SetActive(room.IsPrivateRoom());
-    panelUI->Find<Text>("Info/Password").text = room.roomPassword;
+    roomNameText->text = room.roomName;
+    roomCodeText->SetActive(room.joinRoomType != JoinRoomType::TRAINING && !room.roomCode.empty());
+    roomCodeText->text = fmt::format("room code: <color=#3FFFC7>{}</color>", EscapeMarkup(room.roomCode));
+    passwordText->SetActive(room.IsPrivateRoom());
+    passwordText->text = room.roomPassword;
 }
 
 void WaitingRoomScreen::ShowGameList() const {
@@ -107,7 +113,7 @@ void WaitingRoomScreen::ShowSlots(const std::vector<RoomSlotData>& slots) const 
         index < slots.size() ? view.SetData(slots[index]) : view.ResetData();
     }
     const bool isOwnStart = !slots.empty() && slots.front().hasAuthority;
-    controls->Find("Start").SetActive(isOwnStart);
+    startGameBtn->SetActive(isOwnStart);
     controls->Find("WaitingForHost").SetActive(!isOwnStart && !slots.empty());
 }
 
@@ -131,7 +137,7 @@ void WaitingRoomScreen::ShowStaminaCost(int cost, float seconds) const {
 void WaitingRoomScreen::ShowLeaving() const {
     panelUI->Hide();
     HideListCharacter();
-    Self().Find("Canvas/RunningEdge").Show();
+    runningEdge->Show();
 }
 
 }  // namespace game::room

@@ -38,6 +38,12 @@ private:
 
     Ref<Object> panelUI;
     Ref<Object> controls;
+    Ref<Button> startGameBtn;
+    Ref<Button> backButton;
+    Ref<Text> roomNameText;
+    Ref<Text> roomCodeText;
+    Ref<Text> passwordText;
+    Ref<Object> runningEdge;
     Ref<Object> listCharacterGroup;
     std::vector<Ref<RoomPlayerDummyUIController>> listRoomUIController;
 };
