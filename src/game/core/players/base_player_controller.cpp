@@ -13,6 +13,7 @@
 #include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "game/room/sync/smoother_controls.h"
 
 namespace game::core {
 
@@ -21,6 +22,7 @@ void BasePlayerController::WireParts() {
     WireCharacterModel(model);
     Self().Add<IngameCharacterCostumize>().characterCustomize = model.GetComponent<CharacterSelector>();
     Self().Add<PlayerAudioController>();
+    Self().Add<SmoothSyncProcessOnPause>();
 
     txtName = Self().Find<Text>("Name");
     playerIndicator = Self().Find("Indicator");

@@ -9,19 +9,14 @@ void InGameSmoothSyncTurning::SetSendRate(int rate) {
     smoother->sendRate = static_cast<float>(rate);
 }
 
-void SmoothSyncProcessOnPause::OnCreate() {
-    smoothSync = Self().Require<TransformSmoother>();
-    playerController = Self().Require<IPausablePlayer>();
-}
-
 void SmoothSyncProcessOnPause::OnPause(bool paused) {
-    if (!smoothSync->HasAuthority()) return;
-    playerController->ProcessWhenOnApplicationPause(paused);
+    const auto smoothSync = GetComponent<TransformSmoother>();
+    if (!smoothSync || !smoothSync->HasAuthority()) return;
     resuming.Stop();
     if (paused) {
         smoothSync->SetEnabled(false);
     } else {
-        resuming = Invoke(1, [this] { smoothSync->SetEnabled(true); });
+        resuming = Invoke(1, [smoothSync] { smoothSync->SetEnabled(true); });
     }
 }
 

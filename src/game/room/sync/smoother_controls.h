@@ -21,21 +21,11 @@ private:
     void SetSendRate(int rate);
 };
 
-// A character's controller, as its pause guard sees it.
-class IPausablePlayer {
-public:
-    virtual ~IPausablePlayer() = default;
-    virtual void ProcessWhenOnApplicationPause(bool isPaused) = 0;
-};
-
-// On the phone that owns the character: tells its controller of a pause, and holds its smoother until a second after.
+// On the phone that owns the character: holds its smoother, if it has one, from a pause until a second after.
 class SmoothSyncProcessOnPause final : public Component {
 private:
-    void OnCreate() override;
     void OnPause(bool paused) override;
 
-    Ref<TransformSmoother> smoothSync;
-    Ref<IPausablePlayer> playerController;
     RoutineHandle resuming;
 };
 

@@ -8,14 +8,8 @@ namespace {
 
 using support::NetRoom;
 
-struct PauseCounter final : Component, IPausablePlayer {
-    void ProcessWhenOnApplicationPause(bool) override { ++calls; }
-    int calls = 0;
-};
-
 TEST(PauseGuard, HoldsOnlyTheOwnersSmootherUntilASecondAfterResuming) {
     NetRoom room{{.players = 2, .wirePlayer = [](Object& player) {
-                      player.Add<PauseCounter>();
                       player.Add<SmoothSyncProcessOnPause>();
                   }}};
     room.Play();
@@ -32,8 +26,6 @@ TEST(PauseGuard, HoldsOnlyTheOwnersSmootherUntilASecondAfterResuming) {
     }
     room.Run(0.2);
     EXPECT_TRUE(own->IsEnabled());
-    EXPECT_EQ(own->GetComponent<PauseCounter>()->calls, 4);
-    EXPECT_EQ(other->GetComponent<PauseCounter>()->calls, 0);
 }
 
 TEST(SendRateSwitch, SendsAtOnceWhateverTheRate) {
