@@ -3,6 +3,7 @@
 #include "game/core/components.h"
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/title_card.h"
+#include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/room/room_services.h"
 #include "game/room/state/scene_name.h"
 #include "platform/navigation/nav_mesh.h"
@@ -28,7 +29,9 @@ Template InitScene(std::vector<game::Game> games) {
 }  // namespace
 
 std::vector<game::Game> MiniGames() {
-    return {};
+    return {
+        game::modes::doll_robot::Definition(),
+    };
 }
 
 std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {

@@ -21,11 +21,15 @@ struct Content : testing::Test {
                 if (link.filename() != "modes") fs::create_symlink(entry.path(), link);
             }
         }
-        return {.catalogue = app::MakeCatalogue(), .dataFolder = data.Path(), .assetFolders = {package.Path() / "assets", package.Path() / "generated"}};
+        return {.catalogue = app::MakeCatalogue(),
+                .dataFolder = data.Path(),
+                .assetFolders = {package.Path() / "assets", package.Path() / "generated"}};
     }
 
     static void Configure(bool useAssetPack) {
-        Settings::Instance().Override(Json::Members{{"content", Json::Members{{"useAssetBundle", true}, {"useAssetPack", useAssetPack}}}}, "test");
+        Settings::Instance().Override(
+            Json::Members{{"content", Json::Members{{"useAssetBundle", true}, {"useAssetPack", useAssetPack}}}},
+            "test");
     }
 
     bool Load() {
@@ -35,7 +39,8 @@ struct Content : testing::Test {
 
     static bool HasEveryGame() {
         return std::ranges::all_of(app::MiniGames(), [](const Game& game) {
-            return Assets::Instance().Exists(game.scene.prefab + ".json") && Assets::Instance().Exists(game.backgroundMusic + ".wav");
+            return Assets::Instance().Exists(game.scene.prefab + ".json") &&
+                   Assets::Instance().Exists(game.backgroundMusic + ".wav");
         });
     }
 

@@ -20,7 +20,8 @@ TEST(Simulation, ASeriesEndsWellWhoeverHostsIt) {
 
 TEST(Simulation, WhateverGoesWrongEverybodyEndsUpSomewhere) {
     for (int seed = 1; seed <= 12; ++seed) {
-        const PartyOptions options{.clients = 2 + seed % 5, .seed = static_cast<std::uint64_t>(seed), .latency = seed % 3 * 0.1};
+        const PartyOptions options{
+            .clients = 2 + seed % 5, .seed = static_cast<std::uint64_t>(seed), .latency = seed % 3 * 0.1};
         const Verdict verdict = Simulate(TinySeries(2, options), true);
         EXPECT_THAT(verdict.problems, IsEmpty()) << "seed " << seed << testing::PrintToString(verdict.mishaps);
     }

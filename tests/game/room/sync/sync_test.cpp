@@ -9,9 +9,7 @@ namespace {
 using support::NetRoom;
 
 TEST(PauseGuard, HoldsOnlyTheOwnersSmootherUntilASecondAfterResuming) {
-    NetRoom room{{.players = 2, .wirePlayer = [](Object& player) {
-                      player.Add<SmoothSyncProcessOnPause>();
-                  }}};
+    NetRoom room{{.players = 2, .wirePlayer = [](Object& player) { player.Add<SmoothSyncProcessOnPause>(); }}};
     room.Play();
     Device& phone = room.Player(0);
     const auto own = NetRoom::Copy<TransformSmoother>(phone, room.PlayerId(0));
