@@ -5,7 +5,6 @@
 
 #include <fmt/ranges.h>
 
-#include "game/core/foundation/string_extensions.h"
 #include "game/core/foundation/unicode.h"
 #include "game/data/account/firebase_player.h"
 #include "game/room/sequence/mini_game_manager.h"
@@ -143,7 +142,7 @@ void Driver::Texts(const std::string& nothing) {
 
 void Driver::Host(const std::string& scenes) {
     using namespace game;
-    const std::vector<std::string> games = StringExtensions::ToList(scenes);
+    const std::vector<std::string> games = Split(scenes, ',');
     const auto hasStarted = [] { return VadedNetworkManager::Instance() && FirebasePlayer::Instance().IsLoaded(); };
     Require(RunUntil(hasStarted, kDefaultPatience), "the game did not start");
     Require(!games.empty() && MiniGameManager::Instance().KnownScenes(games) == games, "it takes the scenes of games");

@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/program.h"
-#include "game/core/foundation/string_extensions.h"
+#include "game/core/foundation/unicode.h"
 #include "sim/simulation.h"
 
 namespace {
@@ -27,7 +27,7 @@ struct Options {
 std::vector<std::string> ParseGames(const std::string& text) {
     std::vector<std::string> all;
     for (const game::Game& game : app::MiniGames()) all.push_back(game.gameScene);
-    const std::vector<std::string> games = text == "all" ? all : game::StringExtensions::ToList(text);
+    const std::vector<std::string> games = text == "all" ? all : game::Split(text, ',');
     const bool known =
         std::ranges::all_of(games, [&](const auto& scene) { return std::ranges::count(all, scene) > 0; });
     if (games.empty() || !known)

@@ -95,8 +95,8 @@ std::vector<std::string> StringExtensions::SplitWords(std::string_view text) {
 
 std::vector<std::string> StringExtensions::ToList(std::string_view text) {
     std::vector<std::string> items;
-    for (const auto piece : std::views::split(text, ',')) {
-        const std::string item = Trim({piece.begin(), piece.end()});
+    for (const std::string& piece : Split(text, ',')) {
+        const std::string item = Trim(piece);
         if (!item.empty() && std::ranges::count(items, item) == 0) items.push_back(item);
     }
     return items;

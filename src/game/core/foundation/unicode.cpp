@@ -17,4 +17,10 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
 }
 
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (const auto piece : std::views::split(text, separator)) pieces.emplace_back(piece.begin(), piece.end());
+    return pieces;
+}
+
 }  // namespace game::core

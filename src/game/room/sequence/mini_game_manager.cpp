@@ -1,6 +1,7 @@
 #include "game/room/sequence/mini_game_manager.h"
 
 #include "game/core/foundation/math_helper.h"
+#include "game/core/foundation/unicode.h"
 #include "game/data/cloud/room_database.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "platform/net/net.h"
@@ -67,10 +68,7 @@ std::string MiniGameManager::GetGameString(const std::vector<std::string>& scene
 }
 
 std::string MiniGameManager::GetRandomRoomName() {
-    std::vector<std::string> names;
-    for (const auto name : std::views::split(RemoteConfigSDK::Data().default_room_name, ',')) {
-        names.emplace_back(name.begin(), name.end());
-    }
+    const std::vector<std::string> names = Split(RemoteConfigSDK::Data().default_room_name, ',');
     return names.empty() ? "" : Random::Pick(names);
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/core/foundation/unicode.h"
 #include "game/prelude.h"
 
 namespace game::room {
@@ -27,9 +28,7 @@ std::string RoomAdditionalData::ConvertToString() const {
 }
 
 std::optional<RoomAdditionalData> RoomAdditionalData::ParseRoomAdditionalData(const std::string& text) {
-    std::vector<std::string> tokens;
-    for (const auto token : std::views::split(text, SEPARETE_CHARACTER))
-        tokens.emplace_back(token.begin(), token.end());
+    const std::vector<std::string> tokens = Split(text, SEPARETE_CHARACTER);
 
     RoomAdditionalData status;
     const bool complete = tokens.size() >= 10;
