@@ -3,7 +3,9 @@
 namespace tools {
 
 Pilot PilotOf(std::string_view scene) {
-    const std::map<std::string_view, Pilot> pilots{};
+    const std::map<std::string_view, Pilot> pilots{
+        {"MonsterGame", DollRobotPilot},
+    };
     const auto found = pilots.find(scene);
     return found == pilots.end() ? nullptr : found->second;
 }

@@ -11,4 +11,6 @@ using Pilot = platform::Routine (*)();
 // Null for a scene that has none, whose players just stand.
 Pilot PilotOf(std::string_view scene);
 
+platform::Routine DollRobotPilot();
+
 }  // namespace tools

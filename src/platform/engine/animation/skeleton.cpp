@@ -9,10 +9,9 @@ constexpr int kAbsent = -1;
 constexpr float kFlattestSquash = 0.05f;
 
 Ref<Object> FindTarget(Object& root, const std::string& target) {
-    if (target.empty()) return root;
+    if (target.empty() || target.starts_with("..")) return root.TryFind(target);
     const std::size_t slash = target.find('/');
-    const std::string first = target.substr(0, slash);
-    const Ref<Object> start = first == ".." ? root.Parent() : root.FindBelow(first);
+    const Ref<Object> start = root.FindBelow(target.substr(0, slash));
     return start && slash != std::string::npos ? start->TryFind(target.substr(slash + 1)) : start;
 }
 

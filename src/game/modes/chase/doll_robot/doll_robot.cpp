@@ -1,5 +1,6 @@
 #include "game/modes/chase/doll_robot/doll_robot.h"
 
+#include "game/core/hud/racing_position_tracker.h"
 #include "game/core/match/match_scene.h"
 #include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
 #include "game/modes/chase/doll_robot/squid_game_controller.h"
@@ -12,7 +13,7 @@
 namespace game::modes::doll_robot {
 namespace {
 
-constexpr int kGameTime = 75;  // seconds
+constexpr int kGameTime = 60;  // seconds
 
 void WirePlayer(Object& character) {
     auto& player = character.Add<SquidGamePlayerController>();
@@ -35,11 +36,13 @@ void WireBot(Object& character) {
     auto& bot = character.Add<SquidGameBotController>();
     bot.playerLayerMask = Layers::Mask({"Player"});
     bot.easyAI = character.Add<EasySquidGameAI>(BotTuning{
-        .fastResponseTime = 0.4f, .slowResponseTime = 0.9f, .percentDetectRobotBehaviour = 0.8f, .punchCooldonw = 20});
+        .fastResponseTime = 0.4f, .slowResponseTime = 0.9f, .percentDetectRobotBehaviour = 0.7f, .punchCooldonw = 20});
     bot.normalAI =
-        character.Add<NormalSquidGameAI>(BotTuning{.percentDetectRobotBehaviour = 0.85f, .punchCooldonw = 12});
-    bot.hardAI = character.Add<HardSquidGameAI>(BotTuning{
-        .fastResponseTime = 0.3f, .slowResponseTime = 0.45f, .percentDetectRobotBehaviour = 0.97f, .punchCooldonw = 7});
+        character.Add<NormalSquidGameAI>(BotTuning{.percentDetectRobotBehaviour = 0.8f, .punchCooldonw = 12});
+    bot.hardAI = character.Add<HardSquidGameAI>(BotTuning{.fastResponseTime = 0.38f,
+                                                          .slowResponseTime = 0.47f,
+                                                          .percentDetectRobotBehaviour = 0.96f,
+                                                          .punchCooldonw = 7});
 }
 
 SquidGameRobotController& WireRobot(Object& object) {
@@ -92,12 +95,12 @@ void WireTraps(Object& traps) {
 MonsterCameraFollower& WireCamera(Object& camera, float trackLength) {
     // It sinks and looks up as the robot looms, so that the head stays in view.
     auto& follower = camera.Add<MonsterCameraFollower>();
-    follower.startOffset = {0, -7.4f, 12};
-    follower.endOffset = {0, -5.4f, 14};
+    follower.startOffset = {0, -8, 13.5f};
+    follower.endOffset = {0, -6, 16};
     follower.startRotation = 17;
-    follower.endRotation = 4;
+    follower.endRotation = 2;
     follower.mapLength = trackLength;
-    follower.lerpCurve = {{0, 0}, {0.5f, 0.25f}, {1, 1}};
+    follower.lerpCurve = {{0, 0}, {0.5f, 0.35f}, {1, 1}};
     follower.followSpeed = 40;
     follower._minY = 3;
 
@@ -126,8 +129,9 @@ void WireScene(Object& root) {
     ui.signal = scene.hud.Find("Signal");
 
     scene.AddCountdown();
-    scene.AddAliveCounter();
-    scene.AddSpectating(WireCamera(root.Find("Camera"), finish.LocalPosition().z));
+    const float finishZ = finish.LocalPosition().z;
+    scene.AddRacingPositions(finishZ - PlayerRacingPositionUI::MAP_DISTANCE);
+    scene.AddSpectating(WireCamera(root.Find("Camera"), finishZ));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/modes/chase/doll_robot/squid_game_room_controller.h"
 #include "game/modes/shared/controls.h"
 #include "game/modes/shared/monster_camera_follower.h"
+#include "platform/engine/tween.h"
 #include "platform/physics/queries.h"
 
 namespace game::modes::doll_robot {
@@ -143,6 +144,7 @@ void SquidGamePlayerController::PlayerCrossTheFinishLine() {
     if (HasCrossedTheLine() || IsDie()) return;
     finishTimeStamp = squidGameController->countDownClockController->CalculateFinishTime();
     if (IsServer()) RpcCrossFinishLine();
+    if (IsControlledHere()) TweenRotation(Self(), LookRotation(-kForward), {.seconds = 0.4f});
     playerAnimatorController->PlayVictoryAnimation();
     LeaveTheRace();
 

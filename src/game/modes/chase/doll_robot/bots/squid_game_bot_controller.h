@@ -11,15 +11,15 @@ enum class BotPositionInHorizontal { LEFT, MIDDLE, RIGHT };
 class SquidGameBotController : public BaseBotController {
 public:
     // Seconds that it runs before it thinks again.
-    float minTimeInState = 3;
-    float maxTimeInState = 6;
+    float minTimeInState = 2;
+    float maxTimeInState = 9;
     float intervalToCheckDirection = 1;  // seconds into that stretch at which it steers back to the middle
     float longestChase = 2;              // seconds
     // The middle of the track.
-    float minX = -3.5f;
-    float maxX = 3.5f;
+    float minX = -4;
+    float maxX = 4;
     LayerMask playerLayerMask = kAllLayers;
-    float aiDetectOtherRadius = 0.8f;  // somebody this near is in the way
+    float aiDetectOtherRadius = 0.7f;  // somebody this near is in the way
     float castTargetRadius = 3.5f;     // and somebody this near is worth a chase
     Ref<Object> testTarget;            // for development: it runs toward this and nothing else
 
