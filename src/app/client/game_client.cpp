@@ -4,6 +4,7 @@
 
 #include "app/catalogue.h"
 #include "game/frontend/sound/sound_manager.h"
+#include "game/hosting/setup/build_setup.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/device/audio/mixer.h"
 #include "platform/device/overlay/overlay.h"
@@ -69,6 +70,7 @@ std::unique_ptr<device::Client> OpenGame(GameOptions options) {
     Runtime& runtime = client->GetRuntime();
     runtime.Provide<Settings>(std::move(settings));
     runtime.Provide<cloud::Connector, cloud::WebConnector>();
+    game::BuildSetup::Instance().SetupClientBuild();
     Scenes::Instance().Load("1_Init");
     return client;
 }

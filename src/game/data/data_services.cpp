@@ -5,15 +5,12 @@
 #include "platform/engine/settings.h"
 
 namespace game::data {
-namespace {
 
 void PointAtBackEnd() {
     cloud::Connection& connection = cloud::Connection::Instance();
     if (connection.GetEndpoint() != cloud::Endpoint{}) return;
     connection.SetEndpoint(Settings::Instance().Section<cloud::Endpoint>("cloud"));
 }
-
-}  // namespace
 
 void StartDataServices(DataRole role) {
     RemoteConfigSDK& configuration = RemoteConfigSDK::Instance();

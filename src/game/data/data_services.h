@@ -15,8 +15,10 @@ enum class DataRole {
     OfflineGuest,
 };
 
-// Call it once on a device, after providing the operator's settings. Their "cloud" section names the back-end, unless
-// the cloud connection was given another address before.
+// The "cloud" section of the settings names the back-end, unless the cloud connection was given another address before.
+void PointAtBackEnd();
+
+// Call it once on a device, after providing the operator's settings. It points the device at the back-end.
 void StartDataServices(DataRole role);
 
 }  // namespace game::data

@@ -173,6 +173,10 @@ BOOST_DESCRIBE_STRUCT(JoinGameMsg, (Message), (UniqueID))
 
 struct ChangeServerMsg : Message {
     static constexpr std::string_view kTypeName = "Vantor.ChangeServerMsg";
+    static ChangeServerMsg To(const GameContainer& room) {
+        return {{}, room.networkAddress, room.networkPort, room.sceneName};
+    }
+
     std::string NetworkAddress;
     std::uint16_t NetworkPort = 0;
     std::string SceneName;

@@ -34,6 +34,7 @@ public:
     // Both return how many bytes they moved, which may be none.
     virtual std::size_t Read(std::span<std::uint8_t> buffer) = 0;
     virtual std::size_t Write(ByteView bytes) = 0;
+    // A peer on this machine has a loopback address, by whichever of its addresses it came.
     virtual std::string PeerAddress() const = 0;
 };
 

@@ -97,7 +97,9 @@ private:
             CloseOnExec(socket.native_handle());
             socket.non_blocking(true, ignored);
             socket.set_option(tcp::no_delay(true), ignored);
-            peer = socket.remote_endpoint(ignored).address().to_string();
+            const asio::ip::address remote = socket.remote_endpoint(ignored).address();
+            const bool isThisMachine = !ignored && remote == socket.local_endpoint(ignored).address();
+            peer = isThisMachine ? std::string(kLoopback) : remote.to_string();
             state = State::Open;
         }
 

@@ -1,0 +1,24 @@
+// What romp-master and romp-room share. The master passes its command line on, so they take the same options.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/runtime.h"
+
+namespace app {
+
+struct GameServer {
+    std::string name;
+    std::string description;
+    int frameRate = 60;
+    bool ownsDataFolder = false;  // room servers would collide in it
+    std::function<std::shared_ptr<const platform::Catalogue>()> catalogue;
+    // Runs on the new device, which has its settings, and says where it listens. An invalid_argument is bad usage.
+    std::function<std::string()> start;
+};
+
+// Runs it until it quits or gets SIGINT or SIGTERM.
+int RunGameServer(const GameServer& server, int argc, char** argv);
+
+}  // namespace app

@@ -1,0 +1,40 @@
+// Starts other programs from the current device.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/fwd.h"
+
+namespace platform::engine {
+
+// Dropping it leaves the program running.
+class Process {
+public:
+    virtual ~Process() = default;
+
+    virtual int Id() const = 0;
+    // Asking also releases what the system keeps of one that has ended.
+    virtual bool HasExited() = 0;
+    // It has exited when this returns.
+    virtual void Kill() = 0;
+};
+
+class Launcher {
+public:
+    // The system's, unless the device was given another: a test's starts simulated devices.
+    static Launcher& Instance();
+
+    virtual ~Launcher() = default;
+
+    // No shell reads the arguments, and the program inherits only the standard streams. Throws when it cannot start.
+    virtual std::unique_ptr<Process> Start(const std::filesystem::path& program,
+                                           const std::vector<std::string>& arguments) = 0;
+};
+
+// The folder that this program's own file is in.
+std::filesystem::path ProgramFolder();
+
+}  // namespace platform::engine
