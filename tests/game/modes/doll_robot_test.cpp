@@ -121,6 +121,16 @@ TEST_F(DollRobot, AFinisherIsSafeAndWatchesTheOthers) {
     EXPECT_THAT(Ranking(), ElementsAre(1, 2, 0));
 }
 
+TEST_F(DollRobot, ARunnerGainsSpeedForEachOneAheadWhoIsStillRacing) {
+    Place(0, {-3, 0, 0});
+    Place(1, {0, 0, 12});
+    Place(2, {3, 0, 107});
+    party.Run(0.4);
+    Steer(0, {0, 0.3f});
+    party.Run(1);
+    EXPECT_NEAR(On(party.Client(0), 0).Position().z, 5.5f, 0.2f);
+}
+
 TEST_F(DollRobot, APunchStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) {
     Place(0, {0, 0, 5});
     Place(1, {0, 0, 6.2f});
@@ -242,6 +252,17 @@ TEST(DollRobotBots, TheBetterDareToRunLonger) {
     const float normal = ProgressOf(BotLevel::NORMAL);
     EXPECT_LT(ProgressOf(BotLevel::EASY), normal - 10);
     EXPECT_GT(ProgressOf(BotLevel::HARD), normal + 1);
+}
+
+TEST(DollRobotBots, AShotBotHauntsTheTrack) {
+    support::Party party{{.games = {"MonsterGame"}, .pilots = false}};
+    party.RunUntilPlaying();
+    const auto bot = party.Server().Do([] { return Match().roomController->listBot.front()->playerController; });
+    party.Server().Do([&] { Match().ReportDetection(bot->uniquePlayerId); });
+    party.Run(1);
+    const Vec3 grave = bot->Position();
+    ASSERT_TRUE(bot->isPlayerFinish);
+    EXPECT_TRUE(party.RunUntil([&] { return glm::distance(bot->Position(), grave) > 3; }, 25));
 }
 
 // The simulated player slips now and then, so one race would say little.

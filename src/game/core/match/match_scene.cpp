@@ -9,6 +9,7 @@
 #include "game/core/hud/score_board.h"
 #include "game/frontend/notices/in_game_notification.h"
 #include "game/frontend/sound/music.h"
+#include "platform/ui/rect.h"
 
 namespace game::core {
 
@@ -69,6 +70,16 @@ void MatchScene::AddScoreBoard() const {
 
 void MatchScene::AddScoreEffects() const {
     hud.AddChild("ScoreEffects").Add<AddScoreEffectManager>();
+}
+
+void MatchScene::PlaceNotices(float depth) const {
+    Template& notices = match.Require<BaseGameController>().InGameNofiticationPrefab;
+    notices.wire = [wire = notices.wire, depth](Object& root) {
+        wire(root);
+        Rect& banner = root.Find<Rect>("Banner");
+        banner.anchor = {.min = {0.5f, 1}, .max = {0.5f, 1}};
+        banner.at = {0, -depth};
+    };
 }
 
 }  // namespace game::core

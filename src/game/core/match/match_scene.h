@@ -34,6 +34,8 @@ public:
     // The sorted list of scores, and the points that float over whoever scores. Each is reached as its Instance().
     void AddScoreBoard() const;
     void AddScoreEffects() const;
+    // Hangs the banner of who finished or died that far below the top, for when it would hide what matters.
+    void PlaceNotices(float depth) const;
 
     Object& hud;
     // Holds the controllers. It is networked, so on a client it wakes when the server has spawned it.

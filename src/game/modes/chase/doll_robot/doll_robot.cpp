@@ -129,6 +129,7 @@ void WireScene(Object& root) {
     ui.signal = scene.hud.Find("Signal");
 
     scene.AddCountdown();
+    scene.PlaceNotices(196);  // clear of the robot
     const float finishZ = finish.LocalPosition().z;
     scene.AddRacingPositions(finishZ - PlayerRacingPositionUI::MAP_DISTANCE);
     scene.AddSpectating(WireCamera(root.Find("Camera"), finishZ));
