@@ -3,6 +3,8 @@
 #include "game/core/components.h"
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/title_card.h"
+#include "game/frontend/home/home_scene.h"
+#include "game/frontend/loading/loading_canvas.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/room/room_services.h"
 #include "game/room/state/scene_name.h"
@@ -23,6 +25,7 @@ Template InitScene(std::vector<game::Game> games) {
     return {startUp.prefab, [startUp, games = std::move(games)](Object& root) {
                 startUp.wire(root);
                 game::StartRoomServices(games);
+                Instantiate(game::LoadingCanvas::Recipe());
             }};
 }
 
@@ -45,6 +48,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
     catalogue->scenes = {
         {game::SceneName::INIT_SCENE, InitScene(games)},
         {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},
+        {game::SceneName::OFFLINE_SCENE, game::HomeScene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
     return catalogue;

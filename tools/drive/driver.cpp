@@ -6,9 +6,9 @@
 #include <fmt/ranges.h>
 
 #include "game/core/foundation/unicode.h"
-#include "game/data/account/firebase_player.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/scene_name.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"
@@ -143,8 +143,7 @@ void Driver::Texts(const std::string& nothing) {
 void Driver::Host(const std::string& scenes) {
     using namespace game;
     const std::vector<std::string> games = Split(scenes, ',');
-    const auto hasStarted = [] { return VadedNetworkManager::Instance() && FirebasePlayer::Instance().IsLoaded(); };
-    Require(RunUntil(hasStarted, kDefaultPatience), "the game did not start");
+    Scene(SceneName::OFFLINE_SCENE);
     Require(!games.empty() && MiniGameManager::Instance().KnownScenes(games) == games, "it takes the scenes of games");
 
     const auto manager = VadedNetworkManager::Instance();

@@ -4,20 +4,10 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/account/provider_adapters.h"
 #include "game/data/analytics/core_analytic.h"
-#include "game/data/cloud/firebase_sdk.h"
 #include "game/data/screens/title_card.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/home/online_gate.h"
 
 namespace game::data {
-namespace {
-
-bool RequireNetwork() {
-    if (FirebaseSDK::Instance().CheckNetworkConnection()) return true;
-    NotificationController::Instance()->ShowNetworkNotification();
-    return false;
-}
-
-}  // namespace
 
 Template LoginScreen::Scene() {
     return {"account/login_scene", [](Object& root) {

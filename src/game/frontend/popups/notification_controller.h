@@ -45,6 +45,8 @@ public:
     // The busy popup, which stays until Hide.
     void ShowLoading();
     void ShowText(std::string text, std::string button);
+    // With a sad face and "OK".
+    void ShowNotice(std::string text);
     void ShowNetworkNotification() { ShowNotice("Network connection not found!!"); }
     void ShowLinkAccFailedNotification() { ShowNotice("Fail to link account, please try again later!"); }
     void ShowConnectionError() { ShowNotice("Connection error, please try again!"); }
@@ -69,7 +71,6 @@ public:
 private:
     static void Wire(Object& root);
 
-    void ShowNotice(std::string text);
     void Offer(Button& button, Action action);
     void Offer(Button& button, std::string label, Action action, std::string additionalText);
     Routine ReloadLoginScene();

@@ -24,6 +24,7 @@ public:
 
     float delayNextGame = 0.5f;  // for the ready screen to cover the leaderboard
     BackToHomeReason backToHomeReason = BackToHomeReason::NONE;
+    std::string lastPanel;  // the name of the panel from which the player left the home scene
     PlayerId uniqLocalPlayerId = 0;
     std::vector<const Game*> listGameConfig;  // the series
 

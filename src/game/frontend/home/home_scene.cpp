@@ -1,0 +1,69 @@
+#include "game/frontend/home/home_scene.h"
+
+#include "game/frontend/home/main_menu.h"
+#include "game/frontend/home/ui_shared_component_controller.h"
+#include "game/frontend/loading/fade_helper.h"
+#include "game/frontend/popups/buffer_zone_helper.h"
+#include "game/frontend/sound/music.h"
+#include "game/frontend/training/single_player_panel_controller.h"
+#include "game/meta/costume/character_model.h"
+#include "game/meta/costume/menu_character_customize_controller.h"
+
+namespace game::frontend {
+namespace {
+
+// On the home panel, which brings the character's stage back with it.
+class BaseZonePanel : public Component {
+    void OnEnable() override { BufferZoneHelper::Instance()->ActiveBaseZone(); }
+};
+
+void WireZones(Object& zones) {
+    auto& helper = zones.Add<BufferZoneHelper>();
+    helper.baseZone = zones.Find("Base");
+    helper.roomListZone = zones.Find("RoomList");
+    helper.createRoomZone = zones.Find("CreateRoom");
+    helper.trainingModeZone = zones.Find("Training");
+    helper.popupZone = zones.Find("Popup");
+}
+
+PlayAnimationOnClickController& WireCharacter(Object& model, Object& tapZone) {
+    WireCharacterModel(model);
+    model.Add<MenuCharacterCustomizeController>()._characterSelector = model.Require<CharacterSelector>();
+    auto& showOff = model.Add<PlayAnimationOnClickController>();
+    showOff.projectCanvas = tapZone;
+    return showOff;
+}
+
+void WirePanels(Object& panels) {
+    auto& sequence = panels.Add<UISequenceController>();
+    sequence.mainPanel = panels.Find("MainPanel");
+    sequence.mainPanel->Add<BaseZonePanel>();
+    sequence.singlePlayerPanel = panels.Find("SinglePlayerPanel");
+    sequence.singlePlayerPanel->Add<SinglePlayerPanelController>();
+    for (Object& panel : panels.Children()) {
+        if (panel.GetComponent<Group>()) panel.Add<FadeHelper>();
+    }
+}
+
+void WireMenu(Object& root) {
+    Object& object = root.AddChild("MainMenu");
+    auto& menu = object.Add<MainMenu>();
+    menu.panel = root.Find("Panels/MainPanel");
+    menu.quickPlayModeController = object.Add<QuickPlayMode>();
+    menu.playAnimationOnClickController = WireCharacter(root.Find("Zones/Base/Model"), menu.panel->Find("TapZone"));
+}
+
+}  // namespace
+
+Template HomeScene() {
+    return {"home/scene", [](Object& root) {
+                WireZones(root.Find("Zones"));
+                WirePanels(root.Find("Panels"));
+                UISharedComponentController::Wire(root.Find("TopBar"));
+                Shadow::Wire(root.Find("Shade/Dimmer"));
+                WireMenu(root);
+                BackgroundAudioController::Wire(root.AddChild("Music"));
+            }};
+}
+
+}  // namespace game::frontend

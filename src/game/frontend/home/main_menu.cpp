@@ -1,0 +1,94 @@
+#include "game/frontend/home/main_menu.h"
+
+#include "game/core/score/game_score_manager.h"
+#include "game/data/config/config_records.h"
+#include "game/data/local/core_data.h"
+#include "game/frontend/home/account_link.h"
+#include "game/frontend/home/online_gate.h"
+#include "game/frontend/home/ui_sequence_controller.h"
+#include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/sound/music.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/current_room_data_holder.h"
+#include "platform/net/net.h"
+
+namespace game::frontend {
+namespace {
+
+constexpr float kGreetingDelay = 0.5f;
+
+void AskToQuit() {
+    NotificationController::Instance()
+        ->Initialize()
+        .WithCharacter(PopupCharacterType::SAD)
+        .WithTitle("ARE YOU SURE?")
+        .SetText("Do you want to quit?")
+        .WithGreenButton("No")
+        .WithRedButton("Yes", [] { Runtime::Current().RequestQuit(); })
+        .Show();
+}
+
+}  // namespace
+
+void MainMenu::OnStart() {
+    if (NetworkClient::Active()) CoreAnalytic::LogFirstTimeEvent("first_mm_loaded_success");
+    if (const auto music = VadedBackgroundMusicController::Instance()) music->Stop();
+    // A phone draws and offers the built-in list, whatever the servers are told.
+    RemoteConfigSDK::Data().list_game = RemoteConfigData().list_game;
+    SetupUI();
+    ChooseDataAfterAccountLink();
+    Invoke(kGreetingDelay, [this] { playAnimationOnClickController->PlayAnimation(); });
+}
+
+void MainMenu::SetupUI() {
+    auto& quickPlayButton = panel->Find<Button>("Buttons/Play");
+    quickPlayButton.onClick.Subscribe(this, [this] {
+        CoreAnalytic::LogEvent("qg_request");
+        CoreAnalytic::LogFirstTimeEvent("first_quick_play");
+        OnButtonQuickPlayClick();
+    });
+    quickPlayButton.Self().Find<Text>("Cost/Amount").text =
+        fmt::format("x{}", StaminaConfigData::Current().multiplayerGameStaminaCost);
+
+    Object& modes = panel->Find("Buttons/Modes");
+    modes.Find<Button>("Training").onClick.Subscribe(this, [] {
+        OnButtonTrainingClick(CoreData::Instance().globalData.isEnableChooseGame);
+    });
+    modes.Find<Button>("PickGames").onClick.Subscribe(this, [] { OnButtonTrainingClick(true); });
+    auto& roomsButton = modes.Find<Button>("Multiplayer");
+    roomsButton.onClick.Subscribe(this, OnButtonCustomClick);
+    roomsButton.SetActive(static_cast<bool>(UISequenceController::Instance()->multiPlayerPanel));
+
+    panel->Require<BackHandler>().onBack.Subscribe(this, AskToQuit);
+}
+
+void MainMenu::OnButtonQuickPlayClick() const {
+    if (!PassOnlineGate()) return;
+    // The series costs what the gate asked for, wherever it ends up being hosted.
+    CoreData::Instance().gameConfig.currGameMode = GameMode::MULTIPLAYER;
+    auto& room = CurrentRoomDataHolder::Instance();
+    room.joinRoomType = JoinRoomType::QUICK_PLAY;
+    room.roomType = RoomType::RANDOM_GAME;
+    quickPlayModeController->FindingRoom();
+}
+
+void MainMenu::OnButtonCustomClick() {
+    CoreAnalytic::LogFirstTimeEvent("first_custom");
+    CoreAnalytic::LogEvent("cg_request");
+    if (!PassOnlineGate()) return;
+    CoreData::Instance().gameConfig.currGameMode = GameMode::MULTIPLAYER;
+    const auto sequence = UISequenceController::Instance();
+    sequence->ChangeTo(*sequence->multiPlayerPanel, UIState::Multiplayer);
+    GameScoreManager::Instance().Reset();
+}
+
+void MainMenu::OnButtonTrainingClick(bool chooseGames) {
+    CoreAnalytic::LogFirstTimeEvent("first_training");
+    CoreData::Instance().gameConfig.currGameMode = GameMode::LOCAL;
+    CurrentRoomDataHolder::Instance().joinRoomType = JoinRoomType::TRAINING;
+    if (!chooseGames) return VadedNetworkManager::Instance()->HostLocalRoom({});
+    const auto sequence = UISequenceController::Instance();
+    sequence->ChangeTo(*sequence->singlePlayerPanel, UIState::Training);
+}
+
+}  // namespace game::frontend

@@ -1,0 +1,30 @@
+// The home panel: the ways into a series, and what the player is asked on arriving.
+#pragma once
+
+#include "game/frontend/home/quick_play_mode.h"
+#include "game/frontend/menu/play_animation_on_click_controller.h"
+#include "platform/ui/button.h"
+
+namespace game::frontend {
+
+// It must stay active while the panel is hidden: a player can arrive on another panel.
+class MainMenu : public Component {
+public:
+    Ref<Object> panel;  // made from "home/main_panel"
+    Ref<QuickPlayMode> quickPlayModeController;
+    Ref<PlayAnimationOnClickController> playAnimationOnClickController;
+
+    void OnButtonQuickPlayClick() const;
+    // To the list of rooms.
+    static void OnButtonCustomClick();
+    // Starts a random series at once, unless the player wants to choose its games.
+    static void OnButtonTrainingClick(bool chooseGames);
+
+protected:
+    void OnStart() override;
+
+private:
+    void SetupUI();
+};
+
+}  // namespace game::frontend

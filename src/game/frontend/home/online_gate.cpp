@@ -1,0 +1,33 @@
+#include "game/frontend/home/online_gate.h"
+
+#include "game/data/cloud/firebase_sdk.h"
+#include "game/data/cloud/version_control.h"
+#include "game/data/config/config_records.h"
+#include "game/frontend/popups/notification_controller.h"
+#include "platform/engine/application.h"
+
+namespace game::frontend {
+namespace {
+
+bool RequireOpenServers() {
+    const RemoteConfigData& config = RemoteConfigSDK::Data();
+    const bool isTooOld =
+        VersionControl::IsRequireForceUpdate(Application::Instance().version, config.min_version_support);
+    if (!config.is_maintaing && !isTooOld) return true;
+    NotificationController::Instance()->ShowMaintaingNotification();
+    return false;
+}
+
+}  // namespace
+
+bool RequireNetwork() {
+    if (FirebaseSDK::Instance().CheckNetworkConnection()) return true;
+    NotificationController::Instance()->ShowNetworkNotification();
+    return false;
+}
+
+bool PassOnlineGate() {
+    return RequireNetwork() && RequireOpenServers();
+}
+
+}  // namespace game::frontend

@@ -1,0 +1,80 @@
+#include "game/frontend/home/ui_sequence_controller.h"
+
+#include "game/core/foundation/unicode.h"
+#include "game/data/cloud/firebase_sdk.h"
+#include "game/frontend/home/ui_shared_component_controller.h"
+#include "game/frontend/popups/notification_controller.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/current_room_data_holder.h"
+
+namespace game::frontend {
+namespace {
+
+void TellWhyHome(BackToHomeReason reason) {
+    switch (reason) {
+        case BackToHomeReason::NONE:
+        case BackToHomeReason::QUIT_GAME:
+            return;
+        case BackToHomeReason::UNKNOW:
+            return NotificationController::Instance()->ShowDisconnectedNotification();
+        case BackToHomeReason::NOT_ENOUGH_STAMINA:
+            return NotificationController::Instance()->ShowNotice("Not Enough Energy");
+        case BackToHomeReason::CANT_CONNECT_TO_ROOM:
+            return NotificationController::Instance()->ShowNotice("This room have already playing!");
+        // The room is about to be tried again.
+        case BackToHomeReason::STUCK_BLUE_SCREEN:
+            return NotificationController::Instance()->ShowLoading();
+    }
+}
+
+}  // namespace
+
+void UISequenceController::OnStart() {
+    Time::SetScale(1);
+    if (FirebaseSDK::Exists()) FirebaseSDK::Instance().RefreshConnection();
+    CurrentRoomDataHolder::Instance().ClearRoomData();
+    const auto manager = VadedNetworkManager::Instance();
+    manager->BotDatas.clear();
+
+    Enter({mainPanel, UIState::Home});
+    RestoreLastPanel(ToLower(manager->lastPanel));
+    TellWhyHome(std::exchange(manager->backToHomeReason, BackToHomeReason::NONE));
+}
+
+void UISequenceController::OnDisable() {
+    const auto manager = VadedNetworkManager::Instance();
+    if (manager && current.panel) manager->lastPanel = current.panel->name;
+}
+
+void UISequenceController::RestoreLastPanel(const std::string& lastPanel) {
+    const bool wasCreating = lastPanel.find("createroom") != std::string::npos;
+    if (!wasCreating && lastPanel.find("multiplayer") == std::string::npos) return;
+    ChangeTo(*multiPlayerPanel, UIState::Multiplayer);
+    if (wasCreating) ChangeTo(*createRoomPanel, UIState::NONE);
+}
+
+void UISequenceController::ChangeTo(Object& panel, UIState state) {
+    previousPanels.push_back(current);
+    Enter({panel, state});
+}
+
+void UISequenceController::Back() {
+    if (previousPanels.empty() || NotificationController::Instance()->IsActive()) return;
+    const Step previous = previousPanels.back();
+    previousPanels.pop_back();
+    Enter(previous);
+}
+
+void UISequenceController::Enter(const Step& step) {
+    if (current.panel) current.panel->Hide();
+    current = step;
+    current.panel->Show();
+    UISharedComponentController::Instance()->SwitchStateTo(current.state);
+}
+
+void BaseMainMenuUIController::OnStart() {
+    backButton = Self().Find<Button>("Back");
+    backButton->onClick.Subscribe(this, [] { UISequenceController::Instance()->Back(); });
+}
+
+}  // namespace game::frontend

@@ -1,0 +1,91 @@
+#include "game/frontend/home/ui_shared_component_controller.h"
+
+#include "game/data/account/authentication_manager.h"
+#include "game/data/account/firebase_player.h"
+#include "game/data/analytics/core_analytic.h"
+#include "game/data/config/config_records.h"
+#include "game/data/local/core_data.h"
+#include "game/data/names/name_service_controller.h"
+#include "game/frontend/home/online_gate.h"
+#include "game/room/chat/avatar_emotions_config.h"
+#include "game/room/state/scene_name.h"
+#include "platform/engine/scenes.h"
+#include "platform/ui/input.h"
+
+namespace game::frontend {
+namespace {
+
+// The name that a new player is given counts as the first rename.
+void NameNewPlayer() {
+    const FirebasePlayer& player = FirebasePlayer::Instance();
+    if (!player.IsLoaded() || player.playerData->renameTimeCount != 0) return;
+    AuthenticationManager::Instance().UpdateUserProfile(NameServiceController::Instance().GetRandomName(), true);
+    AddTimeRenameCount();
+}
+
+}  // namespace
+
+void UISharedComponentController::Wire(Object& bar) {
+    auto& shared = bar.Add<UISharedComponentController>();
+    shared.nameAvaObject = bar.Find("Profile");
+    shared.nameTxt = bar.Find<Text>("Profile/Plate/Name");
+    shared.avatarImg = bar.Find<Image>("Profile/Frame/Avatar");
+    shared.crownTxt = bar.Find<Text>("Profile/Crowns/Count");
+    shared.editNameButton = bar.Find<Button>("Profile/Plate");
+    shared.coinHolder = bar.Find("Items/Coins");
+    shared.energyButton = bar.Find<Button>("Items/Energy");
+    shared.settingButton = bar.Find<Button>("Items/Settings");
+}
+
+void UISharedComponentController::OnStart() {
+    editNameButton->onClick.Subscribe(this, &UISharedComponentController::OpenRename);
+    settingButton->onClick.Subscribe(this, &UISharedComponentController::OpenSettings);
+
+    // Whenever the records are replaced, the avatar is announced.
+    FirebasePlayer::Instance().OnAvatarChange.Subscribe(this, &UISharedComponentController::UpdateUserInfo);
+    AuthenticationManager::Instance().OnProfileUpdated.Subscribe(this, &UISharedComponentController::UpdateUserInfo);
+    NameNewPlayer();
+    UpdateUserInfo();
+}
+
+void UISharedComponentController::OnUpdate() {
+    const Input& input = Input::Instance();
+    if (!CoreData::Instance().globalData.isDebug || !input.KeyHeld(Key::T)) return;
+    if (input.KeyDown(Key::O)) AuthenticationManager::Instance().SignOut(false);
+    if (!input.KeyDown(Key::R)) return;
+    if (!createNamePopup) createNamePopup = CreateNamePopup::Create();
+    createNamePopup->Show();
+}
+
+void UISharedComponentController::SwitchStateTo(UIState state) const {
+    using enum UIState;
+    nameAvaObject->SetActive(state == Home);
+    settingButton->SetActive(state == Home);
+    energyButton->SetActive(state == Home || state == Training);
+    coinHolder->SetActive(state == Home || state == Outfit || state == SkinShop || state == Multiplayer);
+}
+
+void UISharedComponentController::UpdateUserInfo() const {
+    const FirebasePlayer& player = FirebasePlayer::Instance();
+    nameTxt->text = player.DisplayName();
+    avatarImg->sprite = AvatarEmotionsConfig::Instance().GetAvatarByID(player.GetAvatarID());
+    crownTxt->text = std::to_string(player.playerData->playerProgressData.crown);
+}
+
+void UISharedComponentController::OpenSettings() {
+    settingButton->interactable = false;
+    CoreAnalytic::LogEvent("setting_click");
+    Scenes::Instance().Load(SceneName::SETTING, LoadMode::Additive).Then(this, [this](bool) {
+        settingButton->interactable = true;
+    });
+}
+
+void UISharedComponentController::OpenRename() {
+    CoreAnalytic::LogEvent("setting_name_click");
+    if (!RequireNetwork()) return;
+    if (!renamePopup) renamePopup = RenamePopup::Create();
+    renamePopup->nameInputField->text = FirebasePlayer::Instance().DisplayName();
+    renamePopup->Show();
+}
+
+}  // namespace game::frontend

@@ -1,0 +1,68 @@
+#include "game/frontend/training/single_player_panel_controller.h"
+
+#include "game/data/config/config_records.h"
+#include "game/frontend/popups/buffer_zone_helper.h"
+#include "game/room/sequence/mini_game_manager.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "platform/ui/text.h"
+
+namespace game::frontend {
+namespace {
+
+constexpr std::pair<GameEnum, const char*> kPickEvents[] = {
+    {GameEnum::MathGame, "training_math_click"},
+    {GameEnum::BombGame, "training_bomb_click"},
+    {GameEnum::KickBombGame, "training_bomb_runner_click"},
+    {GameEnum::MonsterGame, "training_squid_click"},
+    {GameEnum::ZombieGame, "training_zombie_click"},
+    {GameEnum::BumerangGame, "training_boomerang_click"},
+    {GameEnum::DiBombGame, "training_di_bomb_click"},
+};
+
+void LogPick(const Game& game) {
+    for (const auto& [title, event] : kPickEvents) {
+        if (title == game.gameTitle) CoreAnalytic::LogEvent(event);
+    }
+}
+
+}  // namespace
+
+void SinglePlayerPanelController::OnEnable() {
+    BufferZoneHelper::Instance()->ActiveTrainingModeZone();
+}
+
+void SinglePlayerPanelController::OnStart() {
+    BaseMainMenuUIController::OnStart();
+    backButton->onClick.Subscribe(this, [] { CoreAnalytic::LogEvent("training_quit_click"); });
+
+    auto& picker = Self().Find("Tray/Games/Content").Add<GamePicker>();
+    picker.onTapped.Subscribe(this, LogPick);
+    Self().Find<Text>("Buttons/Random/Label").text = fmt::format("Random {}", GamePicker::NumRandomGame());
+    Self().Find<Button>("Buttons/Random").onClick.Subscribe(&picker, [&picker] {
+        CoreAnalytic::LogEvent("random_click");
+        picker.ChooseRandomGame();
+    });
+
+    Self().Find<Text>("Buttons/Create/Cost/Amount").text =
+        fmt::format("x{}", StaminaConfigData::Current().singlePlayerGameStaminaCost);
+    Self().Find<Button>("Buttons/Create").onClick.Subscribe(this, OnCreateRoomButtonClick);
+}
+
+void SinglePlayerPanelController::OnCreateRoomButtonClick() {
+    CoreAnalytic::LogEvent("training_start_click");
+    CoreAnalytic::LogEvent("training_game_create", InduceParamForTgStartEvent());
+    if (!GamePicker::ValidateCreateRoomData()) return;
+    VadedNetworkManager::Instance()->HostLocalRoom(MiniGameManager::Instance().ListGameSelected);
+}
+
+EventParameters SinglePlayerPanelController::InduceParamForTgStartEvent() {
+    const MiniGameManager& games = MiniGameManager::Instance();
+    EventParameters places;
+    for (const std::string& scene : games.ListGameSelected) {
+        places.emplace_back(EnumName(games.GetGameConfig(scene)->gameTitle), places.size() + 1);
+    }
+    places.emplace_back("total", games.ListGameSelected.size());
+    return places;
+}
+
+}  // namespace game::frontend
