@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
@@ -12,7 +13,7 @@
 
 namespace support {
 
-ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments) {
+ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::string& logFile) {
     std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin" / program;
     std::vector<char*> argv{path.data()};
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -23,6 +24,7 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
+        if (!logFile.empty()) dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), STDERR_FILENO);
         close_range(STDERR_FILENO + 1, ~0u, 0);
         execv(argv[0], argv.data());
         _exit(127);
@@ -45,6 +47,20 @@ std::optional<std::string> ChildProcess::ReadLine(double limitSeconds) {
         line += next;
     }
     return std::nullopt;
+}
+
+std::vector<int> ChildProcess::Children() const {
+    std::vector<int> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        // "ID (NAME) STATE PARENT ...". The process may end at any moment.
+        std::string status;
+        std::getline(std::ifstream(entry.path() / "stat"), status);
+        int child = 0, parent = 0;
+        if (std::sscanf(status.c_str(), "%d (%*[^)]) %*c %d", &child, &parent) == 2 && parent == id) {
+            children.push_back(child);
+        }
+    }
+    return children;
 }
 
 void ChildProcess::Signal(int signal) const {

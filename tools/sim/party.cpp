@@ -19,13 +19,6 @@ using namespace game;
 
 constexpr std::uint16_t kRoomPort = 7777;
 
-std::shared_ptr<Catalogue> PartyCatalogue(const std::vector<Game>& games) {
-    auto catalogue = app::MakeCatalogue(games);
-    // The front end has tests of its own, and its popups would get in the way here.
-    catalogue->scenes[SceneName::OFFLINE_SCENE] = {};
-    return catalogue;
-}
-
 void DescribeRoom(const PartyOptions& options) {
     auto& room = CurrentRoomDataHolder::Instance();
     room.SetCurrentRoomData({.roomName = "Party", .maxPlayers = VadedNetworkManager::kMostSeats});
@@ -39,6 +32,22 @@ int BotsAtStart(const PartyOptions& options) {
 }
 
 }  // namespace
+
+std::shared_ptr<Catalogue> PartyCatalogue(const std::vector<Game>& games) {
+    auto catalogue = app::MakeCatalogue(games);
+    // The front end has tests of its own, and its popups would get in the way here.
+    catalogue->scenes[SceneName::OFFLINE_SCENE] = {};
+    return catalogue;
+}
+
+bool PressStartIfHost() {
+        const auto panel = RoomPanelController::Instance();
+        const auto me = VadedNetworkManager::Instance()->LocalRoomPlayer();
+        if (!panel || !me || panel->listRoomSlotData.listData.size() < 2) return false;
+        if (panel->listRoomSlotData.listData.front().uniqId != me->uniquePlayerId) return false;
+        panel->OnStartGameBtnClick();
+        return true;
+}
 
 Party::Party(PartyOptions given)
     : Cluster({.catalogue = PartyCatalogue(given.miniGames), .seed = given.seed, .log = given.log}),
@@ -106,16 +115,8 @@ void Party::RunUntilSeated() {
 }
 
 bool Party::PressStart() {
-    const auto pressIfHost = [] {
-        const auto panel = RoomPanelController::Instance();
-        const auto me = VadedNetworkManager::Instance()->LocalRoomPlayer();
-        if (!panel || !me || panel->listRoomSlotData.listData.size() < 2) return false;
-        if (panel->listRoomSlotData.listData.front().uniqId != me->uniquePlayerId) return false;
-        panel->OnStartGameBtnClick();
-        return true;
-    };
     return std::ranges::any_of(phones, [&](Device* phone) {
-        return phone->IsAlive() && !phone->GetRuntime().IsPaused() && phone->Do(pressIfHost);
+        return phone->IsAlive() && !phone->GetRuntime().IsPaused() && phone->Do(PressStartIfHost);
     });
 }
 

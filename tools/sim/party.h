@@ -10,6 +10,11 @@ namespace tools {
 
 using platform::net::Device;
 
+// The game's catalogue for those games, with an empty home screen.
+std::shared_ptr<platform::Catalogue> PartyCatalogue(const std::vector<game::Game>& games);
+// On a phone. False unless it has the first seat of a waiting room, and company.
+bool PressStartIfHost();
+
 struct PartyOptions {
     // With 0, one phone hosts its player and five bots. Otherwise they join a headless room server.
     int clients = 0;

@@ -86,7 +86,7 @@ private:
     sigset_t signals;
 };
 
-void RunFrames(Runtime& runtime, int frameRate, const StopSignals& stopSignals) {
+FrameTimes RunFrames(Runtime& runtime, int frameRate, const StopSignals& stopSignals) {
     const std::chrono::nanoseconds period(std::nano::den / frameRate);
     FrameTimes times;
     for (auto due = SteadyClock::now(); !runtime.HasQuit();) {
@@ -97,7 +97,7 @@ void RunFrames(Runtime& runtime, int frameRate, const StopSignals& stopSignals) 
         due = std::max(due + period, start);
         if (stopSignals.ComeBefore(due)) runtime.RequestQuit();
     }
-    Log::Info("{} frames, 99 in 100 within {} ms", times.Count(), times.Percentile(0.99));
+    return times;
 }
 
 int Serve(const GameServer& server, const Options& options, std::vector<std::string> arguments) {
@@ -116,7 +116,8 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
         throw UsageError(error.what());
     }
     std::fflush(stdout);
-    RunFrames(runtime, server.frameRate, stopSignals);
+    const FrameTimes times = RunFrames(runtime, server.frameRate, stopSignals);
+    fmt::print("{} ends after {} frames, 99 in 100 of them within {} ms\n", server.name, times.Count(), times.Percentile(0.99));
     return runtime.ExitStatus();
 }
 

@@ -91,7 +91,8 @@ void WaitingRoomScreen::ShowRoomInfo() const {
     roomCodeText->SetActive(room.joinRoomType != JoinRoomType::TRAINING && !room.roomCode.empty());
     roomCodeText->text = fmt::format("room code: <color=#3FFFC7>{}</color>", EscapeMarkup(room.roomCode));
     passwordText->SetActive(room.IsPrivateRoom());
-    passwordText->text = room.roomPassword;
+    // Whoever came in by the code was never told it.
+    passwordText->text = room.roomPassword == GameContainer::kLockedMarker ? "****" : room.roomPassword;
 }
 
 void WaitingRoomScreen::ShowGameList() const {
