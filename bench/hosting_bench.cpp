@@ -70,7 +70,10 @@ void MeasureStart() {
     for (int i = 0; i < kTries; ++i) {
         std::optional<support::ChildProcess> room;
         times.push_back(bench::WallSeconds([&] {
-            room.emplace("romp-room", std::vector<std::string>{"--port", "1", "--cloud", "127.0.0.1:1", "-IsLocal", "-NetworkPort", "0"}, "/dev/null");
+            room.emplace(
+                "romp-room",
+                std::vector<std::string>{"--port", "1", "--cloud", "127.0.0.1:1", "-IsLocal", "-NetworkPort", "0"},
+                "/dev/null");
             room->ReadLine().value();
         }));
     }
@@ -178,7 +181,8 @@ std::vector<double> EndRooms(ServerProcesses& servers, int rooms) {
     std::vector<double> percentiles;
     while (std::ssize(percentiles) < rooms) {
         const std::string line = servers.Master().ReadLine().value();
-        if (const auto at = line.find("within "); at != line.npos) percentiles.push_back(std::stod(line.substr(at + 7)));
+        if (const auto at = line.find("within "); at != line.npos)
+            percentiles.push_back(std::stod(line.substr(at + 7)));
     }
     return percentiles;
 }

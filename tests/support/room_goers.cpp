@@ -96,11 +96,13 @@ void RoomGoers::JoinByCode(Device& phone, const std::string& code) {
     const Future<std::optional<GameContainer>> found;
     phone.Do([&] {
         SetOut(JoinRoomType::JOIN);
-        BackEnds().StartRoutine([found, code]() -> Routine { found.Resolve(*co_await RoomDatabase::GetGameContainer(code)); });
+        BackEnds().StartRoutine(
+            [found, code]() -> Routine { found.Resolve(*co_await RoomDatabase::GetGameContainer(code)); });
     });
     Await("the code's room", [&] { return found.IsReady(); });
     phone.Do([&, room = found.Result().value()] {
-        BackEnds().currServer == DedicatedServerType::GAMELIFT ? BackEnds().JoinRoomGamelift(room) : BackEnds().JoinRoom(room);
+        BackEnds().currServer == DedicatedServerType::GAMELIFT ? BackEnds().JoinRoomGamelift(room)
+                                                               : BackEnds().JoinRoom(room);
     });
 }
 

@@ -41,12 +41,12 @@ std::shared_ptr<Catalogue> PartyCatalogue(const std::vector<Game>& games) {
 }
 
 bool PressStartIfHost() {
-        const auto panel = RoomPanelController::Instance();
-        const auto me = VadedNetworkManager::Instance()->LocalRoomPlayer();
-        if (!panel || !me || panel->listRoomSlotData.listData.size() < 2) return false;
-        if (panel->listRoomSlotData.listData.front().uniqId != me->uniquePlayerId) return false;
-        panel->OnStartGameBtnClick();
-        return true;
+    const auto panel = RoomPanelController::Instance();
+    const auto me = VadedNetworkManager::Instance()->LocalRoomPlayer();
+    if (!panel || !me || panel->listRoomSlotData.listData.size() < 2) return false;
+    if (panel->listRoomSlotData.listData.front().uniqId != me->uniquePlayerId) return false;
+    panel->OnStartGameBtnClick();
+    return true;
 }
 
 Party::Party(PartyOptions given)

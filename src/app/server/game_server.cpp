@@ -117,7 +117,8 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
     }
     std::fflush(stdout);
     const FrameTimes times = RunFrames(runtime, server.frameRate, stopSignals);
-    fmt::print("{} ends after {} frames, 99 in 100 of them within {} ms\n", server.name, times.Count(), times.Percentile(0.99));
+    fmt::print("{} ends after {} frames, 99 in 100 of them within {} ms\n", server.name, times.Count(),
+               times.Percentile(0.99));
     return runtime.ExitStatus();
 }
 

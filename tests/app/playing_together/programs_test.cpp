@@ -3,14 +3,13 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 
 #include "platform/engine/files.h"
 #include "platform/engine/launcher.h"
 #include "support/child_process.h"
 #include "support/test_device.h"
-
-#include <fcntl.h>
 
 namespace support {
 namespace {
@@ -30,7 +29,8 @@ TEST(Programs, AnswerBadUsageWithStatusTwo) {
     };
     const TempFolder folder;
     for (const auto& [program, arguments] : cases) {
-        EXPECT_EQ(ChildProcess(program, arguments, folder.Path() / "log").Wait(), 2) << program << " " << arguments.back();
+        EXPECT_EQ(ChildProcess(program, arguments, folder.Path() / "log").Wait(), 2)
+            << program << " " << arguments.back();
     }
 }
 
@@ -41,7 +41,8 @@ TEST(Programs, ARoomServerHidesItsPasswordLoadsNoWindowAndEndsOnASignal) {
                        "-IsLocal", "true", "-NetworkPort", "0", "-Password", "sesame"},
                       folder.Path() / "log");
     ASSERT_THAT(room.ReadLine(), testing::Optional(HasSubstr("listens on 127.0.0.1:")));
-    EXPECT_THAT(*ReadFile(fmt::format("/proc/{}/cmdline", room.Id())), AllOf(HasSubstr("-Password"), Not(HasSubstr("sesame"))));
+    EXPECT_THAT(*ReadFile(fmt::format("/proc/{}/cmdline", room.Id())),
+                AllOf(HasSubstr("-Password"), Not(HasSubstr("sesame"))));
     EXPECT_THAT(*ReadFile(fmt::format("/proc/{}/maps", room.Id())), Not(ContainsRegex("SDL|libGL|libX11|asound")));
     room.Signal(SIGTERM);
     EXPECT_EQ(room.Wait(), 0);
@@ -54,7 +55,8 @@ TEST(Launcher, PassesArgumentsUntouchedAndNoDescriptorAndReapsItsChildren) {
     const std::string out = folder.Path() / "out";
     const int leaky = open("/dev/null", O_RDONLY);
     const std::string script = R"([ -e "/proc/$$/fd/$2" ] || printf %s "$1" >"$0")";
-    const auto process = Launcher::Instance().Start("/bin/sh", {"-c", script, out, "a \"b\"; $(c)", std::to_string(leaky)});
+    const auto process =
+        Launcher::Instance().Start("/bin/sh", {"-c", script, out, "a \"b\"; $(c)", std::to_string(leaky)});
     while (!process->HasExited()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     close(leaky);
     EXPECT_EQ(ReadFile(out), "a \"b\"; $(c)");

@@ -23,7 +23,8 @@ public:
     // `serverSettings` is JSON, for the master and its rooms.
     explicit MasterWorld(std::string serverSettings = "{}", double frame = 1 / 60.0)
         : RoomGoers({.miniGames = {support::TinyGame()},
-                     .settings = Json::Members{{"master", Json::Members{{"serverIp", kHost}}}}, .frame = frame}),
+                     .settings = Json::Members{{"master", Json::Members{{"serverIp", kHost}}}},
+                     .frame = frame}),
           serverSettings(std::move(serverSettings)) {
         StartMaster();
     }
@@ -87,8 +88,8 @@ public:
 
 private:
     void ApplySettings() const {
-        Settings::Instance().Override(Json::Parse(R"({"master": {"address": "0.0.0.0"}, "hosting": {"verbose": true}})"),
-                                      "the test");
+        Settings::Instance().Override(
+            Json::Parse(R"({"master": {"address": "0.0.0.0"}, "hosting": {"verbose": true}})"), "the test");
         Settings::Instance().Override(Json::Parse(serverSettings), "the test");
     }
 

@@ -44,8 +44,9 @@ TEST(Modules, StartAfterTheirDependenciesAndACycleKeepsOnlyItselfBack) {
 }
 
 TEST(CommandLine, AValueThatLooksLikeAFlagStaysAValue) {
-    const VantorArgs args({"--data", "-IsLocal", "-NumBot", "2", "-RoomName", "-UsingGamelift", "-HostName", "-Password",
-                           "-Password", "secret", "-NumBot", "4", "-MaxPlayers", "3x", "-linux", "-GameString"});
+    const VantorArgs args({"--data", "-IsLocal", "-NumBot", "2", "-RoomName", "-UsingGamelift", "-HostName",
+                           "-Password", "-Password", "secret", "-NumBot", "4", "-MaxPlayers", "3x", "-linux",
+                           "-GameString"});
     EXPECT_EQ(args.ExtractValue("-RoomName"), "-UsingGamelift");
     EXPECT_EQ(args.ExtractValue("-Password"), "secret");
     EXPECT_FALSE(args.IsProvided("-UsingGamelift"));
@@ -70,7 +71,8 @@ TEST(SendToAll, FinishesOnceEverybodyHasRepliedOrElseTimesOut) {
         std::vector<CallbackStatus> outcomes;
         world.master->Do([&] {
             const auto server = FindComponent<VantorServer>();
-            server->SendToAll(ChatMsg{}, {server, [](auto&) {}}, [&](CallbackStatus status) { outcomes.push_back(status); });
+            server->SendToAll(ChatMsg{}, {server, [](auto&) {}},
+                              [&](CallbackStatus status) { outcomes.push_back(status); });
         });
         world.Run(29);
         EXPECT_EQ(outcomes.empty(), !allReply);
@@ -93,7 +95,8 @@ TEST(Login, OnlyTheAccountGetsInAndChatsUnderItsName) {
     EXPECT_EQ(outsider.Logged("Login error"), 1);
     EXPECT_EQ(world.master->Logged("lantern"), 0);
 
-    for (const Device* user : {&member, &outsider}) user->Do([] { FindComponent<ChatClient>()->SendChatMsg("boss", "hi"); });
+    for (const Device* user : {&member, &outsider})
+        user->Do([] { FindComponent<ChatClient>()->SendChatMsg("boss", "hi"); });
     world.Step(3);
     const auto chatLog = [] { return FindComponent<ChatClient>()->chatLog; };
     EXPECT_EQ(member.Do(chatLog), "root: hi\n");

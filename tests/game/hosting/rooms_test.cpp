@@ -178,7 +178,8 @@ TEST(MasterRooms, ARoomThatNobodyUsesEndsAndFreesItsSlot) {
     const Case cases[] = {
         {"by default", "{}", nullptr, false, 20},
         {"as configured", "{}", R"({"time_auto_shutdown_normal": 45})", false, 45},
-        {"by the idler", R"({"roomServer": {"maxMinutesOfIdle": 1}})", R"({"time_auto_shutdown_normal": 500})", false, 60},
+        {"by the idler", R"({"roomServer": {"maxMinutesOfIdle": 1}})", R"({"time_auto_shutdown_normal": 500})", false,
+         60},
         {"with no series", R"({"roomServer": {"maxMinutesOfIdle": 1}})", nullptr, true, 3600},
     };
     for (const Case& test : cases) {

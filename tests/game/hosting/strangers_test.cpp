@@ -82,14 +82,17 @@ TEST(Strangers, GarbageFloodsAndHalfOpenConnectionsCostOnlyTheirSender) {
         std::vector<std::unique_ptr<Stream>> streams(test.connections);
         for (auto& stream : streams) stream = Network::Instance().Connect(MasterWorld::kHost, MasterWorld::kPort);
         world.Step(2);
-        for (auto& stream : streams) stream->Write(test.sent);
+        for (auto& stream : streams) {
+            if (stream->GetState() == Stream::State::Open && !test.sent.empty()) stream->Write(test.sent);
+        }
         world.Run(0.3);
         world.Open(world.AddPhone(), {.roomName = "Den", .password = "sesame"});
         EXPECT_LT(world.Now(), 1.5);
 
         world.Run(test.droppedWithin);
         for (auto& stream : streams) {
-            for (std::array<std::uint8_t, 4096> answers; stream->Read(answers) > 0;) {}
+            for (std::array<std::uint8_t, 4096> answers; stream->Read(answers) > 0;) {
+            }
             ASSERT_EQ(stream->GetState(), Stream::State::Closed);
         }
         world.AwaitListed(early, "Den");

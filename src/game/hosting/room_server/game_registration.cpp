@@ -1,6 +1,7 @@
 #include "game/hosting/room_server/game_registration.h"
 
 #include "game/hosting/protocol/room_request.h"
+#include "game/hosting/protocol/vantor_log.h"
 #include "game/hosting/room_server/open_room.h"
 #include "game/hosting/setup/vantor_args.h"
 #include "game/room/lobby/room_panel_controller.h"
@@ -57,6 +58,8 @@ void GameRegistration::SendGameRegistrationToGameManager() {
     if (panel && !panel->listRoomSlotData.listData.empty()) {
         room.hostName = panel->GetHostName();
         room.hostCostumeJson = panel->GetHostCostumeJson();
+        Log::Info("New host costume json: {}", room.hostCostumeJson);
+        Log::Info("New host name: {}", room.hostName);
     }
     Log::Info("[GameRegistration] - registering with master, id: {}, Room Name: {}, Host Name: {}", room.uniqueId,
               room.roomName, room.hostName);
@@ -79,8 +82,10 @@ void GameRegistration::SendGameRegistrationToGameManager() {
 }
 
 void GameRegistration::SendGameStatusToGameManager() {
+    const int connections = NetworkServer::Instance().ConnectionCount();
+    VantorLog::Info("NUm player: {}", connections);
     const auto panel = RoomPanelController::Instance();
-    if (!panel || !client->isConnected() || NetworkServer::Instance().ConnectionCount() == 0) return;
+    if (connections == 0 || !panel || !client->isConnected()) return;
     if (!registedToMasterServer) {
         Log::Info("Register to server ");
         return SendGameRegistrationToGameManager();
