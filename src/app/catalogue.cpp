@@ -5,6 +5,8 @@
 #include "game/data/screens/title_card.h"
 #include "game/frontend/home/home_scene.h"
 #include "game/frontend/loading/loading_canvas.h"
+#include "game/frontend/settings/setting_panel_controller.h"
+#include "game/meta/economy_services.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/room/room_services.h"
 #include "game/room/state/scene_name.h"
@@ -25,6 +27,7 @@ Template InitScene(std::vector<game::Game> games) {
     return {startUp.prefab, [startUp, games = std::move(games)](Object& root) {
                 startUp.wire(root);
                 game::StartRoomServices(games);
+                game::StartEconomyServices();
                 Instantiate(game::LoadingCanvas::Recipe());
             }};
 }
@@ -49,6 +52,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::INIT_SCENE, InitScene(games)},
         {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},
         {game::SceneName::OFFLINE_SCENE, game::HomeScene()},
+        {game::SceneName::SETTING, game::SettingPanelController::Scene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
     return catalogue;

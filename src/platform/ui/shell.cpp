@@ -19,8 +19,8 @@ void Shell::SetClipboard(std::string text) {
 
 bool Shell::OpenAddress(const std::string& address) {
     // Addresses come from the remote configuration, and the system would as readily open a local file or program.
-    if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
-        Log::Warning("Not opening \"{}\": it is no web or mail address", address);
+    if (!address.starts_with("https://") && !address.starts_with("http://")) {
+        Log::Warning("Not opening \"{}\": it is no web address", address);
         return false;
     }
     lastAddress = address;

@@ -20,7 +20,7 @@ public:
     std::string Clipboard() const;
     void SetClipboard(std::string text);
 
-    // Opens a web or mail address in the player's own program. Anything else is refused with a log line.
+    // Opens a web address in the player's browser. Anything else is refused with a log line.
     bool OpenAddress(const std::string& address);
     const std::string& LastAddress() const { return lastAddress; }
 

@@ -1,6 +1,7 @@
 #include "game/core/board/leader_board_manager.h"
 
 #include "game/core/match/base_room_controller.h"
+#include "game/meta/ads/ads_manager.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 
@@ -65,6 +66,17 @@ void LeaderBoardManager::ShowEndGameLeaderBoard() {
     }
     Log::Info("Set data");
     Boards().ShowEndGame(rows);
+    if (AdsManager::Instance().CountSeries()) StartRoutine(IEShowInterstitial());
+}
+
+// The replay waits, so that the ad does not come up over the next waiting room.
+Routine LeaderBoardManager::IEShowInterstitial() {
+    AdsManager& ads = AdsManager::Instance();
+    Boards().DisableReplayButton();
+    co_await Seconds(ads.adsData->DelayToShowFS);
+    ads.CheckAndShowInterstitialAds();
+    co_await Seconds(0.5);
+    Boards().EnableReplayButton();
 }
 
 }  // namespace game::core

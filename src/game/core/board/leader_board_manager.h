@@ -23,6 +23,7 @@ public:
 
 private:
     void KeepResults();
+    Routine IEShowInterstitial();
     LeaderBoardCanvas& Boards();
 
     Ref<LeaderBoardCanvas> _leaderBoardCanvas;

@@ -33,6 +33,7 @@ public:
     void LoginFirebase(AuthType type, const std::string& token);
     void LinkAnymousAccount(AuthType type, const std::string& token);
     void ReSignIn();
+    void ForgetCredential() { credentialToReSignin = {}; }
     // Asks whether to switch to the account's progress. Each action must close the notice itself.
     void ShowLinkDataPopup(std::function<void()> onYes, std::function<void()> onNo) const;
 

@@ -5,9 +5,9 @@
 #include "game/core/players/base_player_controller.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/firebase_sdk.h"
-#include "game/data/config/config_records.h"
 #include "game/data/local/core_data.h"
 #include "game/frontend/sound/music.h"
+#include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/loading/waiting_ui_controller.h"
 #include "game/room/lobby/waiting_room_screen.h"
 #include "game/room/session/vaded_network_manager.h"
@@ -134,7 +134,7 @@ void SceneFader::ManualHideLoadingCanvas() {
 
 Routine SceneFader::MinusStaminaEffect() {
     if (NetworkClient::Active() && FirebaseSDK::Exists()) {
-        const StaminaConfigData config = StaminaConfigData::Current();
+        const StaminaConfigData config = StaminaConfigDataHolder::Instance().GetStaminaConfigData();
         const bool isTraining = CoreData::Instance().gameConfig.currGameMode == GameMode::LOCAL;
         const int cost = isTraining ? config.singlePlayerGameStaminaCost : config.multiplayerGameStaminaCost;
         FirebasePlayer::Instance().MinusStamina(cost);

@@ -2,10 +2,8 @@
 
 #include "game/core/foundation/timeout_helper.h"
 #include "game/core/match/base_room_controller.h"
-#include "game/data/account/firebase_player.h"
-#include "game/data/config/config_records.h"
-#include "game/data/config/remote_config_sdk.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/connect_time_counter_helper.h"
@@ -18,8 +16,8 @@ namespace game::room {
 namespace {
 
 bool HasStaminaForReplay() {
-    const auto config = RemoteConfigSDK::Parse<StaminaConfigData>(&RemoteConfigData::stamina_config);
-    return FirebasePlayer::Instance().GetCurrStamina() >= config.multiplayerGameStaminaCost;
+    StaminaConfigDataHolder& stamina = StaminaConfigDataHolder::Instance();
+    return stamina.CheckStamina(stamina.GetStaminaConfigData().multiplayerGameStaminaCost, false);
 }
 
 }  // namespace
