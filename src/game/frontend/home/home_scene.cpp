@@ -4,6 +4,7 @@
 #include "game/frontend/home/ui_shared_component_controller.h"
 #include "game/frontend/loading/fade_helper.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
+#include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/frontend/sound/music.h"
 #include "game/frontend/training/single_player_panel_controller.h"
 #include "game/meta/costume/character_model.h"
@@ -61,6 +62,7 @@ Template HomeScene() {
                 WirePanels(root.Find("Panels"));
                 UISharedComponentController::Wire(root.Find("TopBar"));
                 Shadow::Wire(root.Find("Shade/Dimmer"));
+                Instantiate(PopUpPanelsController::Recipe(), {.parent = root});
                 WireMenu(root);
                 BackgroundAudioController::Wire(root.AddChild("Music"));
             }};

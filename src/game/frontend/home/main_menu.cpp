@@ -8,6 +8,7 @@
 #include "game/frontend/home/ui_sequence_controller.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/sound/music.h"
+#include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/net/net.h"
@@ -51,9 +52,9 @@ void MainMenu::SetupUI() {
         fmt::format("x{}", StaminaConfigData::Current().multiplayerGameStaminaCost);
 
     Object& modes = panel->Find("Buttons/Modes");
-    modes.Find<Button>("Training").onClick.Subscribe(this, [] {
-        OnButtonTrainingClick(CoreData::Instance().globalData.isEnableChooseGame);
-    });
+    auto& singlePlayerButton = modes.Find<Button>("Training");
+    singlePlayerButton.onClick.Subscribe(
+        this, [] { OnButtonTrainingClick(CoreData::Instance().globalData.isEnableChooseGame); });
     modes.Find<Button>("PickGames").onClick.Subscribe(this, [] { OnButtonTrainingClick(true); });
     auto& roomsButton = modes.Find<Button>("Multiplayer");
     roomsButton.onClick.Subscribe(this, OnButtonCustomClick);
@@ -84,6 +85,8 @@ void MainMenu::OnButtonCustomClick() {
 
 void MainMenu::OnButtonTrainingClick(bool chooseGames) {
     CoreAnalytic::LogFirstTimeEvent("first_training");
+    const int cost = StaminaConfigData::Current().singlePlayerGameStaminaCost;
+    if (!StaminaConfigDataHolder::Instance().CheckStamina(cost, true)) return;
     CoreData::Instance().gameConfig.currGameMode = GameMode::LOCAL;
     CurrentRoomDataHolder::Instance().joinRoomType = JoinRoomType::TRAINING;
     if (!chooseGames) return VadedNetworkManager::Instance()->HostLocalRoom({});

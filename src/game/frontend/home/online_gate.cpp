@@ -4,6 +4,7 @@
 #include "game/data/cloud/version_control.h"
 #include "game/data/config/config_records.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/engine/application.h"
 
 namespace game::frontend {
@@ -27,7 +28,8 @@ bool RequireNetwork() {
 }
 
 bool PassOnlineGate() {
-    return RequireNetwork() && RequireOpenServers();
+    const int cost = StaminaConfigData::Current().multiplayerGameStaminaCost;
+    return RequireNetwork() && RequireOpenServers() && StaminaConfigDataHolder::Instance().CheckStamina(cost, true);
 }
 
 }  // namespace game::frontend

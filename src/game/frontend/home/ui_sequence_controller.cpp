@@ -4,6 +4,7 @@
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/frontend/home/ui_shared_component_controller.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 
@@ -18,7 +19,7 @@ void TellWhyHome(BackToHomeReason reason) {
         case BackToHomeReason::UNKNOW:
             return NotificationController::Instance()->ShowDisconnectedNotification();
         case BackToHomeReason::NOT_ENOUGH_STAMINA:
-            return NotificationController::Instance()->ShowNotice("Not Enough Energy");
+            return PopUpPanelsController::Instance()->ActiveEnergyPanel(EnergyPanelState::NotEnoughEnergy);
         case BackToHomeReason::CANT_CONNECT_TO_ROOM:
             return NotificationController::Instance()->ShowNotice("This room have already playing!");
         // The room is about to be tried again.

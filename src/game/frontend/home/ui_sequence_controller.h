@@ -22,6 +22,7 @@ public:
     // Does nothing on the home panel, or under a popup.
     void Back();
 
+    // Absent until the scene has started.
     const Ref<Object>& CurrentPanel() const { return current.panel; }
     bool IsAtHomeScreen() const { return mainPanel->IsActive(); }
     bool IsAtListRoomPanel() const { return multiPlayerPanel && multiPlayerPanel->IsActive(); }

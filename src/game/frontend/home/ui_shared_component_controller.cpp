@@ -3,10 +3,12 @@
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
-#include "game/data/config/config_records.h"
 #include "game/data/local/core_data.h"
 #include "game/data/names/name_service_controller.h"
 #include "game/frontend/home/online_gate.h"
+#include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/meta/currency/currency_panel.h"
+#include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/chat/avatar_emotions_config.h"
 #include "game/room/state/scene_name.h"
 #include "platform/engine/scenes.h"
@@ -14,6 +16,13 @@
 
 namespace game::frontend {
 namespace {
+
+void OpenEnergyPanel() {
+    const bool isFull = StaminaConfigDataHolder::Instance().IsFull();
+    PopUpPanelsController::Instance()->ActiveEnergyPanel(isFull ? EnergyPanelState::MaxEnergy
+                                                                : EnergyPanelState::Energy);
+    CoreAnalytic::LogEvent("stamina_click");
+}
 
 // The name that a new player is given counts as the first rename.
 void NameNewPlayer() {
@@ -35,9 +44,14 @@ void UISharedComponentController::Wire(Object& bar) {
     shared.coinHolder = bar.Find("Items/Coins");
     shared.energyButton = bar.Find<Button>("Items/Energy");
     shared.settingButton = bar.Find<Button>("Items/Settings");
+
+    auto& counters = bar.Add<CurrencyPanel>();
+    counters.coinTxt = bar.Find<Text>("Items/Coins/Counter/Label");
+    counters.staminaTxt = bar.Find<Text>("Items/Energy/Counter/Label");
 }
 
 void UISharedComponentController::OnStart() {
+    energyButton->onClick.Subscribe(this, OpenEnergyPanel);
     editNameButton->onClick.Subscribe(this, &UISharedComponentController::OpenRename);
     settingButton->onClick.Subscribe(this, &UISharedComponentController::OpenSettings);
 

@@ -40,18 +40,23 @@ bool GamePicker::ValidateCreateRoomData() {
 }
 
 void GamePicker::OnCreate() {
-    for (const Game& game : MiniGameManager::Instance().ListGame()) AddCard(game);
+    for (const Game& game : MiniGameManager::Instance().ListGame()) listGameButton.emplace_back(AddCard(game));
 }
 
-void GamePicker::AddCard(const Game& game) {
+GameButtonController& GamePicker::AddCard(const Game& game) {
     const auto wire = [&](Object& card) {
         card.name = game.gameScene;
         card.Find<Image>("Picture").sprite = game.gamePreview;
         card.Find<Image>("Icon").sprite = game.gameIcon;
         card.Find<Text>("Title").text = game.gameDisplayName;
-        card.Require<Button>().onClick.Subscribe(this, [this, &game] { GameButtonClick(game); });
+        auto& button = card.Add<GameButtonController>();
+        button.game = &game;
+        button.selectedIndicator = card.Find("Selected");
+        button.indexIndicator = card.Find("Index");
+        button.indexText = card.Find<Text>("Index");
+        button.onButtonClick.Subscribe(this, [this, &game] { GameButtonClick(game); });
     };
-    Instantiate({"home/game_card", wire}, {.parent = Self()});
+    return Instantiate({"home/game_card", wire}, {.parent = Self()}).Require<GameButtonController>();
 }
 
 void GamePicker::GameButtonClick(const Game& game) const {
@@ -78,15 +83,12 @@ void GamePicker::ChooseRandomGame() const {
 }
 
 void GamePicker::ShowSelection() const {
-    for (const Game& game : MiniGameManager::Instance().ListGame()) {
-        Object& card = Self().Find(game.gameScene);
-        Object& index = card.Find("Index");
-        const int place = PlaceOf(game);
-        index.Require<Text>().text = std::to_string(place);
-        if (index.IsActiveSelf() == (place > 0)) continue;
-        card.Find("Selected").SetActive(place > 0);
-        index.SetActive(place > 0);
-        Pop(index, 0);
+    for (const auto& button : listGameButton) {
+        const int place = PlaceOf(*button->game);
+        button->indexText->text = std::to_string(place);
+        if (button->isSelected == (place > 0)) continue;
+        button->ToggleButton();
+        Pop(*button->indexIndicator, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/match/game.h"
+#include "game/frontend/buttons/base_button_controller.h"
 
 namespace game::frontend {
 
@@ -24,9 +25,11 @@ protected:
     void OnEnable() override { ShowSelection(); }
 
 private:
-    void AddCard(const Game& game);
+    GameButtonController& AddCard(const Game& game);
     void GameButtonClick(const Game& game) const;
     void ShowSelection() const;
+
+    std::vector<Ref<GameButtonController>> listGameButton;
 };
 
 }  // namespace game::frontend

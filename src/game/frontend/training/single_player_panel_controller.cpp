@@ -37,15 +37,17 @@ void SinglePlayerPanelController::OnStart() {
 
     auto& picker = Self().Find("Tray/Games/Content").Add<GamePicker>();
     picker.onTapped.Subscribe(this, LogPick);
-    Self().Find<Text>("Buttons/Random/Label").text = fmt::format("Random {}", GamePicker::NumRandomGame());
-    Self().Find<Button>("Buttons/Random").onClick.Subscribe(&picker, [&picker] {
+    auto& randomButton = Self().Find<Button>("Buttons/Random");
+    randomButton.Self().Find<Text>("Label").text = fmt::format("Random {}", GamePicker::NumRandomGame());
+    randomButton.onClick.Subscribe(&picker, [&picker] {
         CoreAnalytic::LogEvent("random_click");
         picker.ChooseRandomGame();
     });
 
-    Self().Find<Text>("Buttons/Create/Cost/Amount").text =
+    auto& createRoomButton = Self().Find<Button>("Buttons/Create");
+    createRoomButton.Self().Find<Text>("Cost/Amount").text =
         fmt::format("x{}", StaminaConfigData::Current().singlePlayerGameStaminaCost);
-    Self().Find<Button>("Buttons/Create").onClick.Subscribe(this, OnCreateRoomButtonClick);
+    createRoomButton.onClick.Subscribe(this, OnCreateRoomButtonClick);
 }
 
 void SinglePlayerPanelController::OnCreateRoomButtonClick() {

@@ -44,6 +44,7 @@ TEST_F(Home, ANewPlayerIsNamedOnceAndTheBarFollowsTheRecords) {
     FindComponent<RenamePopup>()->nameInputField->text = "Pip";
     Tap("#Confirm");
     EXPECT_TRUE(Shows("Pip"));
+    EXPECT_TRUE(Shows(std::to_string(Player().GetCurrCoin())));
 }
 
 TEST_F(Home, SaysOnceWhyThePlayerIsBack) {
@@ -82,6 +83,7 @@ TEST_F(Home, OnePressOfBackHasOneEffect) {
 TEST_F(Home, TheGateNamesTheFirstThingInTheWay) {
     const char* maintenance = "Server is maintaining, please try again later!";
     const std::pair<std::function<void()>, const char*> obstacles[] = {
+        {[] { Player().SetCurrStamina(1); }, "Not Enough Energy"},
         {[] { RemoteConfigSDK::Data().min_version_support = "9.0.0"; }, maintenance},
         {[] { RemoteConfigSDK::Data() = {}, RemoteConfigSDK::Data().is_maintaing = true; }, maintenance},
         {[] { Application::Instance().reachability = Reachability::NotReachable; }, "Network connection not found!!"},
