@@ -12,13 +12,13 @@ namespace game::data {
 struct StaminaConfigData {
     static StaminaConfigData Current();
 
-    int maxPlayerStamina = 20;
-    int staminaRestoreInterval = 600;  // seconds
-    int multiplayerGameStaminaCost = 2;
-    int singlePlayerGameStaminaCost = 1;
-    int adsStaminaRestore = 2;
-    int staminaRefillRate = 20;
-    int startingStamina = 20;
+    int maxPlayerStamina = 0;
+    int staminaRestoreInterval = 0;  // seconds
+    int multiplayerGameStaminaCost = 0;
+    int singlePlayerGameStaminaCost = 0;
+    int adsStaminaRestore = 0;
+    int staminaRefillRate = 0;
+    int startingStamina = 0;
 };
 BOOST_DESCRIBE_STRUCT(StaminaConfigData, (),
                       (maxPlayerStamina, staminaRestoreInterval, multiplayerGameStaminaCost,
