@@ -18,7 +18,8 @@ void MenuCharacterCustomizeController::ChooseCharacter() const {
 }
 
 void MenuCharacterCustomizeController::ChooseSkinFromTemporary() const {
-    ToggleAvatar(TemporaryCostumeData::Instance().skinId);
+    const std::string& triedOn = TemporaryCostumeData::Instance().skinId;
+    triedOn.empty() ? ChooseCharacter() : ToggleAvatar(triedOn);
 }
 
 }  // namespace game::meta
