@@ -7,11 +7,6 @@
 #include "platform/engine/utf8.h"
 #include "platform/ui/screen_fixture.h"
 
-// The graphics driver is unloaded with the window, and what its globals held then looks like a leak.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>";
-}
-
 namespace platform::device {
 namespace {
 
