@@ -1,0 +1,58 @@
+#include "game/frontend/rooms/create_room_panel_controller.h"
+
+#include "game/data/account/firebase_player.h"
+#include "game/data/cloud/room_database.h"
+#include "game/frontend/home/online_gate.h"
+#include "game/frontend/popups/buffer_zone_helper.h"
+#include "game/frontend/training/game_picker.h"
+#include "game/room/sequence/mini_game_manager.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "platform/ui/graphics.h"
+
+namespace game::frontend {
+namespace {
+
+// The buttons stand for two seats and up.
+int SeatsOf(const Object& button) {
+    return button.SiblingIndex() + 2;
+}
+
+}  // namespace
+
+void CreateRoomPanelController::OnEnable() {
+    BufferZoneHelper::Instance()->ActiveCreateRoomBg();
+}
+
+void CreateRoomPanelController::OnStart() {
+    BaseMainMenuUIController::OnStart();
+    backButton->onClick.Subscribe(this, [] { CoreAnalytic::LogEvent("create_game_quit_click"); });
+    form = RoomForm(Self().Find("Sheet/Form"));
+    form.Reset();
+    for (Object& button : Self().Find("Sheet/Seats").Children()) {
+        button.Require<Button>().onClick.Subscribe(this,
+                                                   [this, seats = SeatsOf(button)] { SetNumberOfPlayerButton(seats); });
+    }
+    SetNumberOfPlayerButton(VadedNetworkManager::kMostSeats);
+    Self().Find("Tray/Games/Content").Add<GamePicker>(listGameSelected);
+    Self().Find<Button>("Create").onClick.Subscribe(this, &CreateRoomPanelController::OnCreateRoomButtonClick);
+}
+
+void CreateRoomPanelController::SetNumberOfPlayerButton(int seats) {
+    numberOfPlayer = seats;
+    for (Object& button : Self().Find("Sheet/Seats").Children()) {
+        button.Require<Box>().tone = SeatsOf(button) <= seats ? "green" : "grey";
+    }
+}
+
+void CreateRoomPanelController::OnCreateRoomButtonClick() const {
+    if (!RequireNetwork() || !RequireOpenServers()) return;
+    if (listGameSelected.empty()) return GamePicker::ShowBriefNotice("Room need  to choose at least 1 game");
+    GameContainer room = form.Draft();
+    room.roomCode = RoomDatabase::GenerateRoomId();
+    room.maxPlayers = numberOfPlayer;
+    room.hostCostumeJson = FirebasePlayer::Instance().playerData->playerSelectedSkin;
+    room.gameString = MiniGameManager::GetGameString(listGameSelected);
+    if (RequestRoom(room)) CoreAnalytic::LogEvent("create_room_click", InduceDataForCreateRoomEvent(room));
+}
+
+}  // namespace game::frontend

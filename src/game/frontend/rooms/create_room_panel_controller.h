@@ -1,0 +1,24 @@
+// Makes a room with a chosen number of seats and a chosen series, on a device whose setting isEnableChooseGame is on.
+#pragma once
+
+#include "game/frontend/home/ui_sequence_controller.h"
+#include "game/frontend/rooms/room_form.h"
+
+namespace game::frontend {
+
+// It goes on an object made from "rooms/create_panel".
+class CreateRoomPanelController : public BaseMainMenuUIController {
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void SetNumberOfPlayerButton(int seats);
+    void OnCreateRoomButtonClick() const;
+
+    RoomForm form;
+    int numberOfPlayer = 0;
+    std::vector<std::string> listGameSelected;  // scenes, in the order chosen
+};
+
+}  // namespace game::frontend
