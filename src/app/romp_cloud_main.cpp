@@ -23,24 +23,45 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--settings", options.settings, "A settings file, laid over the defaults");
 }
 
-backend::ServerSettings ReadSettings(const Options& options) try {
-    auto settings = platform::Settings::Load(options.settings).Section<backend::ServerSettings>("backend");
+backend::ServerSettings ReadServer(const platform::Settings& file, const Options& options) {
+    auto settings = file.Section<backend::ServerSettings>("backend");
     settings.port = options.port.value_or(settings.port);
     settings.address = options.address.value_or(settings.address);
     if (settings.certificate.empty() != settings.privateKey.empty()) {
         throw std::invalid_argument("the settings \"certificate\" and \"privateKey\" go together");
     }
     return settings;
+}
+
+backend::FleetOptions ReadFleet(const platform::Settings& file, const Options& options) {
+    backend::FleetOptions fleet{.settings = file.Section<backend::FleetSettings>("fleet"),
+                                .names = file.Section<platform::cloud::GameSessionSettings>("gameSessions"),
+                                .launcher = platform::Launcher::OfTheSystem(),
+                                .warmFromStart = file.Section<platform::Json>("hosting")["currServer"] == "GAMELIFT"};
+    if (fleet.settings.warmProcesses < 1 || fleet.settings.maxProcesses < 0) {
+        throw std::invalid_argument("\"warmProcesses\" must be at least 1, and \"maxProcesses\" at least 0");
+    }
+    fleet.settings.program = platform::ProgramFolder() / fleet.settings.program;
+    if (!options.settings.empty()) fleet.arguments = {"--settings", options.settings};
+    return fleet;
+}
+
+std::pair<backend::ServerSettings, backend::FleetOptions> ReadSettings(const Options& options) try {
+    const auto file = platform::Settings::Load(options.settings);
+    return {ReadServer(file, options), ReadFleet(file, options)};
 } catch (const std::exception& error) {
     throw app::UsageError(error.what());
 }
 
 int Serve(const Options& options) {
     backend::RaiseDescriptorLimit();
-    backend::Server server(ReadSettings(options), options.data);
+    auto [settings, fleet] = ReadSettings(options);
+    backend::Server server(settings, options.data);
     fmt::print("romp-cloud listens on {}\n", server.Address().ToString());
     std::fflush(stdout);
-    server.Run();
+    fleet.arguments.insert(fleet.arguments.end(),
+                           {"--cloud", server.LocalAddress().ToString(), "--address", settings.address});
+    server.Run(std::move(fleet));
     return 0;
 }
 
@@ -48,7 +69,7 @@ int Serve(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    return app::RunProgram({"romp-cloud", "Romp's back-end: accounts, database, configuration, analytics and packs.",
+    return app::RunProgram({"romp-cloud", "Romp's back-end: accounts, database, configuration, analytics, packs and game sessions.",
                             [&](CLI::App& parser) { AddOptions(parser, options); }, [&] { return Serve(options); }},
                            argc, argv);
 }

@@ -12,10 +12,10 @@ int main(int argc, char** argv) {
         StartRoomServices(app::MiniGames());
         BuildSetup::Instance().SetupServerBuild();
         const auto manager = VadedNetworkManager::Instance();
-        return fmt::format("{}:{}", manager->listenAddress, manager->port);
+        return NetworkServer::Active() ? fmt::format("{}:{}", manager->listenAddress, manager->port) : "";
     };
     return app::RunGameServer({.name = "romp-room",
-                               .description = "The server of one of Romp's rooms. romp-master starts it.",
+                               .description = "The server of one of Romp's rooms. romp-master or romp-cloud starts it.",
                                .catalogue = [] { return app::MakeCatalogue(); },
                                .start = start},
                               argc, argv);

@@ -6,6 +6,7 @@
 
 #include "backend/accounts/auth_service.h"
 #include "backend/analytics_service.h"
+#include "backend/sessions/game_session_service.h"
 #include "backend/site.h"
 #include "backend/store/sqlite_store.h"
 
@@ -32,6 +33,8 @@ struct Backend {
     AccountService accounts{hub, options.hashCost};
     AuthService auth{hub, accounts, database};
     AnalyticsService analytics{hub};
+    // Its processes must be told where the back-end listens, so whoever serves it adds this, and ticks it.
+    std::optional<GameSessionService> gameSessions;
 };
 
 }  // namespace backend

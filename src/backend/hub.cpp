@@ -31,6 +31,10 @@ void Hub::HandleSlowly(std::string method, SlowHandler handler) {
     slowHandlers.emplace(std::move(method), std::move(handler));
 }
 
+void Hub::HandleLater(std::string method, LateHandler handler) {
+    lateHandlers.emplace(std::move(method), std::move(handler));
+}
+
 void Hub::Push(SessionId session, std::string topic, Json data) {
     Hold(session, {.topic = std::move(topic), .value = std::move(data)});
 }
@@ -77,6 +81,8 @@ void Hub::Dispatch(SessionId session, RequestFrame request) {
         Hold(session, {.id = request.id, .value = handler->second(call)});
     } else if (const auto slow = slowHandlers.find(request.method); slow != slowHandlers.end()) {
         StartJob(slow->second, call, request.id);
+    } else if (const auto late = lateHandlers.find(request.method); late != lateHandlers.end()) {
+        late->second(call, [this, session, id = request.id](Json value) { Hold(session, {.id = id, .value = value}); });
     } else {
         throw Failure(ErrorCode::NotFound, "The server has no such method.");
     }

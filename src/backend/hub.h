@@ -53,10 +53,15 @@ public:
     };
     using SlowHandler = std::function<Job(const Call&)>;
 
+    // For an answer that waits for something else to happen. Unless it throws, it calls `reply` once, now or later.
+    using Reply = std::function<void(Json)>;
+    using LateHandler = std::function<void(const Call&, Reply reply)>;
+
     Hub(Store& store, std::shared_ptr<const Clock> clock);
 
     void Handle(std::string method, Handler handler);
     void HandleSlowly(std::string method, SlowHandler handler);
+    void HandleLater(std::string method, LateHandler handler);
     void Push(SessionId session, std::string topic, Json data);
     Event<SessionId> onSessionClosed;
 
@@ -92,6 +97,7 @@ private:
 
     std::map<std::string, Handler> handlers;
     std::map<std::string, SlowHandler> slowHandlers;
+    std::map<std::string, LateHandler> lateHandlers;
     std::unordered_map<SessionId, Session> sessions;
     std::vector<Held> held;
     std::size_t settled = 0;  // how many of `held` rest on no uncommitted change

@@ -12,6 +12,7 @@ SimulatedServer::SimulatedServer(BackendOptions options, std::uint16_t port) : b
     transport.onServerDisconnected.Subscribe(this, &SimulatedServer::OnDisconnected);
     transport.Listen(port, net::kAnyAddress);
     net::Network::Instance().beforeFlush.Subscribe(this, [this] {
+        if (backend.gameSessions) backend.gameSessions->Tick();
         SendAnswers();
         SendDownloads();
     });

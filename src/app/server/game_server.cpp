@@ -111,7 +111,8 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
     const Runtime::Scope scope(runtime);
     runtime.Provide<Settings>(std::move(settings));
     try {
-        fmt::print("{} listens on {}\n", server.name, server.start());
+        const std::string address = server.start();
+        if (!address.empty()) fmt::print("{} listens on {}\n", server.name, address);
     } catch (const std::invalid_argument& error) {
         throw UsageError(error.what());
     }

@@ -14,7 +14,8 @@ struct GameServer {
     int frameRate = 60;
     bool ownsDataFolder = false;  // room servers would collide in it
     std::function<std::shared_ptr<const platform::Catalogue>()> catalogue;
-    // Runs on the new device, which has its settings, and says where it listens. An invalid_argument is bad usage.
+    // Runs on the new device, which has its settings, and says where it listens, if it does yet. An
+    // invalid_argument is bad usage.
     std::function<std::string()> start;
 };
 

@@ -8,6 +8,8 @@
 namespace backend {
 namespace {
 
+constexpr std::chrono::milliseconds kTick(100);
+
 BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
     if (std::filesystem::create_directories(dataFolder)) {
         std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
@@ -42,6 +44,20 @@ Server::Server(const ServerSettings& settings, const std::filesystem::path& data
 Server::~Server() {
     hubThread.Stop();
     for (Worker& thread : slowThreads) thread.Stop();
+}
+
+Endpoint Server::LocalAddress() const {
+    return {HostOfListener(address.host), address.port, address.fingerprint};
+}
+
+void Server::Run(FleetOptions fleet) {
+    backend.gameSessions.emplace(backend.hub, std::move(fleet));
+    const std::jthread ticker([this](std::stop_token stop) {
+        for (; !stop.stop_requested(); std::this_thread::sleep_for(kTick)) {
+            hubThread.Post([this] { backend.gameSessions->Tick(); });
+        }
+    });
+    web.Run();
 }
 
 WebServer::Handlers Server::MakeHandlers() {

@@ -36,8 +36,10 @@ public:
 
     // Where it listens, with the fingerprint for clients to pin when it uses TLS.
     const Endpoint& Address() const { return address; }
-    // Serves until the process is asked to end.
-    void Run() { web.Run(); }
+    // Where the processes of its own machine reach it.
+    Endpoint LocalAddress() const;
+    // Serves, with that fleet, until the process is asked to end.
+    void Run(FleetOptions fleet);
 
 private:
     WebServer::Handlers MakeHandlers();

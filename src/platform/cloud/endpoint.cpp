@@ -60,4 +60,9 @@ bool Endpoint::UsesTls() const {
     return !fingerprint.empty() || !net::IsLoopback(host);
 }
 
+std::string HostOfListener(const std::string& address) {
+    if (address == "::") return "::1";
+    return address == net::kAnyAddress ? std::string(net::kLoopback) : address;
+}
+
 }  // namespace platform::cloud

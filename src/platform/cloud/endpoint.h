@@ -28,4 +28,7 @@ struct Endpoint {
 };
 BOOST_DESCRIBE_STRUCT(Endpoint, (), (host, port, fingerprint))
 
+// The host by which a machine reaches what listens on `address` there.
+std::string HostOfListener(const std::string& address);
+
 }  // namespace platform::cloud

@@ -73,6 +73,10 @@ Launcher& Launcher::Instance() {
     return launcher ? *launcher : device.Provide<Launcher, SystemLauncher>();
 }
 
+std::shared_ptr<Launcher> Launcher::OfTheSystem() {
+    return std::make_shared<SystemLauncher>();
+}
+
 std::filesystem::path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }

@@ -27,6 +27,9 @@ public:
     // The system's, unless the device was given another: a test's starts simulated devices.
     static Launcher& Instance();
 
+    // The system's, for a program that is no device.
+    static std::shared_ptr<Launcher> OfTheSystem();
+
     virtual ~Launcher() = default;
 
     // No shell reads the arguments, and the program inherits only the standard streams. Throws when it cannot start.

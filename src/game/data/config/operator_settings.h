@@ -24,17 +24,4 @@ struct PageSettings {
 };
 BOOST_DESCRIBE_STRUCT(PageSettings, (), (terms, privacy, store))
 
-struct GameSessionSettings {
-    static GameSessionSettings Current() { return Settings::Instance().Section<GameSessionSettings>("gameSessions"); }
-
-    std::string region;
-    std::string identityPool;
-    std::string fleetId;
-    std::string alias;
-    std::string testAlias;
-    std::string queueId;
-    std::string testQueueId;
-};
-BOOST_DESCRIBE_STRUCT(GameSessionSettings, (), (region, identityPool, fleetId, alias, testAlias, queueId, testQueueId))
-
 }  // namespace game::data

@@ -2,11 +2,12 @@
 
 #include "game/data/config/operator_settings.h"
 #include "game/data/records/scalar_conversion.h"
+#include "platform/cloud/protocol/game_sessions.h"
 
 namespace game::data {
 namespace {
 
-std::string WithFleet(const std::string& config, const GameSessionSettings& fleet, const std::string& queueId,
+std::string WithFleet(const std::string& config, const cloud::GameSessionSettings& fleet, const std::string& queueId,
                       const std::string& listedAlias) {
     Json json = Json::Parse(config);
     Json& client = json["clientConfig"];
@@ -28,7 +29,7 @@ RemoteConfigData::RemoteConfigData() {
     term_of_service = pages.terms;
     privacy_policy = pages.privacy;
 
-    const GameSessionSettings fleet = GameSessionSettings::Current();
+    const auto fleet = Settings::Instance().Section<cloud::GameSessionSettings>("gameSessions");
     gamelift_config_test = WithFleet(gamelift_config, fleet, fleet.testQueueId, fleet.testAlias);
     gamelift_config = WithFleet(gamelift_config, fleet, fleet.queueId, fleet.alias);
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "game/prelude.h"
+#include "platform/cloud/protocol/game_sessions.h"
 #include "platform/engine/describe.h"
 
 namespace game::hosting {
 
 // The cloud game session behind a room. Only its presence travels, so its description lists no field.
-struct GameSession {};
+struct GameSession : cloud::GameSession {};
 BOOST_DESCRIBE_STRUCT(GameSession, (), ())
 
 struct GameContainer {

@@ -1,5 +1,6 @@
 #include "game/hosting/setup/build_setup.h"
 
+#include "game/hosting/fleet/game_lift_server.h"
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/modules/chat.h"
 #include "game/hosting/modules/match_making.h"
@@ -83,17 +84,19 @@ void BuildSetup::SetupClientBuild() {
 }
 
 void BuildSetup::SetupServerBuild() {
-    if (!VantorArgs::Instance().IsProvided("-IsLocal")) {
-        throw std::invalid_argument("a room server needs -IsLocal, which its master gives it");
-    }
+    const bool isLocal = VantorArgs::Instance().IsProvided("-IsLocal");
+    const bool isUsingGameLift = VantorArgs::Instance().IsProvided("-UsingGamelift");
     auto& backEnds = DedicatedServerCommunicationManager::Instance();
     VadedNetworkManager::Instance()->onRoomStatus.Subscribe(
         &backEnds, &DedicatedServerCommunicationManager::UpdateRoomAdditionalData);
-    backEnds.SetDedicatedServer(DedicatedServerType::VANTOR, false);
-    Log::Info("On Local");
-    vantorClient = OpenRoomOfTheMaster().Self();
+    backEnds.SetDedicatedServer(isLocal ? DedicatedServerType::VANTOR : DedicatedServerType::GAMELIFT, false);
+    Log::Info("{}", isLocal ? "On Local" : "On gamelift fleet");
+    if (isLocal) vantorClient = OpenRoomOfTheMaster().Self();
     RemoteConfigForServer::Instance();
     AutoShutdownServer::Instance();
+    if (isLocal && !isUsingGameLift) return;
+    Log::Info("Enable gamelift server");
+    GameLiftServer::InstanceSafe()->Self().KeepAcrossScenes();
 }
 
 VantorServer& BuildSetup::SetupMasterServer() const {

@@ -14,6 +14,7 @@ public:
     // A phone reaches the room back-end of its settings.
     void SetupClientBuild();
     // After the room services. With -IsLocal the room of the command line is open when it returns, or it has thrown.
+    // Without, it waits for a game session of the cloud.
     void SetupServerBuild();
     // It is listening when this returns, or this has thrown.
     VantorServer& SetupMasterServer() const;

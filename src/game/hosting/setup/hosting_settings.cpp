@@ -1,7 +1,6 @@
 #include "game/hosting/setup/hosting_settings.h"
 
 #include "platform/cloud/endpoint.h"
-#include "platform/net/transport/network.h"
 
 namespace game::hosting {
 
@@ -10,8 +9,7 @@ std::string ServerHostConfig::HostForPhones() const {
 }
 
 std::string ServerHostConfig::HostOnThisMachine() const {
-    if (address == "::") return "::1";
-    return address == kAnyAddress ? std::string(kLoopback) : address;
+    return cloud::HostOfListener(address);
 }
 
 }  // namespace game::hosting

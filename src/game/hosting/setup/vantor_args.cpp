@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "platform/cloud/protocol/game_sessions.h"
+
 namespace game::hosting {
 namespace {
 
@@ -20,7 +22,7 @@ Kind KindOf(std::string_view argument) {
         {"-SceneName", Value},      {"-HostName", Value},       {"-HostCostumeJson", Value}, {"-RoomName", Value},
         {"-RoomCode", Secret},      {"-Password", Secret},      {"-MaxPlayers", Value},      {"-NumBot", Value},
         {"-GameString", Value},     {"-UsingGamelift", Switch}, {"-IsLocal", Switch},        {"-isProd", Switch},
-        {"-linux", Switch},         {"-batchmode", Switch},     {"-nographics", Switch},
+        {"-linux", Switch},         {"-batchmode", Switch},     {"-nographics", Switch}, {cloud::kProcessTokenFlag, Secret},
     };
     for (const auto& [flag, kind] : kFlags) {
         if (flag == argument) return kind;

@@ -1,6 +1,7 @@
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
 
 #include "game/core/foundation/string_utils.h"
+#include "game/hosting/fleet/game_lift_server_communicator.h"
 #include "game/hosting/phone/vantor_server_communicator.h"
 #include "game/hosting/setup/build_setup.h"
 #include "game/room/fake/fake_list_room_manager.h"
@@ -21,6 +22,7 @@ void HeadFor(const GameContainer& room) {
 
 DedicatedServerCommunicationManager::DedicatedServerCommunicationManager() {
     SetCommunicator(DedicatedServerType::VANTOR, std::make_unique<VanTorServerCommunicator>());
+    SetCommunicator(DedicatedServerType::GAMELIFT, std::make_unique<GameLiftServerCommunicator>());
     ConnectTimeCounterHelper::Instance().onGaveUp.Subscribe(this, [this] { ShowListRoom(true); });
 }
 

@@ -1,0 +1,131 @@
+#include "backend/sessions/game_session_service.h"
+
+namespace backend {
+namespace {
+
+// With the longest texts, this many still fit one answer.
+constexpr std::size_t kMostFound = kMaxReadSize / (2 * kMaxSessionText);
+constexpr std::size_t kLongestPlacementId = 64;
+
+using SortKey = std::int64_t (*)(const GameSession&);
+
+SortKey SortKeyOf(std::string_view expression) {
+    static constexpr std::pair<std::string_view, SortKey> kOrders[] = {
+        {"playerSessionCount ASC", [](const GameSession& session) { return std::int64_t{session.playerCount}; }},
+        {"playerSessionCount DESC", [](const GameSession& session) { return -std::int64_t{session.playerCount}; }},
+        {"creationTimeMillis ASC", [](const GameSession& session) { return session.creationTime; }},
+        {"creationTimeMillis DESC", [](const GameSession& session) { return -session.creationTime; }},
+    };
+    for (const auto& [name, key] : kOrders) {
+        if (name == expression) return key;
+    }
+    throw Failure(ErrorCode::Invalid, "Sessions cannot be sorted that way.");
+}
+
+// Measured as it travels, so that one session's escapes cannot make everybody's search too large.
+void RequireShort(const std::string& text, std::size_t limit = kMaxSessionText) {
+    if (Json(text).Dump().size() > limit) throw Failure(ErrorCode::TooLarge, "A text is too long.");
+}
+
+}  // namespace
+
+template <class Request>
+Request GameSessionService::FromPlayer(const Call& call) {
+    auto request = call.Arguments<Request>();
+    if (request.identityPool != options.names.identityPool) {
+        throw Failure(ErrorCode::Denied, "The server has no such identity pool.");
+    }
+    pool.KeepWarm();
+    return request;
+}
+
+GameSessionService::GameSessionService(Hub& hub, FleetOptions fleet) : hub(hub), options(std::move(fleet)) {
+    hub.Handle(method::kSearchSessions, std::bind_front(&GameSessionService::Search, this));
+    hub.Handle(method::kDescribeSession, std::bind_front(&GameSessionService::Describe, this));
+    hub.Handle(method::kUpdateSession, std::bind_front(&GameSessionService::Update, this));
+    hub.Handle(method::kDescribeInstances, std::bind_front(&GameSessionService::DescribeInstances, this));
+    hub.HandleLater(method::kStartPlacement, std::bind_front(&GameSessionService::StartPlacement, this));
+    hub.Handle(method::kDescribePlacement,
+               [this](const Call& call) { return ToJson(placements.Describe(FromPlayer<Lookup>(call).id, call.peer)); });
+    hub.Handle(method::kStopPlacement,
+               [this](const Call& call) { return ToJson(placements.Stop(FromPlayer<Lookup>(call).id, call.peer)); });
+    hub.Handle(method::kActivateSession, [this](const Call& call) {
+        placements.Activate(pool.Owner(call.Arguments<ProcessReport>().token));
+        return Json();
+    });
+}
+
+void GameSessionService::Tick() {
+    pool.Tick();
+    placements.Tick();
+}
+
+Json GameSessionService::Search(const Call& call) {
+    const auto search = FromPlayer<SessionSearch>(call);
+    if (search.aliasId != options.names.alias && search.aliasId != options.names.testAlias) {
+        throw Failure(ErrorCode::NotFound, "The server has no such alias.");
+    }
+    std::vector<GameSession> found;
+    for (const FleetProcess& each : pool.Processes()) {
+        if (each.state == ProcessState::Active && each.alias == search.aliasId) found.push_back(*each.session);
+    }
+    std::ranges::stable_sort(found, {}, SortKeyOf(search.sortExpression));
+    found.resize(std::min(found.size(), kMostFound));
+    return ToJson(found);
+}
+
+Json GameSessionService::Describe(const Call& call) {
+    const std::string id = FromPlayer<Lookup>(call).id;
+    for (const FleetProcess& each : pool.Processes()) {
+        if (each.session && each.session->id == id) return ToJson(*each.session);
+    }
+    throw Failure(ErrorCode::NotFound, "There is no such game session.");
+}
+
+Json GameSessionService::Update(const Call& call) {
+    const auto update = call.Arguments<SessionUpdate>();
+    FleetProcess& process = pool.Owner(update.token);
+    if (!process.session || process.session->id != update.sessionId) {
+        throw Failure(ErrorCode::Denied, "Only a session's own process may update it.");
+    }
+    RequireShort(update.name);
+    process.session->name = update.name;
+    process.session->maxPlayers = update.maxPlayers;
+    hub.Push(process.link, topic::kSessionUpdated, ToJson(*process.session));
+    return ToJson(*process.session);
+}
+
+void GameSessionService::StartPlacement(const Call& call, Hub::Reply reply) {
+    auto request = FromPlayer<PlacementRequest>(call);
+    const GameSessionSettings& names = options.names;
+    if (request.queueName != names.queueId && request.queueName != names.testQueueId) {
+        throw Failure(ErrorCode::NotFound, "The server has no such queue.");
+    }
+    if (request.maxPlayers < 1) throw Failure(ErrorCode::Invalid, "A session needs room for a player.");
+    RequireShort(request.placementId, kLongestPlacementId);
+    RequireShort(request.data);
+    RequireShort(request.privateData);
+    placementsByAddress.TakeUnlessLocal(call.peer);
+    const std::string& alias = request.queueName == names.queueId ? names.alias : names.testAlias;
+    placements.Start(std::move(request), alias, call.peer, std::move(reply));
+}
+
+Json GameSessionService::DescribeInstances(const Call& call) {
+    const auto query = call.Arguments<FleetQuery>();
+    wrongKeysByAddress.Take(call.peer);
+    // No key has an empty digest, so without the setting nobody is the operator.
+    if (Sha256(query.operatorKey) != options.settings.operatorKeySha256) {
+        throw Failure(ErrorCode::Denied, "That is not the operator's key.");
+    }
+    wrongKeysByAddress.GiveBack(call.peer);
+    if (query.fleetId != options.names.fleetId) throw Failure(ErrorCode::NotFound, "The server has no such fleet.");
+
+    std::vector<FleetInstance> instances;
+    for (const FleetProcess& each : pool.Processes()) {
+        instances.push_back({each.process->Id(), options.settings.publicAddress, each.port, each.state,
+                             each.session ? each.session->id : ""});
+    }
+    return ToJson(instances);
+}
+
+}  // namespace backend

@@ -1,0 +1,36 @@
+// Runs a server process for each game session, and lets clients find, place and describe sessions. They live in
+// memory, for as long as their processes. See docs/game-sessions.md.
+#pragma once
+
+#include "backend/rate_limiter.h"
+#include "backend/sessions/placement_queue.h"
+
+namespace backend {
+
+class GameSessionService {
+public:
+    GameSessionService(Hub& hub, FleetOptions options);
+
+    // Several times a second.
+    void Tick();
+
+private:
+    Json Search(const Call& call);
+    Json Describe(const Call& call);
+    Json Update(const Call& call);
+    void StartPlacement(const Call& call, Hub::Reply reply);
+    Json DescribeInstances(const Call& call);
+
+    // The arguments of a player's call, which must name the fleet's identity pool.
+    template <class Request>
+    Request FromPlayer(const Call& call);
+
+    Hub& hub;
+    const FleetOptions options;
+    ProcessPool pool{hub, options};
+    PlacementQueue placements{hub, pool, options.settings.publicAddress};
+    RateLimiter placementsByAddress{hub.clock, 5, 10};
+    RateLimiter wrongKeysByAddress{hub.clock, 5, 60};
+};
+
+}  // namespace backend

@@ -1,0 +1,32 @@
+// The players' side of the game-session service: finding sessions, and having new ones placed.
+#pragma once
+
+#include "platform/cloud/connection.h"
+#include "platform/cloud/protocol/game_sessions.h"
+
+namespace platform::cloud {
+
+class GameSessions {
+public:
+    // Throws std::invalid_argument when the pool is not one of that region.
+    GameSessions(const std::string& region, std::string identityPool);
+
+    // The host to connect to for a session's `ipAddress`.
+    static std::string HostOf(const std::string& ipAddress);
+
+    Answer<std::vector<GameSession>> Search(std::string aliasId, std::string sortExpression) const;
+    // NotFound once its process has ended.
+    Answer<GameSession> Describe(std::string sessionId) const;
+
+    // The answer waits up to a second for the placement to be fulfilled. The request's pool is filled in.
+    Answer<Placement> StartPlacement(PlacementRequest request) const;
+    Answer<Placement> DescribePlacement(std::string placementId) const;
+    Answer<Placement> StopPlacement(std::string placementId) const;
+
+    static Answer<std::vector<FleetInstance>> DescribeInstances(const FleetQuery& query);
+
+private:
+    std::string identityPool;
+};
+
+}  // namespace platform::cloud
