@@ -6,7 +6,7 @@
 
 namespace support {
 
-CloudProcess::CloudProcess(std::string_view settings) {
+CloudProcess::CloudProcess(std::string_view settings, std::string logFile) : logFile(std::move(logFile)) {
     data.Write("settings.json", settings);
     Restart();
 }
@@ -14,7 +14,7 @@ CloudProcess::CloudProcess(std::string_view settings) {
 void CloudProcess::Restart() {
     Kill();
     process.emplace("romp-cloud", std::vector<std::string>{"--port", std::to_string(address.port), "--data",
-                                                           data.Path(), "--settings", data.Path() / "settings.json"});
+                                                           data.Path(), "--settings", data.Path() / "settings.json"}, logFile);
     const std::optional<std::string> line = process->ReadLine();
     if (!line) throw std::runtime_error("romp-cloud did not start");
     address = cloud::Endpoint::Parse(line->substr(line->rfind(' ') + 1));

@@ -14,7 +14,8 @@ namespace support {
 // It listens on loopback, on a port that the system picks.
 class CloudProcess {
 public:
-    explicit CloudProcess(std::string_view settings = "{}");
+    // Without a `logFile` it logs to our standard error.
+    explicit CloudProcess(std::string_view settings = "{}", std::string logFile = {});
 
     // SIGKILL.
     void Kill() { process.reset(); }
@@ -27,6 +28,7 @@ public:
     TempFolder data;
 
 private:
+    std::string logFile;
     cloud::Endpoint address{.port = 0};
     std::optional<ChildProcess> process;
 };

@@ -71,7 +71,10 @@ Device& RoomGoers::AddPhone(std::string host, bool awaitBackEnd) {
         Service<PasswordNotices>();
     });
     const auto isReady = [] { return FirebasePlayer::Instance().IsLoaded() && BackEnds().CanConnectToServer(); };
-    if (awaitBackEnd) Await("a link to the back-end", [&] { return phone.Do(isReady); });
+    // The game sessions count as reachable once they have answered a search.
+    const auto isOnSessions = [] { return BackEnds().currServer == DedicatedServerType::GAMELIFT; };
+    const auto isLinked = [&] { return (!phone.Do(isOnSessions) || List(phone)) && phone.Do(isReady); };
+    if (awaitBackEnd) Await("a link to the back-end", isLinked);
     return phone;
 }
 

@@ -2,12 +2,26 @@
 
 #include <csignal>
 
+#include "platform/cloud/sockets/web_connector.h"
 #include "platform/engine/files.h"
 #include "platform/engine/json_mapping.h"
 
 namespace support {
 
-ServerProcesses::ServerProcesses(game::DedicatedServerType backEnd, int slots) : backEnd(backEnd) {
+namespace {
+
+constexpr char kOperatorKey[] = "the operator's key";
+
+std::string CloudSettings(int slots) {
+    const Json::Members fleet{{"maxProcesses", slots}, {"operatorKeySha256", cloud::Sha256(kOperatorKey)}};
+    return Json(Json::Members{{"fleet", fleet}}).Dump();
+}
+
+}  // namespace
+
+ServerProcesses::ServerProcesses(game::DedicatedServerType backEnd, int slots)
+    : backEnd(backEnd), cloud(CloudSettings(slots), folder.Path() / "log") {
+    if (backEnd == game::DedicatedServerType::GAMELIFT) return;
     folder.Write("settings.json", R"({"master": {"firstRoomPort": 0, "lastRoomPort": 0}})");
     master.emplace("romp-master",
                    std::vector<std::string>{"--port", "0", "--slots", std::to_string(slots), "--cloud",
@@ -20,8 +34,20 @@ ServerProcesses::ServerProcesses(game::DedicatedServerType backEnd, int slots) :
 
 ServerProcesses::~ServerProcesses() {
     // Stopped, it reaps nobody, so no id can pass to another process meanwhile.
-    master->Signal(SIGSTOP);
-    for (const int room : Rooms()) kill(room, SIGKILL);
+    Starter().Signal(SIGSTOP);
+    for (const int room : Starter().Children()) kill(room, SIGKILL);
+}
+
+std::vector<int> ServerProcesses::Rooms() {
+    std::vector<int> rooms = Starter().Children();
+    if (master) return rooms;
+    cloud::WebConnector connector;
+    const cloud::FleetQuery query{kOperatorKey, "fleet-romp"};
+    const Json fleet = BareClient(connector, cloud.Address()).Call(cloud::method::kDescribeInstances, ToJson(query));
+    for (const auto& instance : FromJson<std::vector<cloud::FleetInstance>>(fleet)) {
+        if (instance.sessionId.empty()) std::erase(rooms, instance.processId);
+    }
+    return rooms;
 }
 
 Json ServerProcesses::PhoneSettings() const {

@@ -15,13 +15,15 @@ public:
     // For RoomGoers.
     Json PhoneSettings() const;
     // The ids of the processes that hold a slot for a room.
-    std::vector<int> Rooms() const { return master->Children(); }
+    std::vector<int> Rooms();
     // What the rooms, and whatever starts them, have logged.
     std::string Log() const;
     // The rooms' standard output is its own.
     ChildProcess& Master() { return master.value(); }
 
 private:
+    ChildProcess& Starter() { return master ? *master : cloud.Process(); }
+
     game::DedicatedServerType backEnd;
     TempFolder folder;
     CloudProcess cloud;

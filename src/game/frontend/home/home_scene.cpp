@@ -5,6 +5,7 @@
 #include "game/frontend/loading/fade_helper.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
 #include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/frontend/rooms/room_screens.h"
 #include "game/frontend/sound/music.h"
 #include "game/frontend/training/single_player_panel_controller.h"
 #include "game/meta/costume/character_model.h"
@@ -41,6 +42,7 @@ void WirePanels(Object& panels) {
     sequence.mainPanel->Add<BaseZonePanel>();
     sequence.singlePlayerPanel = panels.Find("SinglePlayerPanel");
     sequence.singlePlayerPanel->Add<SinglePlayerPanelController>();
+    WireRoomScreens(sequence, panels, panels.Find("../RoomPopups"));
     for (Object& panel : panels.Children()) {
         if (panel.GetComponent<Group>()) panel.Add<FadeHelper>();
     }

@@ -56,9 +56,7 @@ void MainMenu::SetupUI() {
     singlePlayerButton.onClick.Subscribe(
         this, [] { OnButtonTrainingClick(CoreData::Instance().globalData.isEnableChooseGame); });
     modes.Find<Button>("PickGames").onClick.Subscribe(this, [] { OnButtonTrainingClick(true); });
-    auto& roomsButton = modes.Find<Button>("Multiplayer");
-    roomsButton.onClick.Subscribe(this, OnButtonCustomClick);
-    roomsButton.SetActive(static_cast<bool>(UISequenceController::Instance()->multiPlayerPanel));
+    modes.Find<Button>("Multiplayer").onClick.Subscribe(this, OnButtonCustomClick);
 
     panel->Require<BackHandler>().onBack.Subscribe(this, AskToQuit);
 }

@@ -8,7 +8,6 @@
 #include "platform/engine/application.h"
 
 namespace game::frontend {
-namespace {
 
 bool RequireOpenServers() {
     const RemoteConfigData& config = RemoteConfigSDK::Data();
@@ -19,17 +18,19 @@ bool RequireOpenServers() {
     return false;
 }
 
-}  // namespace
-
 bool RequireNetwork() {
     if (FirebaseSDK::Instance().CheckNetworkConnection()) return true;
     NotificationController::Instance()->ShowNetworkNotification();
     return false;
 }
 
-bool PassOnlineGate() {
+bool RequireOnlineStamina() {
     const int cost = StaminaConfigData::Current().multiplayerGameStaminaCost;
-    return RequireNetwork() && RequireOpenServers() && StaminaConfigDataHolder::Instance().CheckStamina(cost, true);
+    return StaminaConfigDataHolder::Instance().CheckStamina(cost, true);
+}
+
+bool PassOnlineGate() {
+    return RequireNetwork() && RequireOpenServers() && RequireOnlineStamina();
 }
 
 }  // namespace game::frontend

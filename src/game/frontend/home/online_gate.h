@@ -6,8 +6,12 @@
 namespace game::frontend {
 
 bool RequireNetwork();
+// They are not under maintenance, and take this version.
+bool RequireOpenServers();
+// The energy for an online series.
+bool RequireOnlineStamina();
 
-// A network, servers that take this version, and the energy for an online series.
+// All three.
 bool PassOnlineGate();
 
 }  // namespace game::frontend

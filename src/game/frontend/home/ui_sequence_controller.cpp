@@ -5,6 +5,7 @@
 #include "game/frontend/home/ui_shared_component_controller.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/frontend/rooms/multiplayer_panel_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 
@@ -51,7 +52,9 @@ void UISequenceController::RestoreLastPanel(const std::string& lastPanel) {
     const bool wasCreating = lastPanel.find("createroom") != std::string::npos;
     if (!wasCreating && lastPanel.find("multiplayer") == std::string::npos) return;
     ChangeTo(*multiPlayerPanel, UIState::Multiplayer);
-    if (wasCreating) ChangeTo(*createRoomPanel, UIState::NONE);
+    if (wasCreating) return ChangeTo(*createRoomPanel, UIState::NONE);
+    // The first list may still have the room that the player has just left.
+    Invoke(1, MultiplayerPanelController::RefreshRoomList);
 }
 
 void UISequenceController::ChangeTo(Object& panel, UIState state) {

@@ -14,7 +14,7 @@ public:
     Ref<Object> mainPanel;
     Ref<Object> singlePlayerPanel;
     // A player who left the scene from one of these comes back to it, so their names must contain "Multiplayer" and
-    // "CreateRoom". Without the first, the home panel has no button for rooms.
+    // "CreateRoom".
     Ref<Object> multiPlayerPanel;
     Ref<Object> createRoomPanel;
 
@@ -25,7 +25,7 @@ public:
     // Absent until the scene has started.
     const Ref<Object>& CurrentPanel() const { return current.panel; }
     bool IsAtHomeScreen() const { return mainPanel->IsActive(); }
-    bool IsAtListRoomPanel() const { return multiPlayerPanel && multiPlayerPanel->IsActive(); }
+    bool IsAtListRoomPanel() const { return multiPlayerPanel->IsActive(); }
 
 protected:
     void OnStart() override;

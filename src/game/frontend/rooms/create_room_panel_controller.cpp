@@ -4,7 +4,6 @@
 #include "game/data/cloud/room_database.h"
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
-#include "game/frontend/training/game_picker.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/graphics.h"
@@ -33,7 +32,7 @@ void CreateRoomPanelController::OnStart() {
                                                    [this, seats = SeatsOf(button)] { SetNumberOfPlayerButton(seats); });
     }
     SetNumberOfPlayerButton(VadedNetworkManager::kMostSeats);
-    Self().Find("Tray/Games/Content").Add<GamePicker>(listGameSelected);
+    picker = Self().Find("Tray/Games/Content").Add<GamePicker>(listGameSelected);
     Self().Find<Button>("Create").onClick.Subscribe(this, &CreateRoomPanelController::OnCreateRoomButtonClick);
 }
 
@@ -46,7 +45,7 @@ void CreateRoomPanelController::SetNumberOfPlayerButton(int seats) {
 
 void CreateRoomPanelController::OnCreateRoomButtonClick() const {
     if (!RequireNetwork() || !RequireOpenServers()) return;
-    if (listGameSelected.empty()) return GamePicker::ShowBriefNotice("Room need  to choose at least 1 game");
+    if (!picker->ValidateCreateRoomData("Room need  to choose at least 1 game")) return;
     GameContainer room = form.Draft();
     room.roomCode = RoomDatabase::GenerateRoomId();
     room.maxPlayers = numberOfPlayer;

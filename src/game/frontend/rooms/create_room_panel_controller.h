@@ -3,6 +3,7 @@
 
 #include "game/frontend/home/ui_sequence_controller.h"
 #include "game/frontend/rooms/room_form.h"
+#include "game/frontend/training/game_picker.h"
 
 namespace game::frontend {
 
@@ -17,6 +18,7 @@ private:
     void OnCreateRoomButtonClick() const;
 
     RoomForm form;
+    Ref<GamePicker> picker;
     int numberOfPlayer = 0;
     std::vector<std::string> listGameSelected;  // scenes, in the order chosen
 };

@@ -11,7 +11,7 @@ SmallPopupController& WireSmallPopup(Object& object) {
     auto& popup = object.Add<SmallPopupController>();
     popup.passwordInputComponent = object.Find("PasswordInput");
     popup.roomIsFullComponent = object.Find("RoomIsFull");
-    object.Find<Button>("RoomIsFull/Window/Buttons/Ok").onClick.Subscribe(&popup, [&popup] {
+    object.Find<Button>("RoomIsFull/ErrorPopup/Window/Buttons/Ok").onClick.Subscribe(&popup, [&popup] {
         popup.TurnRoomIsFull(false);
     });
     return popup;

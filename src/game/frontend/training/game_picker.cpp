@@ -18,14 +18,12 @@ void ShowBriefNotice(std::string text) {
         .Show();
 }
 
-// From 1; 0 for a game that is not picked.
-int PlaceOf(const Game& game) {
-    const auto& selected = MiniGameManager::Instance().ListGameSelected;
+}  // namespace
+
+int GamePicker::PlaceOf(const Game& game) const {
     const auto found = std::ranges::find(selected, game.gameScene);
     return found == selected.end() ? 0 : static_cast<int>(found - selected.begin()) + 1;
 }
-
-}  // namespace
 
 int GamePicker::NumRandomGame() {
     const auto config = ListGameRemoteConfig::Current();
@@ -33,9 +31,9 @@ int GamePicker::NumRandomGame() {
     return std::min({config.numGameRandom, config.max_game_a_round, inCatalogue});
 }
 
-bool GamePicker::ValidateCreateRoomData() {
-    if (!MiniGameManager::Instance().ListGameSelected.empty()) return true;
-    ShowBriefNotice("Room need to choose at least 1 game");
+bool GamePicker::ValidateCreateRoomData(std::string notice) const {
+    if (!selected.empty()) return true;
+    ShowBriefNotice(std::move(notice));
     return false;
 }
 
@@ -60,12 +58,11 @@ GameButtonController& GamePicker::AddCard(const Game& game) {
 }
 
 void GamePicker::GameButtonClick(const Game& game) const {
-    MiniGameManager& games = MiniGameManager::Instance();
     const int most = MiniGameManager::MaxGameARound();
     if (PlaceOf(game) > 0) {
-        games.RemoveGame(game);
-    } else if (std::ssize(games.ListGameSelected) < most) {
-        games.SelectGame(game);
+        RemoveGame(game);
+    } else if (std::ssize(selected) < most) {
+        SelectGame(game);
         onTapped(game);
     } else {
         ShowBriefNotice(fmt::format("You can only select maximize {} game!", most));
@@ -74,11 +71,10 @@ void GamePicker::GameButtonClick(const Game& game) const {
 }
 
 void GamePicker::ChooseRandomGame() const {
-    MiniGameManager& games = MiniGameManager::Instance();
     // Cleared first, so that a game that is drawn again is seen to be.
-    games.ListGameSelected.clear();
+    selected.clear();
     ShowSelection();
-    games.ListGameSelected = games.GetListGameForRoom(NumRandomGame());
+    selected = MiniGameManager::Instance().GetListGameForRoom(NumRandomGame());
     ShowSelection();
 }
 

@@ -35,7 +35,7 @@ void SinglePlayerPanelController::OnStart() {
     BaseMainMenuUIController::OnStart();
     backButton->onClick.Subscribe(this, [] { CoreAnalytic::LogEvent("training_quit_click"); });
 
-    auto& picker = Self().Find("Tray/Games/Content").Add<GamePicker>();
+    auto& picker = Self().Find("Tray/Games/Content").Add<GamePicker>(MiniGameManager::Instance().ListGameSelected);
     picker.onTapped.Subscribe(this, LogPick);
     auto& randomButton = Self().Find<Button>("Buttons/Random");
     randomButton.Self().Find<Text>("Label").text = fmt::format("Random {}", GamePicker::NumRandomGame());
@@ -47,13 +47,13 @@ void SinglePlayerPanelController::OnStart() {
     auto& createRoomButton = Self().Find<Button>("Buttons/Create");
     createRoomButton.Self().Find<Text>("Cost/Amount").text =
         fmt::format("x{}", StaminaConfigData::Current().singlePlayerGameStaminaCost);
-    createRoomButton.onClick.Subscribe(this, OnCreateRoomButtonClick);
+    createRoomButton.onClick.Subscribe(this, [&picker] { OnCreateRoomButtonClick(picker); });
 }
 
-void SinglePlayerPanelController::OnCreateRoomButtonClick() {
+void SinglePlayerPanelController::OnCreateRoomButtonClick(const GamePicker& picker) {
     CoreAnalytic::LogEvent("training_start_click");
     CoreAnalytic::LogEvent("training_game_create", InduceParamForTgStartEvent());
-    if (!GamePicker::ValidateCreateRoomData()) return;
+    if (!picker.ValidateCreateRoomData("Room need to choose at least 1 game")) return;
     VadedNetworkManager::Instance()->HostLocalRoom(MiniGameManager::Instance().ListGameSelected);
 }
 

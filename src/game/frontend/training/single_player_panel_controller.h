@@ -14,7 +14,7 @@ protected:
     void OnStart() override;
 
 private:
-    static void OnCreateRoomButtonClick();
+    static void OnCreateRoomButtonClick(const GamePicker& picker);
     static EventParameters InduceParamForTgStartEvent();
 };
 

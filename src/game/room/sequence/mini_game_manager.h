@@ -38,8 +38,6 @@ public:
                                               std::string hostName, int maxPlayers);
 
     // The scenes picked for the room that is being made.
-    void SelectGame(const Game& game) { ListGameSelected.push_back(game.gameScene); }
-    void RemoveGame(const Game& game) { std::erase(ListGameSelected, game.gameScene); }
     std::vector<std::string> ListGameSelected;
 
 private:

@@ -1,0 +1,261 @@
+// Rooms as game sessions: phones, the cloud's service and its pool of room servers, on the simulated network.
+
+#include <gmock/gmock.h>
+
+#include "backend/backend.h"
+#include "game/hosting/fleet/session_list.h"
+#include "game/hosting/setup/build_setup.h"
+#include "game/hosting/setup/vantor_args.h"
+#include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/room/room_services.h"
+#include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/room_additional_data.h"
+#include "platform/engine/settings.h"
+#include "support/room_goers.h"
+#include "support/simulated_launcher.h"
+#include "support/test_cloud.h"
+#include "support/tiny_game.h"
+
+namespace game::hosting {
+namespace {
+
+using cloud::ErrorCode;
+using testing::IsEmpty;
+using tools::Stage;
+namespace method = cloud::method;
+
+constexpr char kHost[] = "10.0.0.1";
+constexpr char kOperatorKey[] = "the operator's key";
+constexpr char kCannotCreate[] = "Can't connect to server!";
+const GameContainer kDen{.roomName = "Den", .roomCode = "ABCDEF", .maxPlayers = 3, .password = "sesame"};
+
+class Fleet : public testing::Test, public support::RoomGoers {
+protected:
+    Fleet()
+        : RoomGoers({.miniGames = {support::TinyGame()},
+                     .settings = Json::Parse(R"({"hosting": {"currServer": "GAMELIFT"}})")}) {
+        connectToCloud = [this](Device& device) { server.Connect(device); };
+    }
+
+    void OpenFleet(int maxProcesses = 5) {
+        server.Device().Do([&] {
+            names = Settings::Instance().Section<cloud::GameSessionSettings>("gameSessions");
+            const backend::FleetSettings settings{
+                .maxProcesses = maxProcesses, .program = "room", .operatorKeySha256 = cloud::Sha256(kOperatorKey)};
+            server.Backend().gameSessions.emplace(server.Backend().hub, backend::FleetOptions{settings, names, launcher});
+        });
+    }
+
+    Device& AddPhone() { return RoomGoers::AddPhone(fmt::format("10.0.1.{}", Devices().size())); }
+
+    Device& Open(Device& phone, const GameContainer& room) {
+        Create(phone, room);
+        AwaitSeated({&phone}, 1);
+        const auto serves = [](const Device* each) { return each->IsAlive() && each->Do(NetworkServer::Active); };
+        return **std::ranges::find_if(processes | std::views::reverse, serves);
+    }
+
+    cloud::Result<Json> Call(const Device& from, const char* name, const auto& arguments) {
+        const auto answer = from.Do([&] { return cloud::Connection::Instance().Call<Json>(name, ToJson(arguments)); });
+        Await(name, [&] { return answer.IsReady(); });
+        return answer.Result();
+    }
+
+    int Alive() const { return static_cast<int>(std::ranges::count_if(processes, &Device::IsAlive)); }
+    static std::string TokenOf(const Device& process) {
+        return process.Do([] { return VantorArgs::Instance().ExtractValue(cloud::kProcessTokenFlag); });
+    }
+
+    support::TestCloud server{*this, kHost};
+    cloud::GameSessionSettings names;
+    std::vector<Device*> processes;
+    std::function<void(Device&)> onProcessStart = [](Device&) {};
+    std::shared_ptr<support::SimulatedLauncher> launcher =
+        std::make_shared<support::SimulatedLauncher>(*this, kHost, [this](Device& process) {
+            processes.push_back(&process);
+            server.Connect(process);
+            Settings::Instance().Override(Json::Parse(R"({"master": {"address": "0.0.0.0"}})"), "the test");
+            onProcessStart(process);
+            StartRoomServices(options.miniGames);
+            BuildSetup::Instance().SetupServerBuild();
+        });
+};
+
+TEST_F(Fleet, ALockedRoomAdmitsByPasswordOrCodeAndShowsNeither) {
+    OpenFleet();
+    Device &ana = AddPhone(), &ben = AddPhone(), &cy = AddPhone();
+    EXPECT_THAT(List(ben), testing::Optional(IsEmpty()));
+    const double asked = Now();
+    const std::string token = TokenOf(Open(ana, kDen));
+    EXPECT_LT(Now() - asked, 1.5) << "a warm process needs no polling";
+
+    GameContainer card = AwaitListed(ben, "Den");
+    EXPECT_EQ(card.password, GameContainer::kLockedMarker);
+    EXPECT_EQ(card.currentPlayers, 1);
+    const std::string seen = Call(ben, method::kDescribeSession, cloud::Lookup{names.identityPool, card.uniqueId})->Dump();
+    EXPECT_THAT(seen, AllOf(testing::HasSubstr("Den"), Not(testing::ContainsRegex("sesame|ABCDEF"))));
+
+    Join(ben, card);
+    Await("the marker's refusal", [&] { return WrongPasswords(ben) == 1; });
+    card.password = "sesame";
+    Join(ben, card);
+    JoinByCode(cy, "ABCDEF");
+    AwaitSeated({&ana, &ben, &cy}, 3);
+    for (const Device& device : Devices()) {
+        EXPECT_EQ(device.Logged("sesame") + device.Logged("ABCDEF") + device.Logged(token), 0) << device.Name();
+    }
+}
+
+TEST_F(Fleet, ARoomIsHiddenWhileItPlaysAndItsSlotIsFreeAfterwards) {
+    OpenFleet(1);
+    Device &ana = AddPhone(), &ben = AddPhone(), &cy = AddPhone();
+    Device& room = Open(ana, {.roomName = "Yard", .maxPlayers = 6, .gameString = support::TinyGame().gameScene});
+    const GameContainer card = AwaitListed(ben, "Yard");
+    Join(ben, card);
+    AwaitSeated({&ana, &ben}, 2);
+
+    Create(cy, kDen);
+    Await("the notice", [&] { return Shows(cy, kCannotCreate); });
+    EXPECT_EQ(cy.Logged("Try "), 3);
+    EXPECT_EQ(cy.Logged("CANCELLED Stop request"), 1);
+
+    PressStart({&ana, &ben});
+    AwaitStage({&ana, &ben}, Stage::Match);
+    EXPECT_THAT(List(cy), testing::Optional(IsEmpty()));
+    Leave(ana);
+    Leave(ben);
+    Await("the room's end", [&] { return !room.IsAlive(); });
+    EXPECT_EQ(room.Logged("GAME SESSION TERMINATED"), 1);
+
+    Join(cy, card);
+    Await("the notice", [&] { return Shows(cy, "Can't join this room!"); });
+    Open(cy, kDen);
+    EXPECT_EQ(processes.size(), 2u) << "the stopped placement took no process";
+}
+
+TEST_F(Fleet, AProcessThatCannotGetItsPortIsPassedOver) {
+    Device& squatter = Add({.name = "squatter", .host = kHost});
+    OpenFleet();
+    Device& ana = AddPhone();
+    Await("a warm process", [&] { return processes[0]->Logged("ProcessReady success") == 1; });
+    const auto fleet = Call(ana, method::kDescribeInstances, cloud::FleetQuery{kOperatorKey, names.fleetId});
+    const std::uint16_t port = FromJson<std::vector<cloud::FleetInstance>>(*fleet).at(0).port;
+    squatter.Do([&] { Service<Transport>().Listen(port, kAnyAddress); });
+
+    EXPECT_NE(&Open(ana, kDen), processes[0]);
+    EXPECT_FALSE(processes[0]->IsAlive());
+}
+
+TEST_F(Fleet, AWarmProcessWaitsForGoodAndIsReplacedWhenItDiesHangsOrLosesTheCloud) {
+    OpenFleet();
+    Wait(60);
+    ASSERT_EQ(processes.size(), 1u);
+    const std::function<void(Device&)> mishaps[] = {&Device::Kill, &Device::Pause, &Device::PullCable};
+    for (const auto& mishap : mishaps) {
+        Device& victim = *processes.back();
+        mishap(victim);
+        Await("its successor", [&] { return !victim.IsAlive() && Alive() == 1; }, 60);
+        Wait(1);
+    }
+    EXPECT_EQ(processes.size(), 4u);
+    Open(AddPhone(), kDen);
+}
+
+TEST_F(Fleet, AProgramThatDoesNotStartIsTriedEverMoreSlowly) {
+    onProcessStart = [](Device&) { throw std::runtime_error("broken"); };
+    OpenFleet();
+    Wait(20);
+    EXPECT_THAT(processes.size(), testing::AllOf(testing::Gt(2u), testing::Lt(8u)));
+    onProcessStart = [](Device&) {};
+    Await("a process", [&] { return Alive() == 1; });
+}
+
+TEST_F(Fleet, AnImpossibleRoomIsNotOpened) {
+    OpenFleet();
+    Device& ana = AddPhone();
+    for (const GameContainer& room : {GameContainer{.maxPlayers = 7}, GameContainer{.maxPlayers = 4, .numBot = 4},
+                                      GameContainer{.roomName = std::string(5000, 'x'), .maxPlayers = 4}}) {
+        Create(ana, room);
+        Await("the notice", [&] { return Shows(ana, kCannotCreate); });
+    }
+    Open(ana, kDen);
+}
+
+TEST_F(Fleet, OnlyASessionsProcessUpdatesItAndOnlyTheOperatorSeesTheFleet) {
+    OpenFleet();
+    Device &ana = AddPhone(), &eve = AddPhone();
+    const Device& room = Open(ana, {.roomName = "Yard", .maxPlayers = 6, .numBot = 2});
+    const cloud::GameSession session = *AwaitListed(eve, "Yard").gameSession;
+    EXPECT_EQ(session.maxPlayers, 6 - RoomAdditionalData::ParseRoomAdditionalData(session.name)->numBot);
+
+    const std::string warmToken = TokenOf(*processes.back());
+    ASSERT_NE(warmToken, TokenOf(room));
+    for (const std::string& token : {std::string(), std::string("guess"), warmToken}) {
+        EXPECT_TRUE(Call(eve, method::kUpdateSession, cloud::SessionUpdate{token, session.id}).Is(ErrorCode::Denied));
+    }
+    for (const char* name :
+         {method::kProcessReady, method::kActivateSession, method::kReportHealth, method::kProcessEnding}) {
+        EXPECT_TRUE(Call(eve, name, cloud::ProcessReport{.port = 8000}).Is(ErrorCode::Denied)) << name;
+    }
+    EXPECT_TRUE(Call(eve, method::kDescribeInstances, cloud::FleetQuery{"", names.fleetId}).Is(ErrorCode::Denied));
+    EXPECT_TRUE(Call(eve, method::kDescribeSession, cloud::Lookup{"another", session.id}).Is(ErrorCode::Denied));
+
+    const cloud::PlacementRequest request{names.identityPool, names.testQueueId, "mine", 6};
+    EXPECT_TRUE(Call(ana, method::kStartPlacement, request)->Find("session"));
+    EXPECT_TRUE(Call(eve, method::kStopPlacement, cloud::Lookup{names.identityPool, "mine"}).Is(ErrorCode::NotFound));
+    const cloud::SessionSearch search{names.identityPool, names.alias, "creationTimeMillis ASC"};
+    EXPECT_EQ(Call(eve, method::kSearchSessions, search)->AsArray().size(), 1u) << "the test queue has its own alias";
+}
+
+TEST_F(Fleet, ARoomOutlastsABreakInItsLinkAndCatchesTheListUp) {
+    OpenFleet();
+    Device &ana = AddPhone(), &ben = AddPhone(), &cy = AddPhone();
+    Device& room = Open(ana, {.roomName = "Yard", .maxPlayers = 6});
+    const GameContainer card = AwaitListed(ben, "Yard");
+    room.Do([] { cloud::Connection::Instance().GoOffline(); });
+    Join(ben, card);
+    AwaitSeated({&ana, &ben}, 2);
+    room.Do([] { cloud::Connection::Instance().GoOnline(); });
+    Wait(50);
+    EXPECT_EQ(AwaitListed(cy, "Yard").currentPlayers, card.currentPlayers + 1);
+}
+
+TEST_F(Fleet, WithoutTheServiceEveryRequestEndsInAFailure) {
+    Device& ana = RoomGoers::AddPhone("10.0.1.1", false);
+    EXPECT_FALSE(List(ana)) << "before the configuration";
+    Wait(2);
+    EXPECT_FALSE(List(ana));
+    EXPECT_FALSE(ana.Do([] { return DedicatedServerCommunicationManager::Instance().CanConnectToServer(); }));
+    Create(ana, kDen);
+    Await("the notice", [&] { return Shows(ana, kCannotCreate); });
+    Join(ana, kDen);
+    Await("the notice", [&] { return Shows(ana, "Can't join this room!"); });
+}
+
+TEST(SessionList, LeavesOutWhatCannotBeJoinedOrRead) {
+    const support::TestDevice device;
+    const std::int64_t tenHoursAgo = cloud::UnixMilliseconds(Time::Utc() - std::chrono::hours(10));
+    const cloud::GameSession good{.id = "good",
+                                  .name = RoomAdditionalData{2, 3, "", "101", "Waiting"}.ConvertToString(),
+                                  .status = cloud::SessionStatus::ACTIVE,
+                                  .creationTime = tenHoursAgo,
+                                  .port = 7800,
+                                  .data = R"({"hostName": "Ana", "isFakeRoom": true})"};
+    std::vector<cloud::GameSession> sessions(7, good);
+    --sessions[0].creationTime;
+    sessions[1].status = cloud::SessionStatus::TERMINATING;
+    sessions[2].name = "no status";
+    sessions[3].name = RoomAdditionalData{.roomStatus = "Playing"}.ConvertToString();
+    sessions[4].data = "{";
+    sessions[5].data = R"({"maxPlayers": "many"})";
+
+    const std::vector<GameContainer> rooms = RoomsOf(sessions);
+    ASSERT_EQ(rooms.size(), 1u);
+    const GameContainer& room = rooms[0];
+    EXPECT_EQ(std::tie(room.uniqueId, room.hostName, room.hostCostumeJson, room.currentPlayers, room.networkPort),
+              std::tuple("good", "Ana", "101", 5, 7800));
+    EXPECT_FALSE(room.isFakeRoom);
+}
+
+}  // namespace
+}  // namespace game::hosting
