@@ -69,7 +69,8 @@ int Serve(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    return app::RunProgram({"romp-cloud", "Romp's back-end: accounts, database, configuration, analytics, packs and game sessions.",
-                            [&](CLI::App& parser) { AddOptions(parser, options); }, [&] { return Serve(options); }},
-                           argc, argv);
+    return app::RunProgram(
+        {"romp-cloud", "Romp's back-end: accounts, database, configuration, analytics, packs and game sessions.",
+         [&](CLI::App& parser) { AddOptions(parser, options); }, [&] { return Serve(options); }},
+        argc, argv);
 }

@@ -13,8 +13,10 @@ CloudProcess::CloudProcess(std::string_view settings, std::string logFile) : log
 
 void CloudProcess::Restart() {
     Kill();
-    process.emplace("romp-cloud", std::vector<std::string>{"--port", std::to_string(address.port), "--data",
-                                                           data.Path(), "--settings", data.Path() / "settings.json"}, logFile);
+    process.emplace("romp-cloud",
+                    std::vector<std::string>{"--port", std::to_string(address.port), "--data", data.Path(),
+                                             "--settings", data.Path() / "settings.json"},
+                    logFile);
     const std::optional<std::string> line = process->ReadLine();
     if (!line) throw std::runtime_error("romp-cloud did not start");
     address = cloud::Endpoint::Parse(line->substr(line->rfind(' ') + 1));

@@ -45,8 +45,9 @@ GameSessionService::GameSessionService(Hub& hub, FleetOptions fleet) : hub(hub),
     hub.Handle(method::kUpdateSession, std::bind_front(&GameSessionService::Update, this));
     hub.Handle(method::kDescribeInstances, std::bind_front(&GameSessionService::DescribeInstances, this));
     hub.HandleLater(method::kStartPlacement, std::bind_front(&GameSessionService::StartPlacement, this));
-    hub.Handle(method::kDescribePlacement,
-               [this](const Call& call) { return ToJson(placements.Describe(FromPlayer<Lookup>(call).id, call.peer)); });
+    hub.Handle(method::kDescribePlacement, [this](const Call& call) {
+        return ToJson(placements.Describe(FromPlayer<Lookup>(call).id, call.peer));
+    });
     hub.Handle(method::kStopPlacement,
                [this](const Call& call) { return ToJson(placements.Stop(FromPlayer<Lookup>(call).id, call.peer)); });
     hub.Handle(method::kActivateSession, [this](const Call& call) {

@@ -23,7 +23,8 @@ PlacementQueue::PlacementQueue(Hub& hub, ProcessPool& pool, std::string publicAd
 
 void PlacementQueue::Start(PlacementRequest request, std::string alias, std::string requester, Hub::Reply reply) {
     if (entries.size() >= kMostEntries) throw Failure(ErrorCode::Throttled, "The server is busy. Please try again.");
-    if (std::ranges::any_of(entries, [&](const Entry& each) { return each.request.placementId == request.placementId; })) {
+    if (std::ranges::any_of(entries,
+                            [&](const Entry& each) { return each.request.placementId == request.placementId; })) {
         throw Failure(ErrorCode::AlreadyExists, "There is such a placement already.");
     }
     entries.push_back({std::move(request), std::move(alias), std::move(requester), hub.clock->Now(), std::move(reply)});
@@ -37,11 +38,11 @@ PlacementQueue::Entry& PlacementQueue::Find(const std::string& placementId, cons
     throw Failure(ErrorCode::NotFound, "There is no such placement.");
 }
 
-Placement PlacementQueue::Describe(const std::string& placementId, const std::string& requester) {
+SessionPlacement PlacementQueue::Describe(const std::string& placementId, const std::string& requester) {
     return Find(placementId, requester).placement;
 }
 
-Placement PlacementQueue::Stop(const std::string& placementId, const std::string& requester) {
+SessionPlacement PlacementQueue::Stop(const std::string& placementId, const std::string& requester) {
     Entry& entry = Find(placementId, requester);
     if (entry.IsPending()) Settle(entry, PlacementStatus::CANCELLED);
     return entry.placement;

@@ -12,8 +12,8 @@ public:
     // `reply` gets the placement as soon as it is settled, or after a second as it then is.
     void Start(PlacementRequest request, std::string alias, std::string requester, Hub::Reply reply);
     // Only the address that asked for a placement knows of it.
-    Placement Describe(const std::string& placementId, const std::string& requester);
-    Placement Stop(const std::string& placementId, const std::string& requester);
+    SessionPlacement Describe(const std::string& placementId, const std::string& requester);
+    SessionPlacement Stop(const std::string& placementId, const std::string& requester);
 
     // The process's port listens.
     void Activate(FleetProcess& process);
@@ -28,7 +28,7 @@ private:
         std::string requester;
         double since = 0;
         Hub::Reply reply;  // until it is answered
-        Placement placement;
+        SessionPlacement placement;
         FleetProcess* candidate = nullptr;  // the one that is opening its session
         int attempts = 0;
     };

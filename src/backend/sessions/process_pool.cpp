@@ -93,17 +93,22 @@ void ProcessPool::OnLinkClosed(SessionId link) {
 
 void ProcessPool::Tick() {
     for (FleetProcess& each : processes) Watch(each);
-    std::erase_if(processes, [](const FleetProcess& each) { return each.state == Ending && each.process->HasExited(); });
+    std::erase_if(processes,
+                  [](const FleetProcess& each) { return each.state == Ending && each.process->HasExited(); });
     Replenish();
 }
 
 void ProcessPool::Watch(FleetProcess& process) {
     if (process.process->HasExited()) return Enter(process, Ending);
     const double age = Now() - process.stateSince;
-    if (process.state == Warm || process.state == Active) CheckHealth(process);
-    else if (process.state == Starting && age > kStartLimit) Terminate(process, "it never got ready");
-    else if (process.state == Activating && age > kActivationLimit) Terminate(process, "it never opened its session");
-    else if (process.state == Ending && age > kEndLimit) process.process->Kill();
+    if (process.state == Warm || process.state == Active)
+        CheckHealth(process);
+    else if (process.state == Starting && age > kStartLimit)
+        Terminate(process, "it never got ready");
+    else if (process.state == Activating && age > kActivationLimit)
+        Terminate(process, "it never opened its session");
+    else if (process.state == Ending && age > kEndLimit)
+        process.process->Kill();
 }
 
 void ProcessPool::CheckHealth(FleetProcess& process) {

@@ -28,17 +28,17 @@ Answer<GameSession> GameSessions::Describe(std::string sessionId) const {
     return Ask<GameSession>(method::kDescribeSession, Lookup{identityPool, std::move(sessionId)});
 }
 
-Answer<Placement> GameSessions::StartPlacement(PlacementRequest request) const {
+Answer<SessionPlacement> GameSessions::StartPlacement(PlacementRequest request) const {
     request.identityPool = identityPool;
-    return Ask<Placement>(method::kStartPlacement, request);
+    return Ask<SessionPlacement>(method::kStartPlacement, request);
 }
 
-Answer<Placement> GameSessions::DescribePlacement(std::string placementId) const {
-    return Ask<Placement>(method::kDescribePlacement, Lookup{identityPool, std::move(placementId)});
+Answer<SessionPlacement> GameSessions::DescribePlacement(std::string placementId) const {
+    return Ask<SessionPlacement>(method::kDescribePlacement, Lookup{identityPool, std::move(placementId)});
 }
 
-Answer<Placement> GameSessions::StopPlacement(std::string placementId) const {
-    return Ask<Placement>(method::kStopPlacement, Lookup{identityPool, std::move(placementId)});
+Answer<SessionPlacement> GameSessions::StopPlacement(std::string placementId) const {
+    return Ask<SessionPlacement>(method::kStopPlacement, Lookup{identityPool, std::move(placementId)});
 }
 
 Answer<std::vector<FleetInstance>> GameSessions::DescribeInstances(const FleetQuery& query) {

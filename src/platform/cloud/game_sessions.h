@@ -19,9 +19,9 @@ public:
     Answer<GameSession> Describe(std::string sessionId) const;
 
     // The answer waits up to a second for the placement to be fulfilled. The request's pool is filled in.
-    Answer<Placement> StartPlacement(PlacementRequest request) const;
-    Answer<Placement> DescribePlacement(std::string placementId) const;
-    Answer<Placement> StopPlacement(std::string placementId) const;
+    Answer<SessionPlacement> StartPlacement(PlacementRequest request) const;
+    Answer<SessionPlacement> DescribePlacement(std::string placementId) const;
+    Answer<SessionPlacement> StopPlacement(std::string placementId) const;
 
     static Answer<std::vector<FleetInstance>> DescribeInstances(const FleetQuery& query);
 

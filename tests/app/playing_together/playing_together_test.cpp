@@ -64,7 +64,8 @@ TEST_P(PlayingTogether, ThreeFriendsPlayInALockedRoomAndLeaveItsSlotFree) {
     EXPECT_THAT(servers.Log(), testing::AllOf(HasSubstr("Den"), Not(HasSubstr("open ")), Not(HasSubstr("Exception"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, PlayingTogether, testing::Values(DedicatedServerType::VANTOR, DedicatedServerType::GAMELIFT),
+INSTANTIATE_TEST_SUITE_P(BackEnds, PlayingTogether,
+                         testing::Values(DedicatedServerType::VANTOR, DedicatedServerType::GAMELIFT),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 }  // namespace

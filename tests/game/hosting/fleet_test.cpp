@@ -42,7 +42,8 @@ protected:
             names = Settings::Instance().Section<cloud::GameSessionSettings>("gameSessions");
             const backend::FleetSettings settings{
                 .maxProcesses = maxProcesses, .program = "room", .operatorKeySha256 = cloud::Sha256(kOperatorKey)};
-            server.Backend().gameSessions.emplace(server.Backend().hub, backend::FleetOptions{settings, names, launcher});
+            server.Backend().gameSessions.emplace(server.Backend().hub,
+                                                  backend::FleetOptions{settings, names, launcher});
         });
     }
 
@@ -92,7 +93,8 @@ TEST_F(Fleet, ALockedRoomAdmitsByPasswordOrCodeAndShowsNeither) {
     GameContainer card = AwaitListed(ben, "Den");
     EXPECT_EQ(card.password, GameContainer::kLockedMarker);
     EXPECT_EQ(card.currentPlayers, 1);
-    const std::string seen = Call(ben, method::kDescribeSession, cloud::Lookup{names.identityPool, card.uniqueId})->Dump();
+    const std::string seen =
+        Call(ben, method::kDescribeSession, cloud::Lookup{names.identityPool, card.uniqueId})->Dump();
     EXPECT_THAT(seen, AllOf(testing::HasSubstr("Den"), Not(testing::ContainsRegex("sesame|ABCDEF"))));
 
     Join(ben, card);

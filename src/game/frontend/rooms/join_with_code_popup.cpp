@@ -37,7 +37,8 @@ void JoinWithCodePopup::OnEnable() {
     Dim(true);
     Pop(Self().Find("Window"), 0.8f);
     enterBtn->interactable = false;
-    roomCodeInputField->Focus();
+    // The field is enabled after this.
+    Invoke(0, [this] { roomCodeInputField->Focus(); });
 }
 
 void JoinWithCodePopup::OnDisable() {

@@ -15,7 +15,8 @@ void EnterPasswordController::OnCreate() {
 void EnterPasswordController::OnEnable() {
     passwordIncorrect->Hide();
     passwordTextField->text.clear();
-    passwordTextField->Focus();
+    // The field is enabled after this.
+    Invoke(0, [this] { passwordTextField->Focus(); });
 }
 
 void EnterPasswordController::InvokeJoinRoomEvent() {

@@ -18,11 +18,16 @@ enum class Kind {
 Kind KindOf(std::string_view argument) {
     using enum Kind;
     static constexpr std::pair<std::string_view, Kind> kFlags[] = {
-        {"-NetworkAddress", Value}, {"-NetworkPort", Value},    {"-MasterPort", Value},      {"-UniqueID", Value},
-        {"-SceneName", Value},      {"-HostName", Value},       {"-HostCostumeJson", Value}, {"-RoomName", Value},
-        {"-RoomCode", Secret},      {"-Password", Secret},      {"-MaxPlayers", Value},      {"-NumBot", Value},
-        {"-GameString", Value},     {"-UsingGamelift", Switch}, {"-IsLocal", Switch},        {"-isProd", Switch},
-        {"-linux", Switch},         {"-batchmode", Switch},     {"-nographics", Switch}, {cloud::kProcessTokenFlag, Secret},
+        {"-NetworkAddress", Value},  {"-NetworkPort", Value},
+        {"-MasterPort", Value},      {"-UniqueID", Value},
+        {"-SceneName", Value},       {"-HostName", Value},
+        {"-HostCostumeJson", Value}, {"-RoomName", Value},
+        {"-RoomCode", Secret},       {"-Password", Secret},
+        {"-MaxPlayers", Value},      {"-NumBot", Value},
+        {"-GameString", Value},      {"-UsingGamelift", Switch},
+        {"-IsLocal", Switch},        {"-isProd", Switch},
+        {"-linux", Switch},          {"-batchmode", Switch},
+        {"-nographics", Switch},     {cloud::kProcessTokenFlag, Secret},
     };
     for (const auto& [flag, kind] : kFlags) {
         if (flag == argument) return kind;

@@ -63,8 +63,7 @@ struct GameSession {
     int maxPlayers = 0;
     int playerCount = 0;  // at the last health check
 };
-BOOST_DESCRIBE_STRUCT(GameSession, (),
-                      (id, name, status, creationTime, ipAddress, port, data, maxPlayers, playerCount))
+BOOST_DESCRIBE_STRUCT(GameSession, (), (id, name, status, creationTime, ipAddress, port, data, maxPlayers, playerCount))
 
 struct SessionSearch {
     std::string identityPool;
@@ -92,11 +91,11 @@ BOOST_DESCRIBE_STRUCT(PlacementRequest, (), (identityPool, queueName, placementI
 
 BOOST_DEFINE_ENUM_CLASS(PlacementStatus, PENDING, FULFILLED, CANCELLED, TIMED_OUT, FAILED)
 
-struct Placement {
+struct SessionPlacement {
     PlacementStatus status = PlacementStatus::PENDING;
     std::optional<GameSession> session;  // once it is fulfilled, which is when the session's port listens
 };
-BOOST_DESCRIBE_STRUCT(Placement, (), (status, session))
+BOOST_DESCRIBE_STRUCT(SessionPlacement, (), (status, session))
 
 // The order to a warm process.
 struct SessionStart {

@@ -44,7 +44,8 @@ protected:
         StartUp();
         auto scripted = std::make_unique<ScriptedBackEnd>();
         backEnd = scripted.get();
-        DedicatedServerCommunicationManager::Instance().SetCommunicator(DedicatedServerType::VANTOR, std::move(scripted));
+        DedicatedServerCommunicationManager::Instance().SetCommunicator(DedicatedServerType::VANTOR,
+                                                                        std::move(scripted));
         FakeListRoomManager::Instance().StopAllRoutines();
         FakeListRoomManager::Instance().listFakeRoom.clear();
         Tap("#Multiplayer");
@@ -146,7 +147,8 @@ TEST_F(RoomScreens, ThePopupMakesARoomOfSixUnderTheCodeThatItShowed) {
     Room().roomType = RoomType::SELECT_GAME;  // as a training series leaves it
     Tap("CREATE");
     const GameContainer& room = backEnd->created.at(0);
-    EXPECT_EQ(std::tie(room.roomCode, room.password, room.maxPlayers), std::tuple(Shell::Instance().Clipboard(), "sesame", 6));
+    EXPECT_EQ(std::tie(room.roomCode, room.password, room.maxPlayers),
+              std::tuple(Shell::Instance().Clipboard(), "sesame", 6));
     EXPECT_TRUE(RoomDatabase::IsRoomCode(room.roomCode));
     EXPECT_NE(room.roomName, "  ");
     EXPECT_EQ(Room().roomType, RoomType::RANDOM_GAME);
