@@ -54,6 +54,8 @@ RoomGoers::RoomGoers(RoomGoersOptions given)
     : TestCluster({.catalogue = tools::PartyCatalogue(given.miniGames), .frame = given.frame, .realTcp = given.real}),
       options(std::move(given)) {
     if (!options.real) return;
+    // Phones take a game session's age from their own calendar.
+    *clock = VirtualClock(RealClock().Utc());
     connectToCloud = [](Device& phone) { phone.GetRuntime().Provide<cloud::Connector, cloud::WebConnector>(); };
 }
 

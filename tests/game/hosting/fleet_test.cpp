@@ -186,9 +186,12 @@ TEST_F(Fleet, AnImpossibleRoomIsNotOpened) {
 TEST_F(Fleet, OnlyASessionsProcessUpdatesItAndOnlyTheOperatorSeesTheFleet) {
     OpenFleet();
     Device &ana = AddPhone(), &eve = AddPhone();
-    const Device& room = Open(ana, {.roomName = "Yard", .maxPlayers = 6, .numBot = 2});
+    const Device& room = Open(ana, {.roomName = "Yard", .maxPlayers = 6});
+    Wait(50);
     const cloud::GameSession session = *AwaitListed(eve, "Yard").gameSession;
-    EXPECT_EQ(session.maxPlayers, 6 - RoomAdditionalData::ParseRoomAdditionalData(session.name)->numBot);
+    const int bots = room.Do([] { return static_cast<int>(VadedNetworkManager::Instance()->NumBot); });
+    ASSERT_GT(bots, 0);
+    EXPECT_EQ(session.maxPlayers, 6 - bots);
 
     const std::string warmToken = TokenOf(*processes.back());
     ASSERT_NE(warmToken, TokenOf(room));
@@ -212,14 +215,15 @@ TEST_F(Fleet, OnlyASessionsProcessUpdatesItAndOnlyTheOperatorSeesTheFleet) {
 TEST_F(Fleet, ARoomOutlastsABreakInItsLinkAndCatchesTheListUp) {
     OpenFleet();
     Device &ana = AddPhone(), &ben = AddPhone(), &cy = AddPhone();
-    Device& room = Open(ana, {.roomName = "Yard", .maxPlayers = 6});
-    const GameContainer card = AwaitListed(ben, "Yard");
+    Device& room = Open(ana, kDen);
+    GameContainer card = AwaitListed(ben, "Den");
+    card.password = kDen.password;
     room.Do([] { cloud::Connection::Instance().GoOffline(); });
     Join(ben, card);
     AwaitSeated({&ana, &ben}, 2);
     room.Do([] { cloud::Connection::Instance().GoOnline(); });
     Wait(50);
-    EXPECT_EQ(AwaitListed(cy, "Yard").currentPlayers, card.currentPlayers + 1);
+    EXPECT_EQ(AwaitListed(cy, "Den").currentPlayers, 2);
 }
 
 TEST_F(Fleet, WithoutTheServiceEveryRequestEndsInAFailure) {
