@@ -163,6 +163,7 @@ void EndGameLeaderBoardPanel::AddCrowns(int place) const {
 void EndGameLeaderBoardPanel::HomeButtonClick() const {
     const auto network = VadedNetworkManager::Instance();
     network->backToHomeReason = BackToHomeReason::QUIT_GAME;
+    network->lastPanel.clear();
     network->isAtEndGameLeaderBoard = false;
     network->StopSession();
     // A remote client has no session left whose end would take it home.
