@@ -230,7 +230,7 @@ TEST_F(DollRobot, ItsTurnsKeepTheirOrderAndNoTwoFakesComeClose) {
 float ProgressOf(BotLevel level) {
     support::Party party{{.clients = 1, .games = {"MonsterGame"}, .bots = 1, .pilots = false}};
     party.RunUntilStage(Stage::Loading);
-    party.Server().Do([&] { VadedNetworkManager::Instance()->BotDatas.front().botLevel = level; });
+    party.Server().Do([&] { VadedNetworkManager::Instance()->BotDatas.front()._botLevel = level; });
     party.RunUntilStage(Stage::Preview);
 
     int looks = 0;

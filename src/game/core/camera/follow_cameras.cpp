@@ -36,7 +36,7 @@ void CameraFollowHorizontal::OnNewTarget(bool forceSetPos) {
 }
 
 Vec3 TopDownCameraFollow::Aim(Vec3 position) const {
-    return {Lerp(minX, maxX, position.x / mapSizeX + 0.5f), isFixedY ? cachedY : position.y + camPosOffset.y,
+    return {Lerp(minX, maxX, position.x / mapSizeX + 0.5f), isFixedY ? _cachedY : position.y + camPosOffset.y,
             Lerp(minZ, maxZ, position.z / mapSizeZ + 0.5f) + camPosOffset.z};
 }
 

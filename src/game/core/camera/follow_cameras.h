@@ -62,10 +62,10 @@ public:
 
 protected:
     Vec3 Aim(Vec3 position) const override;
-    void OnNewTarget(bool) override { cachedY = target->Position().y + camPosOffset.y; }
+    void OnNewTarget(bool) override { _cachedY = target->Position().y + camPosOffset.y; }
 
 private:
-    float cachedY = 0;
+    float _cachedY = 0;
 };
 
 }  // namespace game::core

@@ -9,15 +9,15 @@
 namespace game::core {
 
 void GhostAIController::InitAIPilot(const Ref<NavMeshAgent>& agent) {
-    host = Self().Parent();
-    if (const auto controller = host->GetComponent<CharacterController>()) controller->SetEnabled(false);
+    hostTransform = Self().Parent();
+    if (const auto controller = hostTransform->GetComponent<CharacterController>()) controller->SetEnabled(false);
 
-    navMeshAgent = agent ? agent : host->Add<NavMeshAgent>();
-    navMeshAgent->SetEnabled(true);
-    navMeshAgent->Resume();
-    navMeshAgent->speed = 6;
-    navMeshAgent->angularSpeed = 360;
-    navMeshAgent->acceleration = 100;
+    _navMeshAgent = agent ? agent : hostTransform->Add<NavMeshAgent>();
+    _navMeshAgent->SetEnabled(true);
+    _navMeshAgent->Resume();
+    _navMeshAgent->speed = 6;
+    _navMeshAgent->angularSpeed = 360;
+    _navMeshAgent->acceleration = 100;
 
     CancelInvokes();
     InvokeRepeating(0, stateTimeout, [this] { ChooseBehaviour(); });
@@ -41,7 +41,8 @@ void GhostAIController::ChooseBehaviour() {
 
 Routine GhostAIController::IEIdle() {
     for (;; co_await Seconds(actionInterval)) {
-        if (Random::Value() < 0.23f) TweenRotation(*host, Euler({0, Random::Range(0, 360), 0}), {.seconds = 0.5f});
+        if (Random::Value() < 0.23f)
+            TweenRotation(*hostTransform, Euler({0, Random::Range(0, 360), 0}), {.seconds = 0.5f});
     }
 }
 
@@ -54,7 +55,7 @@ Routine GhostAIController::IEWanderAround() {
 
 Routine GhostAIController::IEFollowBreadCrumb() {
     const auto followingId =
-        GhostMaster::Instance()->AssignBreadCrumb(host->Require<BasePlayerController>().uniquePlayerId);
+        GhostMaster::Instance()->AssignBreadCrumb(hostTransform->Require<BasePlayerController>().uniquePlayerId);
     if (!followingId) co_return co_await IEWanderAround();
     for (;; co_await Arrival()) HeadFor(GhostMaster::Instance()->GetNextBreadCrumbById(*followingId));
 }
@@ -67,7 +68,7 @@ Routine GhostAIController::IEFollowTheCrowd() {
 
 void GhostAIController::HeadFor(Vec3 target) {
     currentTarget = target;
-    navMeshAgent->SetDestination(target);
+    _navMeshAgent->SetDestination(target);
 }
 
 // Over a hole, it keeps the target it had.
@@ -78,7 +79,7 @@ void GhostAIController::HeadForGroundAt(Vec3 target) {
 
 Wait GhostAIController::Arrival() const {
     return Until(
-        [this] { return glm::length(Flat(Position() - currentTarget)) <= navMeshAgent->stoppingDistance + 0.5f; });
+        [this] { return glm::length(Flat(Position() - currentTarget)) <= _navMeshAgent->stoppingDistance + 0.5f; });
 }
 
 }  // namespace game::core

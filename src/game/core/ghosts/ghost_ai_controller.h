@@ -35,8 +35,8 @@ private:
     void HeadForGroundAt(Vec3 target);
     Wait Arrival() const;
 
-    Ref<Object> host;
-    Ref<NavMeshAgent> navMeshAgent;
+    Ref<Object> hostTransform;
+    Ref<NavMeshAgent> _navMeshAgent;
     Vec3 currentTarget{0};
 };
 

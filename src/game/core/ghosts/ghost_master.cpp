@@ -6,13 +6,13 @@ namespace game::core {
 
 void GhostMaster::OnStart() {
     for (const auto& player : GlobalGameManager::RoomController()->Participants()) {
-        breadCrumbList.push_back({player->uniquePlayerId});
+        _breadCrumbList.push_back({player->uniquePlayerId});
     }
     InvokeRepeating(samplePositionIntervals, samplePositionIntervals, [this] { Sample(); });
 }
 
 void GhostMaster::Sample() {
-    for (auto& [playerId, breadCrumbs] : breadCrumbList) {
+    for (auto& [playerId, breadCrumbs] : _breadCrumbList) {
         const auto player = GlobalGameManager::RoomController()->FindParticipant(playerId);
         if (!player) continue;
         if (breadCrumbs.size() > breadCrumbStackCount) breadCrumbs.pop_front();
@@ -28,7 +28,7 @@ Vec3 GhostMaster::GeneralizedVector() {
 
 std::optional<PlayerId> GhostMaster::AssignBreadCrumb(PlayerId hostId) const {
     std::vector<PlayerId> others;
-    for (const BreadCrumb& trail : breadCrumbList) {
+    for (const BreadCrumb& trail : _breadCrumbList) {
         const bool isHere = static_cast<bool>(GlobalGameManager::RoomController()->FindParticipant(trail.playerId));
         if (isHere && trail.playerId != hostId) others.push_back(trail.playerId);
     }
@@ -36,8 +36,8 @@ std::optional<PlayerId> GhostMaster::AssignBreadCrumb(PlayerId hostId) const {
 }
 
 Vec3 GhostMaster::GetNextBreadCrumbById(PlayerId id) const {
-    const auto trail = std::ranges::find(breadCrumbList, id, &BreadCrumb::playerId);
-    return trail == breadCrumbList.end() || trail->breadCrumbs.empty() ? Vec3(0) : trail->breadCrumbs.back();
+    const auto trail = std::ranges::find(_breadCrumbList, id, &BreadCrumb::playerId);
+    return trail == _breadCrumbList.end() || trail->breadCrumbs.empty() ? Vec3(0) : trail->breadCrumbs.back();
 }
 
 }  // namespace game::core

@@ -32,7 +32,7 @@ private:
 
     void Sample();
 
-    std::vector<BreadCrumb> breadCrumbList;
+    std::vector<BreadCrumb> _breadCrumbList;
 };
 
 }  // namespace game::core

@@ -12,17 +12,17 @@ void PlayersAliveTracker::RegisterWithGameController(BaseGameController& game) {
 
 void PlayersAliveTracker::GameSessionStart() {
     counter->Show();
-    txtPlayerAlive->text = BuildText();
+    _txtPlayerAlive->text = BuildText();
 }
 
 void PlayersAliveTracker::OnPlayerFinishGame(PlayerId playerId) {
     if (!listIdPlayerFinishGame.insert(playerId).second) Log::Info("player finish id {}call multiple time", playerId);
-    txtPlayerAlive->text = BuildText();
+    _txtPlayerAlive->text = BuildText();
 }
 
 void PlayersAliveTracker::OnPlayerDisconnected(PlayerId playerId, const std::string&) {
     left.insert(playerId);
-    txtPlayerAlive->text = BuildText();
+    _txtPlayerAlive->text = BuildText();
 }
 
 std::string PlayersAliveTracker::BuildText() const {

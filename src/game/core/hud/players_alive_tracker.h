@@ -11,7 +11,7 @@ class PlayersAliveTracker : public BaseGameControllerObserver,
                             public IPlayerConnectionStateListener {
 public:
     Ref<Object> counter;  // hidden until the session starts
-    Ref<Text> txtPlayerAlive;
+    Ref<Text> _txtPlayerAlive;
 
     void GameSessionStart() override;
     void GameSessionEnd() override {}

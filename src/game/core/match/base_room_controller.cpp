@@ -107,7 +107,7 @@ Ref<Object> BaseRoomController::SpawnBot(const BotData& bot) {
     Object& character = manager->InstantiateAtStart(botPlayerPrefab);
     character.Require<BaseBotController>().SetInfo(bot);
     character.Require<BasePlayerController>().uniquePlayerId = bot.uniqueId;
-    Log::Info("Spawn bot: {}", bot.botName);
+    Log::Info("Spawn bot: {}", bot._botName);
     return character;
 }
 

@@ -50,14 +50,14 @@ CountDownClockController& MatchScene::AddClock(int gameTime) const {
 SpectatingModeController& MatchScene::AddSpectating(ICamFollow& camera) const {
     auto& spectating = match.Add<SpectatingModeController>();
     spectating.iCamFollow = camera;
-    spectating.spectatingUITxt = hud.Find("Spectating");
+    spectating._spectatingUITxt = hud.Find("Spectating");
     return spectating;
 }
 
 void MatchScene::AddAliveCounter() const {
     auto& tracker = hud.Add<PlayersAliveTracker>();
     tracker.counter = hud.Find("Alive");
-    tracker.txtPlayerAlive = hud.Find<Text>("Alive/Label");
+    tracker._txtPlayerAlive = hud.Find<Text>("Alive/Label");
 }
 
 void MatchScene::AddRacingPositions(float startZ, const std::vector<float>& checkPointsZ) const {

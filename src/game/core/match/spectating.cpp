@@ -13,14 +13,14 @@ void SpectatingModeController::RegisterWithGameController(BaseGameController& ga
 }
 
 void SpectatingModeController::StartSpectatingMode() {
-    inSpectatingMode = true;
-    spectatingUITxt->Show();
+    _inSpectatingMode = true;
+    _spectatingUITxt->Show();
     GlobalGameManager::GameController()->uiController->OnStartSpectatingMode();
     FindPlayerAndFollow();
 }
 
 void SpectatingModeController::EndSpectatingMode() {
-    if (std::exchange(inSpectatingMode, false)) spectatingUITxt->Hide();
+    if (std::exchange(_inSpectatingMode, false)) _spectatingUITxt->Hide();
 }
 
 void SpectatingModeController::FindPlayerAndFollow() {
@@ -28,22 +28,22 @@ void SpectatingModeController::FindPlayerAndFollow() {
     if (room->IsAllPlayerDie()) return Log::Info("All player finish roi????");
 
     const auto players = room->Participants();
-    std::size_t index = followingPlayerIndex < players.size() ? followingPlayerIndex : 0;
+    std::size_t index = _followingPlayerIndex < players.size() ? _followingPlayerIndex : 0;
     while (players[index]->isPlayerFinish) index = (index + 1) % players.size();
 
-    currFollowingPlayerId = players[index]->uniquePlayerId;
+    _currFollowingPlayerId = players[index]->uniquePlayerId;
     iCamFollow->SetSpectatingCharacter(players[index]->Self(), true);
-    followingPlayerIndex = index + 1;
+    _followingPlayerIndex = index + 1;
 }
 
 void SpectatingModeController::OnUpdate() {
-    if (!inSpectatingMode) return;
+    if (!_inSpectatingMode) return;
     const Input& input = Input::Instance();
     if (input.FirstTouchIs(TouchPhase::Ended) && !input.Touches().front().overUi) FindPlayerAndFollow();
 }
 
 void SpectatingModeController::OnPlayerFinishGame(PlayerId playerId) {
-    if (playerId != currFollowingPlayerId) return;
+    if (playerId != _currFollowingPlayerId) return;
     Invoke(DELAY_FOLLOW_NEXT_PLAYER, [this, playerId] { MoveOnFrom(playerId); });
 }
 
@@ -53,7 +53,7 @@ void SpectatingModeController::OnPlayerDisconnected(PlayerId playerId, const std
 }
 
 void SpectatingModeController::MoveOnFrom(PlayerId playerId) {
-    if (inSpectatingMode && playerId == currFollowingPlayerId) FindPlayerAndFollow();
+    if (_inSpectatingMode && playerId == _currFollowingPlayerId) FindPlayerAndFollow();
 }
 
 void BaseSpectatingGameController::StartSpectatingMode() {

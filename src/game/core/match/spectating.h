@@ -13,7 +13,7 @@ class SpectatingModeController : public BaseGameControllerObserver,
                                  public IPlayerConnectionStateListener {
 public:
     Ref<ICamFollow> iCamFollow;
-    Ref<Object> spectatingUITxt;
+    Ref<Object> _spectatingUITxt;
     float DELAY_FOLLOW_NEXT_PLAYER = 4;  // seconds for which one who has just finished stays in view
 
     void StartSpectatingMode();
@@ -33,9 +33,9 @@ private:
     void OnUpdate() override;
     void MoveOnFrom(PlayerId playerId);
 
-    bool inSpectatingMode = false;
-    std::size_t followingPlayerIndex = 0;  // where the next search starts
-    PlayerId currFollowingPlayerId = 0;
+    bool _inSpectatingMode = false;
+    std::size_t _followingPlayerIndex = 0;  // where the next search starts
+    PlayerId _currFollowingPlayerId = 0;
 };
 
 class BaseSpectatingGameController : public BaseGameController {

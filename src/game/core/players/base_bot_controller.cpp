@@ -8,7 +8,7 @@ void BaseBotController::OnCreate() {
     gameController = GlobalGameManager::GameController();
     playerController = GetComponent<BasePlayerController>();
     for (const auto& [ai, level] :
-         {std::pair{easyAI, BotLevel::EASY}, {normalAI, BotLevel::NORMAL}, {hardAI, BotLevel::HARD}}) {
+         {std::pair{_easyAI, BotLevel::EASY}, {_normalAI, BotLevel::NORMAL}, {_hardAI, BotLevel::HARD}}) {
         if (!ai) continue;
         ai->botController = this;
         ai->level = level;
@@ -16,11 +16,11 @@ void BaseBotController::OnCreate() {
 }
 
 void BaseBotController::SetInfo(const BotData& data) {
-    playerController->playerName = data.botName;
+    playerController->playerName = data._botName;
     playerController->jsonCostumeInfo = data.botSkinId;
     playerController->avatarIndex = AvatarEmotionsConfig::Instance().GetRandomAvatarID();
-    for (const auto& ai : {easyAI, normalAI, hardAI}) {
-        if (ai && ai->level == data.botLevel) botAI = ai;
+    for (const auto& ai : {_easyAI, _normalAI, _hardAI}) {
+        if (ai && ai->level == data._botLevel) botAI = ai;
     }
 }
 

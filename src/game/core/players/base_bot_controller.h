@@ -17,9 +17,9 @@ public:
 class BaseBotController : public BaseGameControllerObserverNetwork {
 public:
     // A mode with levels sets all three.
-    Ref<BaseBotAI> easyAI;
-    Ref<BaseBotAI> normalAI;
-    Ref<BaseBotAI> hardAI;
+    Ref<BaseBotAI> _easyAI;
+    Ref<BaseBotAI> _normalAI;
+    Ref<BaseBotAI> _hardAI;
 
     Ref<BaseBotAI> botAI;  // the chosen one, on the server
     Ref<BaseGameController> gameController;

@@ -12,16 +12,16 @@ struct BotData {
     RoomSlotData GetDataForRoomSlot() const {
         return {.uniqId = uniqueId,
                 .skinId = botSkinId,
-                .avatarId = botAvatar,
-                .characterName = botName,
+                .avatarId = _botAvatar,
+                .characterName = _botName,
                 .isHost = isHost,
                 .isBot = true};
     }
 
-    std::string botName;
+    std::string _botName;
     std::string botSkinId;
-    std::string botAvatar;
-    BotLevel botLevel = BotLevel::NORMAL;
+    std::string _botAvatar;
+    BotLevel _botLevel = BotLevel::NORMAL;
     PlayerId uniqueId = 0;  // 100 to 299
     bool isHost = false;    // it stands in for a fake room's host
 };

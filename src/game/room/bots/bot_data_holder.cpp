@@ -34,7 +34,7 @@ bool BotDataHolder::AddBot(BotLevel level, bool asHost) {
     if (asHost) {
         const auto& room = CurrentRoomDataHolder::Instance();
         bot.isHost = true;
-        bot.botName = room.hostName;
+        bot._botName = room.hostName;
         bot.botSkinId = room.roomHostCostumeJson;
     }
     return AddBotReplay(bot);
@@ -48,20 +48,20 @@ bool BotDataHolder::AddBotReplay(const BotData& bot) {
         return false;
     }
 
-    BotData& seated = botDatas.emplace_back(bot);
+    BotData& seated = _botDatas.emplace_back(bot);
     // A newcomer may have drawn this id since the last series.
-    if (std::ranges::count(botDatas, bot.uniqueId, &BotData::uniqueId) > 1) seated.uniqueId = GetUniqueId();
+    if (std::ranges::count(_botDatas, bot.uniqueId, &BotData::uniqueId) > 1) seated.uniqueId = GetUniqueId();
     manager->SetNumBot(++numBot);
-    Log::Info("{}, {}", seated.botName, seated.uniqueId);
+    Log::Info("{}, {}", seated._botName, seated.uniqueId);
     RoomPanelController::Instance()->OnRoomPlayerEnter(seated.GetDataForRoomSlot());
     return true;
 }
 
 BotData BotDataHolder::GenerateRandomBot(BotLevel level) const {
-    return {.botName = NameServiceController::Instance().GetRandomName(),
+    return {._botName = NameServiceController::Instance().GetRandomName(),
             .botSkinId = CostumeRandomer::GetRandomCostumeId(),
-            .botAvatar = AvatarEmotionsConfig::Instance().GetRandomAvatarID(),
-            .botLevel = level,
+            ._botAvatar = AvatarEmotionsConfig::Instance().GetRandomAvatarID(),
+            ._botLevel = level,
             .uniqueId = GetUniqueId()};
 }
 
@@ -74,7 +74,7 @@ PlayerId BotDataHolder::GetUniqueId() const {
 }
 
 bool BotDataHolder::HasUseBotId(PlayerId id) const {
-    return std::ranges::count(botDatas, id, &BotData::uniqueId) > 0;
+    return std::ranges::count(_botDatas, id, &BotData::uniqueId) > 0;
 }
 
 }  // namespace game::room

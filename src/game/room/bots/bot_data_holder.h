@@ -16,7 +16,7 @@ public:
     Synced<int> numBot{this};
 
     // The rest is for the server.
-    std::vector<BotData> botDatas;
+    std::vector<BotData> _botDatas;
     bool isStarting = false;
 
     // Both seat a bot, and answer false when the room is full or starting. One that stands in for the host takes the

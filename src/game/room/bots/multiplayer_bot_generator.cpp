@@ -30,8 +30,8 @@ MultiplayerBotGeneratorConfig MultiplayerBotGeneratorConfig::Current() {
 Routine MultiplayerBotGenerator::IEGenerate() {
     co_await Seconds(1);
     co_await Until([] { return RemoteConfigSDK::Instance().loaded; });
-    botGeneratorConfig = MultiplayerBotGeneratorConfig::Current();
-    Random::Shuffle(botGeneratorConfig.botLevelOrderAdded);
+    _botGeneratorConfig = MultiplayerBotGeneratorConfig::Current();
+    Random::Shuffle(_botGeneratorConfig.botLevelOrderAdded);
 
     const auto manager = VadedNetworkManager::Instance();
     manager->OnNewClientConnect.Subscribe(this, &MultiplayerBotGenerator::WaitAnew);
@@ -44,7 +44,7 @@ Routine MultiplayerBotGenerator::IEGenerate() {
     for (int bot = 0; bot < numBotAtStart; ++bot) GenerateBot();
     const bool secondPlayerJoin = nextBotAt > 0;
     nextBotAt =
-        Time::Now() + (secondPlayerJoin ? botGeneratorConfig.DrawInterval() : botGeneratorConfig.firstTimeInterval);
+        Time::Now() + (secondPlayerJoin ? _botGeneratorConfig.DrawInterval() : _botGeneratorConfig.firstTimeInterval);
     for (;; WaitAnew()) {
         co_await Until([&] { return Time::Now() >= nextBotAt && !manager->IsRoomFull(); });
         GenerateBot();
@@ -52,8 +52,8 @@ Routine MultiplayerBotGenerator::IEGenerate() {
 }
 
 void MultiplayerBotGenerator::GenerateBot() {
-    const std::vector<std::string>& levels = botGeneratorConfig.botLevelOrderAdded;
-    const std::string name = levels.empty() ? "" : UpperCaseId(levels[indexOfBotLevel++ % levels.size()]);
+    const std::vector<std::string>& levels = _botGeneratorConfig.botLevelOrderAdded;
+    const std::string name = levels.empty() ? "" : UpperCaseId(levels[_indexOfBotLevel++ % levels.size()]);
     const BotLevel level = ParseEnum<BotLevel>(name).value_or(BotLevel::NORMAL);
     Log::Info("Generate bot level: {}", EnumName(level));
     GetComponent<BotDataHolder>()->AddBot(level);

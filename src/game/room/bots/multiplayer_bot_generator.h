@@ -31,10 +31,10 @@ private:
     Routine IEGenerate();
     Routine IESeatReplayBots();
     void GenerateBot();
-    void WaitAnew() { nextBotAt = Time::Now() + botGeneratorConfig.DrawInterval(); }
+    void WaitAnew() { nextBotAt = Time::Now() + _botGeneratorConfig.DrawInterval(); }
 
-    MultiplayerBotGeneratorConfig botGeneratorConfig;
-    std::size_t indexOfBotLevel = 0;
+    MultiplayerBotGeneratorConfig _botGeneratorConfig;
+    std::size_t _indexOfBotLevel = 0;
     double nextBotAt = 0;
 };
 

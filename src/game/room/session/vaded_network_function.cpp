@@ -132,7 +132,7 @@ void VadedNetworkFunction::AnnounceSeries(RoomType roomType, std::vector<std::st
     if (std::exchange(bots->isStarting, true)) return;
 
     const auto manager = VadedNetworkManager::Instance();
-    manager->BotDatas = bots->botDatas;
+    manager->BotDatas = bots->_botDatas;
     manager->LockForNewConnection();
     AdoptSeries(roomType, scenes);
 

@@ -35,14 +35,14 @@ void WireBot(Object& character) {
     WirePlayer(character);
     auto& bot = character.Add<SquidGameBotController>();
     bot.playerLayerMask = Layers::Mask({"Player"});
-    bot.easyAI = character.Add<EasySquidGameAI>(BotTuning{
+    bot._easyAI = character.Add<EasySquidGameAI>(BotTuning{
         .fastResponseTime = 0.4f, .slowResponseTime = 0.9f, .percentDetectRobotBehaviour = 0.7f, .punchCooldonw = 20});
-    bot.normalAI =
+    bot._normalAI =
         character.Add<NormalSquidGameAI>(BotTuning{.percentDetectRobotBehaviour = 0.8f, .punchCooldonw = 12});
-    bot.hardAI = character.Add<HardSquidGameAI>(BotTuning{.fastResponseTime = 0.38f,
-                                                          .slowResponseTime = 0.47f,
-                                                          .percentDetectRobotBehaviour = 0.96f,
-                                                          .punchCooldonw = 7});
+    bot._hardAI = character.Add<HardSquidGameAI>(BotTuning{.fastResponseTime = 0.38f,
+                                                           .slowResponseTime = 0.47f,
+                                                           .percentDetectRobotBehaviour = 0.96f,
+                                                           .punchCooldonw = 7});
 }
 
 SquidGameRobotController& WireRobot(Object& object) {
