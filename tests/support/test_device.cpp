@@ -9,12 +9,6 @@
 #include "platform/physics/collider.h"
 #include "platform/ui/components.h"
 
-// The graphics driver is unloaded with the window, and what its globals held then looks like a leak. PhysicsFS keeps a
-// few bytes of each zip that was mounted from memory.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:<unknown module>\nleak:libphysfs";
-}
-
 namespace support {
 
 std::shared_ptr<Catalogue> CatalogueOfEveryLayer() {
