@@ -8,6 +8,7 @@
 #include "game/frontend/settings/setting_panel_controller.h"
 #include "game/meta/economy_services.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
+#include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
 #include "game/room/state/scene_name.h"
 #include "platform/navigation/nav_mesh.h"
@@ -37,6 +38,7 @@ Template InitScene(std::vector<game::Game> games) {
 std::vector<game::Game> MiniGames() {
     return {
         game::modes::doll_robot::Definition(),
+        game::modes::math_quiz::Definition(),
     };
 }
 

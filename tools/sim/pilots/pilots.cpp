@@ -4,6 +4,7 @@ namespace tools {
 
 Pilot PilotOf(std::string_view scene) {
     const std::map<std::string_view, Pilot> pilots{
+        {"MathGame", MathQuizPilot},
         {"MonsterGame", DollRobotPilot},
     };
     const auto found = pilots.find(scene);

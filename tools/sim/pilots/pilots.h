@@ -12,5 +12,6 @@ using Pilot = platform::Routine (*)();
 Pilot PilotOf(std::string_view scene);
 
 platform::Routine DollRobotPilot();
+platform::Routine MathQuizPilot();
 
 }  // namespace tools

@@ -1,0 +1,37 @@
+// A fair pupil: it works out the sum on its paper, slips now and then, and sometimes daydreams past the clock.
+
+#include "game/modes/score/math_quiz/math_game_controller.h"
+#include "game/modes/score/math_quiz/questions/expression.h"
+#include "platform/ui/probe.h"
+#include "sim/pilots/pilots.h"
+
+namespace tools {
+namespace {
+
+using namespace game;
+using namespace game::modes::math_quiz;
+
+void Answer(const MathUIController& hud) {
+    const std::string result = std::to_string(Evaluate(hud.onPaperQuestionText->text).value());
+    Ref<AnswerButton> choice = Random::Pick(hud.answers);
+    const bool isGuessing = Random::Value() < 0.25f;
+    for (const auto& answer : hud.answers) {
+        if (!isGuessing && answer->answerText->text == result) choice = answer;
+    }
+    (void)TapTarget("#" + choice->Self().name);
+}
+
+}  // namespace
+
+Routine MathQuizPilot() {
+    const MathUIController& hud = *MathGameController::Instance()->mathUiController;
+    for (;;) {
+        while (!hud.onPaperQuestionText->Self().IsActive()) co_await NextFrame();
+        const bool isDaydreaming = Random::Value() < 0.03f;
+        co_await Seconds(isDaydreaming ? 8 : Random::Range(0.8f, 3.5f));
+        Answer(hud);
+        co_await Seconds(0.2);
+    }
+}
+
+}  // namespace tools
