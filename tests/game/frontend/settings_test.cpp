@@ -60,6 +60,15 @@ TEST_F(SettingsScreen, TheAccountButtonsFollowEachSignInAndOut) {
     }
 }
 
+TEST_F(SettingsScreen, EitherSignInKeepsTheGuestsProgressAside) {
+    for (const char* button : {"GAME ACCOUNT", "SOCIAL ACCOUNT"}) {
+        Start(phone);
+        Open();
+        Tap(button);
+        EXPECT_TRUE(FirebasePlayer::Instance().backupGuestPlayerData) << button;
+    }
+}
+
 TEST_F(SettingsScreen, OnlyWebAddressesOpen) {
     Open();
     Tap("#Terms");

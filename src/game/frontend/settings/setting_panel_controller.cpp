@@ -30,7 +30,9 @@ void LoginSocial() {
 
 void LoginGameAccount() {
     CoreAnalytic::LogEvent("setting_google_click");
-    if (RequireNetwork()) GoogleInit::Instance().GoogleLogin();
+    if (!RequireNetwork()) return;
+    FirebasePlayer::Instance().BackUpGuestData();
+    GoogleInit::Instance().GoogleLogin();
 }
 
 void Open(Object& panel) {
