@@ -12,7 +12,9 @@ constexpr float kTick = 0.5f;
 
 AutoShutdownServer::AutoShutdownServer() {
     const auto manager = VadedNetworkManager::Instance();
-    manager->OnNewClientConnect.Subscribe(this, [this] { noConnectionTimeCounter = 0; });
+    manager->OnNewClientConnect.Subscribe(this, &AutoShutdownServer::ResetCounter);
+    // The players hang up at the end board, so the wait for them starts anew with the waiting room.
+    manager->onBackToRoomForReplay.Subscribe(this, &AutoShutdownServer::ResetCounter);
     manager->onGameStart.Subscribe(this, [this] { aliveTimeCounter = 0; });
     manager->onBackToRoomForReplay.Subscribe(this, &AutoShutdownServer::SetTimeoutWaitForReplay);
     StartRoutine(IELoadTimeouts());

@@ -18,6 +18,7 @@ public:
 private:
     Routine IELoadTimeouts();
     void Count(float seconds);
+    void ResetCounter() { noConnectionTimeCounter = 0; }
     void SetTimeoutWaitForReplay();
     void CheckToShutdownWhenStuck() const;
 
