@@ -30,7 +30,7 @@ void TextInput::OnRelease(const Pointer& pointer) {
 }
 
 void TextInput::OnLateUpdate() {
-    if (placeholder) placeholder->SetActive(text.empty() && !HasFocus());
+    if (placeholder) placeholder->SetActive(text.empty());
     if (!label) return;
     label->text = masked ? EncodeUtf8(std::u32string(DecodeComposed(text).size(), U'•')) : text;
     label->markup = false;

@@ -20,6 +20,11 @@ void HideAll(const Parts&... parts) {
     (parts->Hide(), ...);
 }
 
+// The back key picks the answer that only closes the question.
+Key KeyOfChoice(const NotificationController::Action& action) {
+    return action ? Key::None : Key::Escape;
+}
+
 }  // namespace
 
 Ref<NotificationController> NotificationController::Instance() {
@@ -77,6 +82,7 @@ NotificationController& NotificationController::WithCharacter(PopupCharacterType
 NotificationController& NotificationController::WithGreenButton(std::string label, Action action,
                                                                 std::string additionalText) {
     singularBtn->Hide();
+    greenBtn->key = KeyOfChoice(action);
     Offer(*greenBtn, std::move(label), std::move(action), std::move(additionalText));
     return *this;
 }
@@ -84,6 +90,7 @@ NotificationController& NotificationController::WithGreenButton(std::string labe
 NotificationController& NotificationController::WithRedButton(std::string label, Action action,
                                                               std::string additionalText) {
     singularBtn->Hide();
+    redBtn->key = KeyOfChoice(action);
     Offer(*redBtn, std::move(label), std::move(action), std::move(additionalText));
     return *this;
 }
