@@ -7,6 +7,7 @@
 #include "game/frontend/loading/loading_canvas.h"
 #include "game/frontend/settings/setting_panel_controller.h"
 #include "game/meta/economy_services.h"
+#include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
@@ -38,6 +39,7 @@ Template InitScene(std::vector<game::Game> games) {
 std::vector<game::Game> MiniGames() {
     return {
         game::modes::doll_robot::Definition(),
+        game::modes::cut_the_wire::Definition(),
         game::modes::math_quiz::Definition(),
     };
 }

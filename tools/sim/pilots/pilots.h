@@ -11,6 +11,7 @@ using Pilot = platform::Routine (*)();
 // Null for a scene that has none, whose players just stand.
 Pilot PilotOf(std::string_view scene);
 
+platform::Routine CutTheWirePilot();
 platform::Routine DollRobotPilot();
 platform::Routine MathQuizPilot();
 
