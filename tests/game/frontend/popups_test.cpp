@@ -67,7 +67,7 @@ TEST_F(Popups, AnActionCanBuildTheNextPopupOnItsOwnButton) {
     EXPECT_FALSE(FindTarget("#Loading"));
 }
 
-TEST_F(Popups, TheBackKeyClosesOnlyAPopupWithACloseButtonAndNeverReachesTheScreenBehind) {
+TEST_F(Popups, TheBackKeyTakesOnlyAHarmlessWayOutAndNeverReachesTheScreenBehind) {
     int behind = 0;
     CreateObject("Screen").Add<BackHandler>().onBack.Subscribe(this, [&] { ++behind; });
     Popup().ShowLoading();
@@ -76,6 +76,14 @@ TEST_F(Popups, TheBackKeyClosesOnlyAPopupWithACloseButtonAndNeverReachesTheScree
     Popup().WithExitButton();
     PressBack();
     EXPECT_FALSE(Popup().IsActive());
+
+    const auto unasked = [] { ADD_FAILURE() << "the back key made a choice"; };
+    Popup().Initialize().WithGreenButton("No").WithRedButton("Yes", unasked).Show();
+    PressBack();
+    EXPECT_FALSE(Popup().IsActive());
+    Popup().Initialize().WithGreenButton("Okay", unasked).WithRedButton("Cancel", unasked).Show();
+    PressBack();
+    EXPECT_TRUE(Popup().IsActive());
     EXPECT_EQ(behind, 0);
 }
 

@@ -75,7 +75,6 @@ Routine JoinWithCodePopup::IEJoin(std::string code) {
                                                              : backEnds.JoinRoom(**read);
         co_return CoreAnalytic::LogEvent("join_with_code_success");
     }
-    enterBtn->interactable = true;
     const auto popup = NotificationController::Instance();
     read ? popup->ShowText("Room does not exist", "OK") : popup->ShowConnectionError();
     CoreAnalytic::LogEvent("join_with_code_failed");

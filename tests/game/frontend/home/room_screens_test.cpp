@@ -184,6 +184,7 @@ TEST_F(RoomScreens, ACodeOpensALockedRoomAndEveryMissIsTold) {
         enter(code);
         EXPECT_TRUE(Shows("Room does not exist")) << code;
         Tap("OK");
+        EXPECT_FALSE(TapTarget("ENTER")) << "the field is empty again";
     }
     enter("abcdef");
     EXPECT_THAT(backEnd->joined, ElementsAre("Den:ABCDEF"));
