@@ -75,8 +75,23 @@ TEST_F(SettingsScreen, OnlyWebAddressesOpen) {
     for (const char* address : {"file:///etc/passwd", "mailto:a@romp.example", "--help"}) {
         RemoteConfigSDK::Data().privacy_policy = address;
         Tap("#Privacy");
+        EXPECT_TRUE(Shows("That page is not available.")) << address;
+        Tap("OK");
     }
     EXPECT_EQ(Shell::Instance().LastAddress(), "https://romp.example/terms");
+    EXPECT_EQ(Shell::Instance().Clipboard(), "");
+}
+
+TEST_F(SettingsScreen, APageThatNoBrowserOpensIsShownAndCopied) {
+    Shell::Instance().backend.openAddress = [](const std::string&) { return false; };
+    Open();
+    Tap("#Privacy");
+    EXPECT_TRUE(
+        Shows("No browser opened. The page is at https://romp.example/privacy, and that address has been "
+              "copied."));
+    EXPECT_EQ(Shell::Instance().Clipboard(), "https://romp.example/privacy");
+    Tap("OK");
+    EXPECT_TRUE(TapTarget("#Terms"));
 }
 
 TEST_F(SettingsScreen, TheCreditsAreListedOnceAndHideTheAccessCode) {

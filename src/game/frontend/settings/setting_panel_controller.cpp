@@ -8,6 +8,7 @@
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/frontend/home/online_gate.h"
+#include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/settings/credit_fetcher.h"
 #include "game/frontend/settings/language_selection_panel_controller.h"
 #include "game/frontend/sound/music.h"
@@ -40,6 +41,18 @@ void Open(Object& panel) {
     Pop(panel.Find("Window"), 0.7f);
 }
 
+// Where no browser opens, the player still learns where the page is, and can paste it.
+void OpenPage(const std::string& address) {
+    if (Shell::Instance().OpenAddress(address)) return;
+    const bool web = address.starts_with("https://") || address.starts_with("http://");
+    if (web) Shell::Instance().SetClipboard(address);
+    NotificationController::Instance()->ShowText(
+        web ? fmt::format("No browser opened. The page is at {}, and that address has been copied.",
+                          EscapeMarkup(address))
+            : "That page is not available.",
+        "OK");
+}
+
 }  // namespace
 
 Template SettingPanelController::Scene() {
@@ -65,8 +78,8 @@ void SettingPanelController::OnStart() {
         CoreAnalytic::LogEvent("setting_about_click");
         Open(*aboutPanel);
     });
-    OnClick("Links/Terms", [] { Shell::Instance().OpenAddress(RemoteConfigSDK::Data().term_of_service); });
-    OnClick("Links/Privacy", [] { Shell::Instance().OpenAddress(RemoteConfigSDK::Data().privacy_policy); });
+    OnClick("Links/Terms", [] { OpenPage(RemoteConfigSDK::Data().term_of_service); });
+    OnClick("Links/Privacy", [] { OpenPage(RemoteConfigSDK::Data().privacy_policy); });
     WireSwitches();
     WireAccountButtons();
     SetUpUI();
