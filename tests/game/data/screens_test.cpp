@@ -2,6 +2,7 @@
 #include "game/data/screens/rename_popup.h"
 #include "phone.h"
 #include "platform/engine/application.h"
+#include "platform/ui/input.h"
 
 namespace game::data {
 namespace {
@@ -47,6 +48,26 @@ TEST_F(Screens, AGuestCreatesAnAccountAndMendsMistakesOnTheWay) {
     EXPECT_EQ(Player().backupGuestPlayerData->currencyData.coin, 5);
     EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
     EXPECT_EQ(phone.device->Logged(kPassword), 0);
+}
+
+TEST_F(Screens, TheKeyboardAloneCreatesAnAccount) {
+    OpenPrompt();
+    Tap("GAME ACCOUNT");
+    Tap("#Switch");
+    Input& keyboard = Input::Instance();
+    const auto enter = [&](std::string typed) {
+        keyboard.Type(std::move(typed));
+        keyboard.TapKey(Key::Enter);
+        Settle();
+    };
+    for (const char* typed : {"Ana", kPassword, "something else"}) enter(typed);
+    EXPECT_TRUE(Shows("The two passwords are not the same."));
+    keyboard.PressKey(Key::Control);
+    keyboard.TapKey(Key::Backspace);
+    keyboard.ReleaseKey(Key::Control);
+    enter(kPassword);
+    EXPECT_EQ(Player().DisplayName(), "Ana");
+    EXPECT_FALSE(Authentication().IsGuest());
 }
 
 TEST_F(Screens, ASignInThatIsCancelledOrOutOfReachSaysSo) {

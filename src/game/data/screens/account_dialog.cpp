@@ -26,7 +26,10 @@ void AccountDialog::OnCreate() {
     passwordField->onSubmit.Subscribe(this, [this] { creating ? repeatField->Focus() : Submit(); });
     repeatField->onSubmit.Subscribe(this, &AccountDialog::Submit);
     window->Find<Button>("Form/Submit").onClick.Subscribe(this, &AccountDialog::Submit);
-    window->Find<Button>("Form/Switch").onClick.Subscribe(this, [this] { SetCreating(!creating); });
+    window->Find<Button>("Form/Switch").onClick.Subscribe(this, [this] {
+        SetCreating(!creating);
+        FocusWhatIsMissing();
+    });
     window->Find<Button>("Close").onClick.Subscribe(this, [this] { Close(std::nullopt); });
     SetCreating(false);
 }
@@ -45,12 +48,21 @@ void AccountDialog::SetCreating(bool create) {
     window->Find<Text>("Form/Switch/Label").text = create ? "I have an account" : "New here? Create one";
 }
 
+void AccountDialog::FocusWhatIsMissing() const {
+    for (const Ref<TextInput>& field : {nameField, passwordField, repeatField}) {
+        if (field->IsRunning() && Trim(field->text).empty()) return field->Focus();
+    }
+    passwordField->Focus();
+}
+
 void AccountDialog::Submit() {
     if (asking.IsRunning()) return;
     if (Trim(nameField->text).empty() || passwordField->text.empty()) {
         message->text = "Type a name and a password.";
+        FocusWhatIsMissing();
     } else if (creating && passwordField->text != repeatField->text) {
         message->text = "The two passwords are not the same.";
+        repeatField->Focus();
     } else {
         asking = StartRoutine(IEAsk());
     }
@@ -65,6 +77,7 @@ Routine AccountDialog::IEAsk() {
     form->interactable = true;
     if (result || cloud::IsOutOfReach(result.GetError())) co_return Close(result);
     message->text = result.GetError().message;
+    FocusWhatIsMissing();
 }
 
 void AccountDialog::Close(Outcome result) {

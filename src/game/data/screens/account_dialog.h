@@ -26,6 +26,8 @@ protected:
 
 private:
     void SetCreating(bool create);
+    // The keyboard goes on where something is still missing, and otherwise to the password.
+    void FocusWhatIsMissing() const;
     void Submit();
     Routine IEAsk();
     void Close(Outcome result);
