@@ -177,11 +177,20 @@ TEST_F(Popups, AnErrorTakesItsCallersPlaceUntilItIsAnswered) {
                                       Shadow::Wire(root.Find("Dimmer"));
                                       EmptyErrorPopup::Wire(root.Find("ErrorPopup")).caller = root.Find("Rename");
                                   }});
-    screen.Find<EmptyErrorPopup>("ErrorPopup").Show();
-    EXPECT_FALSE(screen.Find("Rename").IsActive());
-    Tap("OK");
-    EXPECT_TRUE(screen.Find("Rename").IsActive() && Shadow::Instance()->image->IsEnabled());
-    EXPECT_THAT(VisibleTexts(), IsEmpty());
+    // A tap, the key that confirms and the back key all answer it.
+    const std::function<void()> answers[] = {[&] { Tap("OK"); },
+                                             [&] {
+                                                 Input::Instance().TapKey(Key::Enter);
+                                                 device.Step(3);
+                                             },
+                                             [&] { PressBack(); }};
+    for (const auto& answer : answers) {
+        screen.Find<EmptyErrorPopup>("ErrorPopup").Show();
+        EXPECT_FALSE(screen.Find("Rename").IsActive());
+        answer();
+        EXPECT_TRUE(screen.Find("Rename").IsActive() && Shadow::Instance()->image->IsEnabled());
+        EXPECT_THAT(VisibleTexts(), IsEmpty());
+    }
 }
 
 TEST_F(Popups, ASecondNoticeTakesOverTheBannerWithoutProlongingIt) {

@@ -11,6 +11,7 @@ void Shadow::Wire(Object& dimmer) {
 EmptyErrorPopup& EmptyErrorPopup::Wire(Object& panel) {
     auto& popup = panel.Add<EmptyErrorPopup>();
     popup.okButton = panel.Find<Button>("Window/Buttons/Ok");
+    panel.Require<BackHandler>().onBack.Subscribe(&popup, &EmptyErrorPopup::BackToCaller);
     panel.Hide();
     return popup;
 }

@@ -11,9 +11,10 @@ SmallPopupController& WireSmallPopup(Object& object) {
     auto& popup = object.Add<SmallPopupController>();
     popup.passwordInputComponent = object.Find("PasswordInput");
     popup.roomIsFullComponent = object.Find("RoomIsFull");
-    object.Find<Button>("RoomIsFull/ErrorPopup/Window/Buttons/Ok").onClick.Subscribe(&popup, [&popup] {
-        popup.TurnRoomIsFull(false);
-    });
+    const auto close = [&popup] { popup.TurnRoomIsFull(false); };
+    Object& full = object.Find("RoomIsFull/ErrorPopup");
+    full.Find<Button>("Window/Buttons/Ok").onClick.Subscribe(&popup, close);
+    full.Require<BackHandler>().onBack.Subscribe(&popup, close);
     return popup;
 }
 
