@@ -77,6 +77,11 @@ Routine JoinWithCodePopup::IEJoin(std::string code) {
     }
     const auto popup = NotificationController::Instance();
     read ? popup->ShowText("Room does not exist", "OK") : popup->ShowConnectionError();
+    // So that the next code can be typed at once.
+    popup->WithSingularButton("OK", [field = roomCodeInputField] {
+        NotificationController::Instance()->Hide();
+        if (field) field->Focus();
+    });
     CoreAnalytic::LogEvent("join_with_code_failed");
 }
 

@@ -184,6 +184,7 @@ TEST_F(RoomScreens, ACodeOpensALockedRoomAndEveryMissIsTold) {
         enter(code);
         EXPECT_TRUE(Shows("Room does not exist")) << code;
         Tap("OK");
+        EXPECT_TRUE(FindTarget("#JoinWithCodePopup/Code")->Require<TextInput>().HasFocus()) << "for the next try";
         EXPECT_FALSE(TapTarget("ENTER")) << "the field is empty again";
     }
     enter("abcdef");
