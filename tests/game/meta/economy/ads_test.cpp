@@ -2,6 +2,7 @@
 #include "game/core/board/end_game_leader_board_panel.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/core_data.h"
+#include "platform/ui/input.h"
 #include "support/party.h"
 
 namespace game::meta {
@@ -116,8 +117,18 @@ TEST(EndBoardAd, HoldsTheReplayButtonUntilItHasBeenAskedFor) {
     party.Run(0.4);
     EXPECT_TRUE(FindTarget("#AdCard"));
     EXPECT_FALSE(replay.interactable);
+
+    // Enter plays again as a tap would, and not through the card.
+    int replays = 0;
+    CoreAnalytic::OnLogged().Subscribe(
+        &replay, [&](const std::string& name, const EventParameters&) { replays += name == "replay_game_click"; });
+    Input::Instance().TapKey(Key::Enter);
+    party.Run(0.1);
+    EXPECT_EQ(replays, 0);
     party.Run(cloud::AdService::kInterstitialSeconds);
-    EXPECT_TRUE(TapTarget("#Replay"));
+    Input::Instance().TapKey(Key::Enter);
+    party.Run(0.1);
+    EXPECT_EQ(replays, 1);
 }
 
 }  // namespace
