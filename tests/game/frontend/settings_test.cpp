@@ -72,6 +72,7 @@ TEST_F(SettingsScreen, EitherSignInKeepsTheGuestsProgressAside) {
 TEST_F(SettingsScreen, OnlyWebAddressesOpen) {
     Open();
     Tap("#Terms");
+    EXPECT_TRUE(Shows("Opening https://romp.example/terms"));
     for (const char* address : {"file:///etc/passwd", "mailto:a@romp.example", "--help"}) {
         RemoteConfigSDK::Data().privacy_policy = address;
         Tap("#Privacy");

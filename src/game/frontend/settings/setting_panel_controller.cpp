@@ -41,16 +41,17 @@ void Open(Object& panel) {
     Pop(panel.Find("Window"), 0.7f);
 }
 
-// Where no browser opens, the player still learns where the page is, and can paste it.
+// A browser may open behind the game, or not at all without the system saying so, so the address is shown either way.
+// Where it plainly does not open, the player can also paste it.
 void OpenPage(const std::string& address) {
-    if (Shell::Instance().OpenAddress(address)) return;
+    const auto popup = NotificationController::Instance();
+    if (Shell::Instance().OpenAddress(address)) return popup->ShowToast("Opening " + address, 4, 1000, 121);
     const bool web = address.starts_with("https://") || address.starts_with("http://");
     if (web) Shell::Instance().SetClipboard(address);
-    NotificationController::Instance()->ShowText(
-        web ? fmt::format("No browser opened. The page is at {}, and that address has been copied.",
-                          EscapeMarkup(address))
-            : "That page is not available.",
-        "OK");
+    popup->ShowText(web ? fmt::format("No browser opened. The page is at {}, and that address has been copied.",
+                                      EscapeMarkup(address))
+                        : "That page is not available.",
+                    "OK");
 }
 
 }  // namespace
