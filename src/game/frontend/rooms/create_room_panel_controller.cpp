@@ -34,6 +34,7 @@ void CreateRoomPanelController::OnStart() {
     SetNumberOfPlayerButton(VadedNetworkManager::kMostSeats);
     picker = Self().Find("Tray/Games/Content").Add<GamePicker>(listGameSelected);
     Self().Find<Button>("Create").onClick.Subscribe(this, &CreateRoomPanelController::OnCreateRoomButtonClick);
+    form.OnSubmit(this, [this] { OnCreateRoomButtonClick(); });
 }
 
 void CreateRoomPanelController::SetNumberOfPlayerButton(int seats) {

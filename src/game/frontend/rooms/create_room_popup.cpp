@@ -16,6 +16,7 @@ void CreateRoomPopup::OnCreate() {
     Self().Find<Button>("Window/Close").onClick.Subscribe(this, &CreateRoomPopup::OnBack);
     Self().Find<Button>("Window/Code/Copy").onClick.Subscribe(this, &CreateRoomPopup::OnCopy);
     Self().Find<Button>("Window/Create").onClick.Subscribe(this, &CreateRoomPopup::ButtonCreateRoomClick);
+    form.OnSubmit(this, [this] { ButtonCreateRoomClick(); });
 }
 
 void CreateRoomPopup::OnEnable() {

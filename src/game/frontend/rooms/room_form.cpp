@@ -53,6 +53,13 @@ GameContainer RoomForm::Draft() const {
             .hostName = FirebasePlayer::Instance().DisplayName()};
 }
 
+void RoomForm::OnSubmit(const Referable* owner, std::function<void()> create) const {
+    roomNameInputField->onSubmit.Subscribe(owner, [password = passwordInputField](const std::string&) {
+        if (password) password->Focus();
+    });
+    passwordInputField->onSubmit.Subscribe(owner, [create = std::move(create)](const std::string&) { create(); });
+}
+
 bool RequestRoom(const GameContainer& room) {
     LogNewRoom(room);
     auto& current = CurrentRoomDataHolder::Instance();

@@ -17,6 +17,8 @@ public:
     void Reset() const;
     // This player's room of six, with what is typed. A blank name becomes a random one.
     GameContainer Draft() const;
+    // Enter in the name goes on to the password, and in the password makes the room.
+    void OnSubmit(const Referable* owner, std::function<void()> create) const;
 
 private:
     Ref<TextInput> roomNameInputField;

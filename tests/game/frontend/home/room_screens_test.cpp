@@ -145,7 +145,10 @@ TEST_F(RoomScreens, ThePopupMakesARoomOfSixUnderTheCodeThatItShowed) {
 
     backEnd->rooms.emplace();
     Room().roomType = RoomType::SELECT_GAME;  // as a training series leaves it
-    Tap("CREATE");
+    // Enter in the password does what CREATE does.
+    Type("#CreateRoomPopup/Password", "sesame");
+    Input::Instance().TapKey(Key::Enter);
+    cluster.Run(0.1);
     const GameContainer& room = backEnd->created.at(0);
     EXPECT_EQ(std::tie(room.roomCode, room.password, room.maxPlayers),
               std::tuple(Shell::Instance().Clipboard(), "sesame", 6));
