@@ -3,6 +3,7 @@
 #include "game/core/foundation/timeout_helper.h"
 #include "game/data/account/firebase_player.h"
 #include "game/frontend/menu/play_animation_on_click_controller.h"
+#include "game/meta/costume/skin_tables.h"
 #include "game/room/chat/chat_line.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/lobby/room_panel_controller.h"
@@ -113,6 +114,15 @@ TEST(WaitingRoom, OnlyOnesOwnCharacterAnswersATapAndEverybodySeesIt) {
     EXPECT_TRUE(room.Tap(0, "#Slots/Slot0"));
     EXPECT_TRUE(isBusy(0));
     EXPECT_TRUE(room.RunUntil([&] { return !isBusy(0); }, 8));
+}
+
+TEST(WaitingRoom, NoTwoSeatsWearOneSkin) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        Room room(support::TinySeries(1, {.seed = seed}));
+        std::set<std::optional<int>> skins;
+        for (int seat = 0; seat < 6; ++seat) skins.insert(meta::ParseSkinId(room.Slot(seat).skinId));
+        EXPECT_EQ(skins.size(), 6u) << "seed " << seed;
+    }
 }
 
 TEST(WaitingRoom, ASpecialSkinAlternatesItsOwnAnimation) {

@@ -80,4 +80,15 @@ void CharacterSelector::Undress() {
     if (const Ref<CharacterId> worn = std::exchange(currentCharacter, nullptr)) worn->TakeOff();
 }
 
+bool CostumeRandomer::IsWorn(std::span<const std::string> worn, std::string_view skinId) {
+    const std::optional<int> number = ParseSkinId(skinId);
+    return std::ranges::any_of(worn, [&](const std::string& other) { return ParseSkinId(other) == number; });
+}
+
+std::string CostumeRandomer::GetRandomCostumeId(std::span<const std::string> worn) {
+    std::vector<std::string_view> free;
+    std::ranges::copy_if(ids, std::back_inserter(free), [&](std::string_view id) { return !IsWorn(worn, id); });
+    return std::string(free.empty() ? Random::Pick(ids) : Random::Pick(free));
+}
+
 }  // namespace game::meta

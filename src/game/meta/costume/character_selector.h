@@ -1,6 +1,8 @@
 // Dresses a character in one skin at a time. Only the skin that is worn exists, and only on a device that is watched.
 #pragma once
 
+#include <span>
+
 #include "game/prelude.h"
 
 namespace game::meta {
@@ -49,6 +51,10 @@ struct CostumeRandomer {
                                     "106", "107", "108", "200", "201", "202", "203", "204", "205"};
 
     static std::string GetRandomCostumeId() { return Random::Pick(ids); }
+    // One that nobody in `worn` wears, or any when all are taken.
+    static std::string GetRandomCostumeId(std::span<const std::string> worn);
+    // "7" and "007" are one skin.
+    static bool IsWorn(std::span<const std::string> worn, std::string_view skinId);
 };
 
 }  // namespace game::meta

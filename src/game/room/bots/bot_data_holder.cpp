@@ -48,9 +48,11 @@ bool BotDataHolder::AddBotReplay(const BotData& bot) {
         return false;
     }
 
+    // A newcomer may have drawn this id or put on this skin since the last series.
+    const bool skinTaken = !bot.isHost && CostumeRandomer::IsWorn(WornSkins(), bot.botSkinId);
     BotData& seated = _botDatas.emplace_back(bot);
-    // A newcomer may have drawn this id since the last series.
     if (std::ranges::count(_botDatas, bot.uniqueId, &BotData::uniqueId) > 1) seated.uniqueId = GetUniqueId();
+    if (skinTaken) seated.botSkinId = CostumeRandomer::GetRandomCostumeId(WornSkins());
     manager->SetNumBot(++numBot);
     Log::Info("{}, {}", seated._botName, seated.uniqueId);
     RoomPanelController::Instance()->OnRoomPlayerEnter(seated.GetDataForRoomSlot());
@@ -59,10 +61,19 @@ bool BotDataHolder::AddBotReplay(const BotData& bot) {
 
 BotData BotDataHolder::GenerateRandomBot(BotLevel level) const {
     return {._botName = NameServiceController::Instance().GetRandomName(),
-            .botSkinId = CostumeRandomer::GetRandomCostumeId(),
+            .botSkinId = CostumeRandomer::GetRandomCostumeId(WornSkins()),
             ._botAvatar = AvatarEmotionsConfig::Instance().GetRandomAvatarID(),
             ._botLevel = level,
             .uniqueId = GetUniqueId()};
+}
+
+std::vector<std::string> BotDataHolder::WornSkins() const {
+    std::vector<std::string> skins;
+    std::ranges::transform(_botDatas, std::back_inserter(skins), &BotData::botSkinId);
+    if (const auto panel = RoomPanelController::Instance()) {
+        std::ranges::transform(panel->listRoomSlotData.listData, std::back_inserter(skins), &RoomSlotData::skinId);
+    }
+    return skins;
 }
 
 // The network gives no person an id in this range.

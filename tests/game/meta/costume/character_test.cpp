@@ -103,6 +103,16 @@ TEST(Skins, EveryListedSkinCanBeWornAndEveryAnimatedBoneIsOnOne) {
     for (const char* botSkin : CostumeRandomer::ids) EXPECT_TRUE(SkinTables::Instance().Find(botSkin)) << botSkin;
 }
 
+TEST(Skins, ABotTakesASkinThatNobodyWearsWhileOneIsLeft) {
+    support::TestDevice device;
+    std::vector<std::string> worn(CostumeRandomer::ids.begin(), CostumeRandomer::ids.end());
+    std::erase(worn, "104");
+    worn.front() = "0";  // "000", as a player's record may spell it
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(CostumeRandomer::GetRandomCostumeId(worn), "104");
+    worn.push_back("104");
+    EXPECT_TRUE(SkinTables::Instance().Find(CostumeRandomer::GetRandomCostumeId(worn)));
+}
+
 TEST(Skins, IdsAreReadAsNumbersAndTheRestFallsBack) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"0", "000", ""},
