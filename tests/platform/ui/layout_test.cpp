@@ -1,4 +1,5 @@
 #include "platform/engine/visuals/camera.h"
+#include "platform/ui/label_layout.h"
 #include "platform/ui/screen_fixture.h"
 
 namespace platform::ui {
@@ -62,6 +63,26 @@ TEST_F(Layouts, EveryPrefabOfTheKitLoadsAndAWrongAnchorDoesNot) {
     }
     EXPECT_THAT([&] { Show(R"({"Rect": {"anchor": "middle"}})"); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("\"middle\" is no anchor")));
+}
+
+// Labels of 100 by 50, given nearest first.
+TEST(Labels, OneBehindAnotherRisesJustClearAndTheRestStay) {
+    const auto at = [](float x, float y) { return LabelBounds{{x, y}, {x + 100, y + 50}}; };
+    const struct {
+        const char* what;
+        std::vector<LabelBounds> labels;
+        std::vector<float> lifts;
+    } cases[] = {
+        {"apart", {at(0, 0), at(200, 0), at(0, 100)}, {0, 0, 0}},
+        {"overlapping", {at(0, 0), at(50, 20)}, {0, 34}},
+        {"clear by less than the gap", {at(0, 0), at(102, 0)}, {0, 54}},
+        {"a stack of three in one place", {at(0, 0), at(0, 0), at(0, 0)}, {0, 54, 108}},
+        {"rising into a third", {at(0, 0), at(0, 60), at(0, 30)}, {0, 0, 84}},
+        {"nearer one higher up", {at(0, 30), at(0, 0)}, {0, 84}},
+    };
+    for (const auto& [what, labels, lifts] : cases) {
+        EXPECT_THAT(LiftLabelsApart(labels, 4), testing::Pointwise(testing::FloatEq(), lifts)) << what;
+    }
 }
 
 }  // namespace

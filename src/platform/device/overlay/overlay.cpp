@@ -4,6 +4,7 @@
 
 #include "platform/device/world_renderer.h"
 #include "platform/engine/visuals/visual.h"
+#include "platform/ui/label_layout.h"
 
 namespace platform::device {
 namespace {
@@ -33,6 +34,22 @@ Mat4 CanvasToWorld(const Canvas& canvas, const Camera& camera) {
                           : glm::translate(Mat4(1), object.Position()) * glm::mat4_cast(camera.Self().Rotation()) *
                                 glm::scale(Mat4(1), object.Scale());
     return glm::scale(pose, Vec3(1 / Canvas::kUnitsPerWorldUnit));
+}
+
+// Between labels that would have met, in canvas units.
+constexpr float kLabelGap = 4;
+
+ui::LabelBounds BoundsOf(std::span<const ui::Placed> label) {
+    ui::LabelBounds bounds{.min = Vec2(std::numeric_limits<float>::max()),
+                           .max = Vec2(std::numeric_limits<float>::lowest())};
+    for (const ui::Placed& placed : label) {
+        for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+            const Vec2 point = placed.toCanvas(corner * placed.size / 2.f);
+            bounds.min = glm::min(bounds.min, point);
+            bounds.max = glm::max(bounds.max, point);
+        }
+    }
+    return bounds;
 }
 
 // At the canvas's origin, along whichever of its axes is shortened less.
@@ -96,13 +113,27 @@ void Overlay::DrawLabels(const Mat4& screenToClip) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera) return;
     ui::Placements placements;
+    std::vector<std::size_t> firsts;
+    std::vector<ui::LabelBounds> bounds;
     for (Canvas* canvas : SeenBy(*camera, nullptr)) {
         if (canvas->space != CanvasSpace::Label) continue;
         const std::size_t first = placements.size();
         ui::Place(*canvas, placements);
+        if (placements.size() == first) continue;
         const ui::Affine pin{glm::mat2(canvas->Self().LocalScale().y),
                              Vec2(camera->WorldToViewport(canvas->Position())) * Canvas::ScreenSize()};
         for (ui::Placed& placed : placements | std::views::drop(first)) placed.toCanvas = pin * placed.toCanvas;
+        firsts.push_back(first);
+        bounds.push_back(BoundsOf(std::span(placements).subspan(first)));
+    }
+    // They are drawn from the farthest, and the nearest keep their places.
+    std::ranges::reverse(bounds);
+    const std::vector<float> lifts = ui::LiftLabelsApart(bounds, kLabelGap);
+    for (std::size_t label = 0; label < firsts.size(); ++label) {
+        const std::size_t end = label + 1 < firsts.size() ? firsts[label + 1] : placements.size();
+        for (std::size_t index = firsts[label]; index < end; ++index) {
+            placements[index].toCanvas.offset.y += lifts[lifts.size() - 1 - label];
+        }
     }
     painter.Paint(placements, screenToClip, Canvas::PixelsPerUnit());
 }
