@@ -129,7 +129,7 @@ void WireScene(Object& root) {
     ui.signal = scene.hud.Find("Signal");
 
     scene.AddCountdown();
-    scene.PlaceNotices(196);  // clear of the robot
+    scene.PlaceNotices(310);  // below the race bar and its markers, and above the robot's head at the start
     const float finishZ = finish.LocalPosition().z;
     scene.AddRacingPositions(finishZ - PlayerRacingPositionUI::MAP_DISTANCE);
     scene.AddSpectating(WireCamera(root.Find("Camera"), finishZ));
