@@ -97,8 +97,8 @@ MonsterCameraFollower& WireCamera(Object& camera, float trackLength) {
     auto& follower = camera.Add<MonsterCameraFollower>();
     follower.startOffset = {0, -8, 13.5f};
     follower.endOffset = {0, -6, 16};
-    follower.startRotation = 17;
-    follower.endRotation = 2;
+    follower.startRotation = 13;
+    follower.endRotation = -3;
     follower.mapLength = trackLength;
     follower.lerpCurve = {{0, 0}, {0.5f, 0.35f}, {1, 1}};
     follower.followSpeed = 40;
