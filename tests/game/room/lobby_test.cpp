@@ -116,12 +116,17 @@ TEST(WaitingRoom, OnlyOnesOwnCharacterAnswersATapAndEverybodySeesIt) {
     EXPECT_TRUE(room.RunUntil([&] { return !isBusy(0); }, 8));
 }
 
-TEST(WaitingRoom, NoTwoSeatsWearOneSkin) {
+TEST(WaitingRoom, NoTwoSeatsShareASkinOrAName) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         Room room(support::TinySeries(1, {.seed = seed}));
         std::set<std::optional<int>> skins;
-        for (int seat = 0; seat < 6; ++seat) skins.insert(meta::ParseSkinId(room.Slot(seat).skinId));
+        std::set<std::string> names;
+        for (int seat = 0; seat < 6; ++seat) {
+            skins.insert(meta::ParseSkinId(room.Slot(seat).skinId));
+            names.insert(room.Slot(seat).characterName);
+        }
         EXPECT_EQ(skins.size(), 6u) << "seed " << seed;
+        EXPECT_EQ(names.size(), 6u) << "seed " << seed;
     }
 }
 

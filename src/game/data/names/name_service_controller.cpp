@@ -11,4 +11,11 @@ NameServiceController::NameServiceController() {
     for (std::string line; std::getline(lines >> std::ws, line);) listName.push_back(Trim(line));
 }
 
+std::string NameServiceController::GetRandomName(std::span<const std::string> taken) const {
+    std::vector<std::string_view> free;
+    std::ranges::copy_if(listName, std::back_inserter(free),
+                         [&](const std::string& name) { return std::ranges::find(taken, name) == taken.end(); });
+    return std::string(free.empty() ? Random::Pick(listName) : Random::Pick(free));
+}
+
 }  // namespace game::data

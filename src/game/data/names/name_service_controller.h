@@ -1,6 +1,7 @@
 // Names for bots, fake rooms and fake leaderboard rows.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
     NameServiceController();
 
     std::string GetRandomName() const { return Random::Pick(listName); }
+    // One that is not among `taken`, or any when all are.
+    std::string GetRandomName(std::span<const std::string> taken) const;
 
     std::vector<std::string> listName;
 };

@@ -49,10 +49,10 @@ bool BotDataHolder::AddBotReplay(const BotData& bot) {
     }
 
     // A newcomer may have drawn this id or put on this skin since the last series.
-    const bool skinTaken = !bot.isHost && CostumeRandomer::IsWorn(WornSkins(), bot.botSkinId);
+    const bool skinTaken = !bot.isHost && CostumeRandomer::IsWorn(Seated(&RoomSlotData::skinId), bot.botSkinId);
     BotData& seated = _botDatas.emplace_back(bot);
     if (std::ranges::count(_botDatas, bot.uniqueId, &BotData::uniqueId) > 1) seated.uniqueId = GetUniqueId();
-    if (skinTaken) seated.botSkinId = CostumeRandomer::GetRandomCostumeId(WornSkins());
+    if (skinTaken) seated.botSkinId = CostumeRandomer::GetRandomCostumeId(Seated(&RoomSlotData::skinId));
     manager->SetNumBot(++numBot);
     Log::Info("{}, {}", seated._botName, seated.uniqueId);
     RoomPanelController::Instance()->OnRoomPlayerEnter(seated.GetDataForRoomSlot());
@@ -60,20 +60,22 @@ bool BotDataHolder::AddBotReplay(const BotData& bot) {
 }
 
 BotData BotDataHolder::GenerateRandomBot(BotLevel level) const {
-    return {._botName = NameServiceController::Instance().GetRandomName(),
-            .botSkinId = CostumeRandomer::GetRandomCostumeId(WornSkins()),
+    return {._botName = NameServiceController::Instance().GetRandomName(Seated(&RoomSlotData::characterName)),
+            .botSkinId = CostumeRandomer::GetRandomCostumeId(Seated(&RoomSlotData::skinId)),
             ._botAvatar = AvatarEmotionsConfig::Instance().GetRandomAvatarID(),
             ._botLevel = level,
             .uniqueId = GetUniqueId()};
 }
 
-std::vector<std::string> BotDataHolder::WornSkins() const {
-    std::vector<std::string> skins;
-    std::ranges::transform(_botDatas, std::back_inserter(skins), &BotData::botSkinId);
+std::vector<std::string> BotDataHolder::Seated(std::string RoomSlotData::* field) const {
+    std::vector<RoomSlotData> seats;
+    std::ranges::transform(_botDatas, std::back_inserter(seats), &BotData::GetDataForRoomSlot);
     if (const auto panel = RoomPanelController::Instance()) {
-        std::ranges::transform(panel->listRoomSlotData.listData, std::back_inserter(skins), &RoomSlotData::skinId);
+        std::ranges::copy(panel->listRoomSlotData.listData, std::back_inserter(seats));
     }
-    return skins;
+    std::vector<std::string> values;
+    std::ranges::transform(seats, std::back_inserter(values), field);
+    return values;
 }
 
 // The network gives no person an id in this range.

@@ -20,8 +20,8 @@ public:
     bool isStarting = false;
 
     // Both seat a bot, and answer false when the room is full or starting. One that stands in for the host takes the
-    // name and the skin that the room was listed with; any other wears a skin that nobody seated wears, while one is
-    // left.
+    // name and the skin that the room was listed with; any other takes a name and a skin that nobody seated has, while
+    // one is left.
     bool AddBot(BotLevel level, bool asHost = false);
     bool AddBotReplay(const BotData& bot);
 
@@ -30,8 +30,8 @@ protected:
 
 private:
     BotData GenerateRandomBot(BotLevel level) const;
-    // Of the bots and of everybody in the seats, so with repeats.
-    std::vector<std::string> WornSkins() const;
+    // That field of the bots and of everybody in the seats, so with repeats.
+    std::vector<std::string> Seated(std::string RoomSlotData::* field) const;
     PlayerId GetUniqueId() const;
     bool HasUseBotId(PlayerId id) const;
 };
