@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "game/core/players/player_audio_controller.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
 #include "game/modes/chase/doll_robot/squid_game_controller.h"
 #include "game/modes/chase/doll_robot/squid_game_room_controller.h"
 #include "game/modes/chase/doll_robot/traps.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"
 #include "support/party.h"
@@ -19,6 +21,11 @@ using Runner = SquidGamePlayerController;
 
 SquidGameController& Match() {
     return *GlobalGameManager::GetGameController<SquidGameController>();
+}
+
+int PunchesHeard() {
+    return static_cast<int>(std::ranges::count(Audio::Instance().Voices(), std::string("kick_bomb.mp3"),
+                                               [](const auto& voice) { return voice->clip; }));
 }
 
 // People alone on a clear track, who stand until the test moves them.
@@ -153,6 +160,16 @@ TEST_F(DollRobot, APunchStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) 
     ExpectState(1, CharacterState::Idle);
 }
 
+TEST_F(DollRobot, EveryPhoneHearsAPunchOnce) {
+    Place(0, {0, 0, 5});
+    Place(1, {0, 0, 6.2f});
+    party.Run(0.4);
+    PressPunch(0);
+    party.Run(0.6);
+    ExpectState(1, CharacterState::Stunned);
+    for (int who = 0; who < kPeople; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
+}
+
 TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
     Place(0, {0, 0, 3});
     Place(1, {0, 0, 6});
@@ -263,6 +280,16 @@ TEST(DollRobotBots, AShotBotHauntsTheTrack) {
     const Vec3 grave = bot->Position();
     ASSERT_TRUE(bot->isPlayerFinish);
     EXPECT_TRUE(party.RunUntil([&] { return glm::distance(bot->Position(), grave) > 3; }, 25));
+}
+
+// A bot is controlled on the room server, where nobody listens.
+TEST(DollRobotBots, TheirPunchesAreHeardOnThePhones) {
+    support::Party party{{.clients = 2, .games = {"MonsterGame"}, .bots = 1, .pilots = false}};
+    party.RunUntilPlaying();
+    party.Server().Do(
+        [] { Match().roomController->listBot.front()->playerController->playerAudioController->PlayPunchBombSound(); });
+    party.Run(0.5);
+    for (int who = 0; who < 2; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
 }
 
 // The simulated player slips now and then, so one race would say little.

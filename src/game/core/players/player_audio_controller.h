@@ -6,25 +6,33 @@
 
 namespace game::core {
 
-// Called like a function: it plays at once, and has the server pass it on to the remote clients.
+// Called like a function on the device that controls the character: it plays at once, and everybody else hears it
+// once, through the server. A bot is controlled on the server, and a person on their own phone.
 class RelayedSound {
 public:
     using Sound = void (SoundManager::*)();
 
     RelayedSound(NetworkBehaviour* character, const char* commandName, const char* rpcName, Sound sound)
         : sound(sound),
-          command(character, commandName, [this] { rpc(); }),
-          rpc(character, rpcName, Skip::Server, [this] { Play(); }) {}
+          character(character),
+          command(character, commandName, [this] { Relay(); }),
+          rpc(character, rpcName, Skip::ServerAndOwner, [this] { Play(); }) {}
 
     void operator()() const {
         Play();
-        command();
+        character->IsServer() ? rpc() : command();
     }
 
 private:
     void Play() const { (SoundManager::Instance().*sound)(); }
+    // A phone that hosts hears a guest's sound here, for the call to the others passes it by.
+    void Relay() const {
+        if (NetworkClient::Active()) Play();
+        rpc();
+    }
 
     Sound sound;
+    const NetworkBehaviour* character;
     Command<> command;
     Rpc<> rpc;
 };
