@@ -36,5 +36,27 @@ TEST_F(CameraTest, TheRayThroughAPointsPixelMeetsThePoint) {
     }
 }
 
+TEST_F(CameraTest, AWideScreenTakesItsOwnFieldOfView) {
+    Camera& camera = CreateObject("Camera").Add<Camera>();
+    camera.fieldOfView = 60;
+    // On the top edge of a view 40 degrees high.
+    const Vec3 point{0, std::tan(glm::radians(20.f)), 1};
+    const struct {
+        Vec2 screen;
+        float wideFieldOfView;
+        float degrees;
+    } cases[] = {
+        {{1920, 1080}, 40, 40},
+        {{1920, 1080}, 0, 60},
+        {{1080, 2100}, 40, 60},
+    };
+    for (const auto& [screen, wideFieldOfView, degrees] : cases) {
+        Screen::Instance().size = screen;
+        camera.wideFieldOfView = wideFieldOfView;
+        const float top = std::tan(glm::radians(degrees / 2)) / std::tan(glm::radians(20.f));
+        EXPECT_NEAR(camera.WorldToViewport(point).y, 0.5f + 0.5f / top, 1e-4f) << screen.x << " by " << screen.y;
+    }
+}
+
 }  // namespace
 }  // namespace platform::engine

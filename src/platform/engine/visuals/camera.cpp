@@ -31,7 +31,8 @@ void Camera::OnEnable() {
 
 Vec2 Camera::HalfView(float aspect) const {
     constexpr float kDesignAspect = Screen::kDesignSize.x / Screen::kDesignSize.y;
-    const float height = orthographicSize > 0 ? orthographicSize : std::tan(glm::radians(fieldOfView) / 2);
+    const float degrees = aspect > 1 && wideFieldOfView > 0 ? wideFieldOfView : fieldOfView;
+    const float height = orthographicSize > 0 ? orthographicSize : std::tan(glm::radians(degrees) / 2);
     // A narrow window must not hide what lies at the sides.
     const float widening = OnStage() ? 1 : std::max(1.f, kDesignAspect / aspect);
     return Vec2(height * aspect, height) * widening;

@@ -29,6 +29,7 @@ public:
     static Ref<Camera> Main();
 
     float fieldOfView = 60;      // vertical degrees; it widens on a screen narrower than the design
+    float wideFieldOfView = 0;   // in its place on a screen wider than tall, which would see too much; 0 keeps it
     float orthographicSize = 0;  // half the height in view; 0 gives perspective
     float nearClip = 0.3f;
     float farClip = 400;
@@ -56,6 +57,6 @@ private:
 
     unsigned enabledAt = 0;
 };
-BOOST_DESCRIBE_STRUCT(Camera, (), (fieldOfView, orthographicSize, nearClip, farClip, priority, still))
+BOOST_DESCRIBE_STRUCT(Camera, (), (fieldOfView, wideFieldOfView, orthographicSize, nearClip, farClip, priority, still))
 
 }  // namespace platform::engine
