@@ -160,6 +160,17 @@ TEST_F(MathQuiz, PaysRightAnswersByTheirOrderAndStrikesTheWrongOnes) {
     EXPECT_THAT(MarkedButtons(1), testing::IsEmpty());
 }
 
+TEST_F(MathQuiz, WritesATimesSignWhereTheSumHasAStar) {
+    RunUntilQuestion(1);
+    const auto shown = party.Client(0).Do([] {
+        MathUIController& ui = *Quiz().mathUiController;
+        ui.ShowQuestion({.question = "(1+4)*0-2*3", .answerA = "2", .answerB = "3", .answerC = "4", .answerD = "-6"});
+        return std::pair{ui.onBoardQuestionText->text, ui.onPaperQuestionText->text};
+    });
+    EXPECT_EQ(shown.first, "(1+4)\u00D70-2\u00D73");
+    EXPECT_EQ(shown.second, shown.first);
+}
+
 TEST_F(MathQuiz, TakesALastMomentAnswerAndThenAnswersForASilentPhone) {
     RunUntilQuestion(1);
     party.Client(2).Pause();

@@ -5,6 +5,17 @@
 
 namespace game::modes::math_quiz {
 
+namespace {
+
+// The sums are written for the evaluator; a pupil reads a times sign.
+std::string AsWritten(std::string_view sum) {
+    std::string written;
+    for (const char symbol : sum) written += symbol == '*' ? std::string_view("\u00D7") : std::string_view(&symbol, 1);
+    return written;
+}
+
+}  // namespace
+
 void MathUIController::OnStart() {
     BaseUIController::OnStart();
     for (int index = 1; const auto& answer : answers) {
@@ -42,7 +53,7 @@ void MathUIController::ShowQuestion(const Question& question) {
     ResetUIProps();
     const std::array texts{question.answerA, question.answerB, question.answerC, question.answerD};
     for (std::size_t i = 0; i < texts.size(); ++i) answers.at(i)->answerText->text = texts[i];
-    onPaperQuestionText->text = onBoardQuestionText->text = question.question;
+    onPaperQuestionText->text = onBoardQuestionText->text = AsWritten(question.question);
     onPaperQuestionText->Show();
     questionTextScript->FadeIn();
 
