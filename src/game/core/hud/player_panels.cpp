@@ -1,6 +1,7 @@
 #include "game/core/hud/player_panels.h"
 
 #include "game/core/hud/screen_follow.h"
+#include "game/core/match/base_room_controller.h"
 #include "platform/ui/rect.h"
 
 namespace game::core {
@@ -33,6 +34,22 @@ void ScoreBox::UpdatePositionFollowTarget() const {
     if (!isFollowPlayer || !targetPlayer) return;
     if (const auto point = ScreenPointOf(targetPlayer->Position())) {
         SetScreenCenter(Self(), {point->x + offset.x, isFixPosY ? posY : point->y + offset.y});
+    }
+}
+
+ScoreBoxes& ScoreBoxes::Wire(Object& object) {
+    auto& row = object.Add<ScoreBoxes>();
+    for (Object& box : object.Children()) row.listScoreBoxes.push_back(ScoreBox::Wire(box));
+    return row;
+}
+
+void ScoreBoxes::SetTargetForScoreBoard() {
+    for (const auto& player : GlobalGameManager::RoomController()->Participants()) {
+        const std::size_t currIndex = listPlayerRegistered.size();
+        if (currIndex == listScoreBoxes.size() || !listPlayerRegistered.insert(player->uniquePlayerId).second) continue;
+        Log::Info("Register for id: {}", player->uniquePlayerId);
+        listScoreBoxes[currIndex]->Show();
+        listScoreBoxes[currIndex]->SetTarget(*player);
     }
 }
 

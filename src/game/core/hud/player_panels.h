@@ -33,6 +33,22 @@ private:
     void OnLateUpdate() override;
 };
 
+// The row of score boxes along the top of a HUD. Each participant gets the next box, once, so the row may be asked
+// again for those who loaded late.
+class ScoreBoxes : public Component {
+public:
+    // For an object made from the prefab "match/score_boxes".
+    static ScoreBoxes& Wire(Object& object);
+
+    std::vector<Ref<ScoreBox>> listScoreBoxes;  // in the order shown
+
+    // Everybody in the room, in its order. Whoever finds no free box goes without.
+    void SetTargetForScoreBoard();
+
+private:
+    std::set<PlayerId> listPlayerRegistered;
+};
+
 // A row with an icon, a name and a score.
 class PlayerScoreUi : public Component {
 public:

@@ -1,6 +1,5 @@
 #include "game/modes/bomb/cut_the_wire/bomb_game_ui_controller.h"
 
-#include "game/core/match/base_room_controller.h"
 #include "game/frontend/sound/sound_manager.h"
 #include "game/modes/bomb/cut_the_wire/bomb_player_controller.h"
 
@@ -37,13 +36,7 @@ void BombGameUIController::GameSessionStart() {
     shieldButton->GetComponent<Button>()->onPress.Subscribe(this, [] {
         if (const auto me = GlobalGameManager::GetLocalPlayerController<BombPlayerController>()) me->ShieldUp();
     });
-
-    for (std::size_t currIndex = 0; const auto& player : GlobalGameManager::RoomController()->Participants()) {
-        Log::Info("Register for id: {}", player->uniquePlayerId);
-        ScoreBox& box = *listScoreBoxes.at(currIndex++);
-        box.Show();
-        box.SetTarget(*player);
-    }
+    scoreBoxHolder->SetTargetForScoreBoard();
 }
 
 void BombGameUIController::SwitchSlothUIProcess(bool slothState) const {

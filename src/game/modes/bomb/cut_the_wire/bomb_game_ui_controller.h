@@ -38,8 +38,7 @@ class BombGameUIController : public BaseUIController {
 public:
     Ref<Object> shieldHolder;
     Ref<ShieldButton> shieldButton;
-    Ref<Object> scoreBoxHolder;
-    std::vector<Ref<ScoreBox>> listScoreBoxes;
+    Ref<ScoreBoxes> scoreBoxHolder;
 
     void GameSessionStart() override;
     // The close-up has the screen to itself.

@@ -45,8 +45,7 @@ void WireHud(Object& hud, BombGameUIController& ui) {
     ui.shieldHolder = hud.Find("ShieldHolder");
     ui.shieldButton = hud.Find("ShieldHolder/Shield").Add<ShieldButton>();
     ui.shieldButton->countObj = hud.Find("ShieldHolder/Shield/Count");
-    ui.scoreBoxHolder = hud.Find("ScoreBoxes");
-    for (Object& box : ui.scoreBoxHolder->Children()) ui.listScoreBoxes.push_back(ScoreBox::Wire(box));
+    ui.scoreBoxHolder = ScoreBoxes::Wire(hud.Find("ScoreBoxes"));
 }
 
 SessionClock& WireClock(Object& object) {

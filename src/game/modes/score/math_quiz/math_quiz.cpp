@@ -59,8 +59,7 @@ void WireHud(MathUIController& ui, Object& hud, Object& boardText) {
     ui.timeObject = hud.Find<Box>("Desk/Paper/Timer/Fill");
     for (Object& button : hud.Find("Desk/Answers").Children()) ui.answers.emplace_back(AnswerButton::Wire(button));
 
-    ui.scoreBoxHolder = hud.Find("ScoreBoxes");
-    for (Object& box : ui.scoreBoxHolder->Children()) ui.listScoreBoxes.emplace_back(ScoreBox::Wire(box));
+    ui.scoreBoxHolder = ScoreBoxes::Wire(hud.Find("ScoreBoxes"));
 }
 
 // It backs away from the board until the whole class is in view.

@@ -1,6 +1,5 @@
 #include "game/modes/score/math_quiz/hud/math_ui_controller.h"
 
-#include "game/core/match/base_room_controller.h"
 #include "game/modes/score/math_quiz/math_game_controller.h"
 
 namespace game::modes::math_quiz {
@@ -27,16 +26,7 @@ void MathUIController::OnStart() {
 void MathUIController::GameSessionStart() {
     BaseUIController::GameSessionStart();
     scoreBoxHolder->Show();
-    SetTargetForScoreBoard();
-}
-
-void MathUIController::SetTargetForScoreBoard() {
-    for (const auto& player : GlobalGameManager::RoomController()->Participants()) {
-        const std::size_t currIndex = listPlayerRegistered.size();
-        if (currIndex == listScoreBoxes.size() || !listPlayerRegistered.insert(player->uniquePlayerId).second) continue;
-        listScoreBoxes[currIndex]->Show();
-        listScoreBoxes[currIndex]->SetTarget(*player);
-    }
+    scoreBoxHolder->SetTargetForScoreBoard();
 }
 
 void MathUIController::ResetUIProps() {
@@ -49,7 +39,7 @@ void MathUIController::ResetUIProps() {
 }
 
 void MathUIController::ShowQuestion(const Question& question) {
-    SetTargetForScoreBoard();  // for whoever loaded late
+    scoreBoxHolder->SetTargetForScoreBoard();  // for whoever loaded late
     ResetUIProps();
     const std::array texts{question.answerA, question.answerB, question.answerC, question.answerD};
     for (std::size_t i = 0; i < texts.size(); ++i) answers.at(i)->answerText->text = texts[i];

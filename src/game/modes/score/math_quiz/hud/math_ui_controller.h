@@ -18,8 +18,7 @@ public:
     Ref<Object> answerPanel;
     Ref<Object> countDownClock;
     Ref<Box> timeObject;  // the part of the clock that empties
-    Ref<Object> scoreBoxHolder;
-    std::vector<Ref<ScoreBox>> listScoreBoxes;
+    Ref<ScoreBoxes> scoreBoxHolder;
 
     void GameSessionStart() override;
 
@@ -41,10 +40,8 @@ protected:
     void MiniGameEnd() override;
 
 private:
-    void SetTargetForScoreBoard();
     Routine StartCountdownClock(float seconds);
 
-    std::set<PlayerId> listPlayerRegistered;
     Ref<AnswerButton> currentAnswer;
     RoutineHandle clock;
 };
