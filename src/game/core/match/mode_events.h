@@ -14,6 +14,8 @@ struct ModeEvents {
     const char* firstPass;
     const char* quit;
     const char* death;
+    const char* roomMark;      // set to 1 in the event of a room that plays it
+    const char* trainingPick;  // null for a mode that training does not offer
 };
 
 }  // namespace game::core

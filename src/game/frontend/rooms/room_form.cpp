@@ -2,6 +2,7 @@
 
 #include "game/core/config/config_input_text.h"
 #include "game/core/foundation/unicode.h"
+#include "game/core/match/mode_events.h"
 #include "game/data/account/firebase_player.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
@@ -11,21 +12,6 @@
 
 namespace game::frontend {
 namespace {
-
-constexpr std::pair<GameEnum, const char*> kGameKeys[] = {
-    {GameEnum::MathGame, "math"},
-    {GameEnum::BombGame, "bomb"},
-    {GameEnum::KickBombGame, "bomb_runner"},
-    {GameEnum::MonsterGame, "squid"},
-    {GameEnum::ZombieGame, "zombie"},
-    {GameEnum::BumerangGame, "boomerang"},
-    {GameEnum::DiBombGame, "di_bomb"},
-    {GameEnum::GemHunterGame, "gemhunter"},
-    {GameEnum::CuopQua, "cuopqua"},
-    {GameEnum::MonsterGame_Old, "monster"},
-    {GameEnum::BumerangGame_Old, "bumerang_old"},
-    {GameEnum::KickBombGame_Old, "kickbomb_old"},
-};
 
 void LogNewRoom(const GameContainer& room) {
     Json shown = ToJson(room.ForStrangers());
@@ -88,9 +74,7 @@ EventParameters InduceDataForCreateRoomEvent(const GameContainer& room) {
     EventParameters marks{{fmt::format("{}p", room.maxPlayers), 1}};
     for (const std::string& scene : room.GetListGame()) {
         const GameEnum picked = MiniGameManager::Instance().GetGameConfig(scene)->gameTitle;
-        for (const auto& [title, key] : kGameKeys) {
-            if (title == picked) marks.emplace_back(key, 1);
-        }
+        marks.emplace_back(ModeEvents::Of(picked).roomMark, 1);
     }
     if (!room.password.empty()) marks.emplace_back("password", 1);
     return marks;

@@ -1,5 +1,6 @@
 #include "game/frontend/training/single_player_panel_controller.h"
 
+#include "game/core/match/mode_events.h"
 #include "game/data/config/config_records.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
 #include "game/room/sequence/mini_game_manager.h"
@@ -9,20 +10,8 @@
 namespace game::frontend {
 namespace {
 
-constexpr std::pair<GameEnum, const char*> kPickEvents[] = {
-    {GameEnum::MathGame, "training_math_click"},
-    {GameEnum::BombGame, "training_bomb_click"},
-    {GameEnum::KickBombGame, "training_bomb_runner_click"},
-    {GameEnum::MonsterGame, "training_squid_click"},
-    {GameEnum::ZombieGame, "training_zombie_click"},
-    {GameEnum::BumerangGame, "training_boomerang_click"},
-    {GameEnum::DiBombGame, "training_di_bomb_click"},
-};
-
 void LogPick(const Game& game) {
-    for (const auto& [title, event] : kPickEvents) {
-        if (title == game.gameTitle) CoreAnalytic::LogEvent(event);
-    }
+    if (const char* event = ModeEvents::Of(game.gameTitle).trainingPick) CoreAnalytic::LogEvent(event);
 }
 
 }  // namespace
