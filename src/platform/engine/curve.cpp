@@ -33,17 +33,6 @@ float Back(float t) {
     return t * t * ((kPull + 1) * t - kPull);
 }
 
-float Elastic(float t) {
-    return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 20 * kPi / 3);
-}
-
-float Bounce(float t) {
-    // Parabolic hops, each twice as long as the one before; the last peaks at the end.
-    float start = 0, length = 1 / 11.f;
-    for (; t > start + length; length *= 2) start += length;
-    return 7.5625f * (t - start) * (start + length - t);
-}
-
 float Out(Shape shape, float t) {
     return 1 - shape(1 - t);
 }
@@ -73,8 +62,6 @@ float Eased(Ease ease, float t) {
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return Out(Back, t);
         case Ease::InOutBack: return InOut(Back, t);
-        case Ease::OutBounce: return Out(Bounce, t);
-        case Ease::OutElastic: return Out(Elastic, t);
     }
     // clang-format on
     return t;

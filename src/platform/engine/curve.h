@@ -23,11 +23,9 @@ enum class Ease {
     InBack,
     OutBack,
     InOutBack,
-    OutBounce,
-    OutElastic,
 };
 BOOST_DESCRIBE_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-                    InExpo, OutExpo, InBack, OutBack, InOutBack, OutBounce, OutElastic)
+                    InExpo, OutExpo, InBack, OutBack, InOutBack)
 
 // Maps [0, 1] onto a path from 0 to 1, which some eases overshoot.
 float Eased(Ease ease, float t);

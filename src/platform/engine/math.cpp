@@ -70,15 +70,6 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     return angle <= maxDegrees ? to : Lerp(from, to, maxDegrees / angle);
 }
 
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime) {
-    const float stiffness = 2 / std::max(smoothTime, kTiny);
-    const float decay = std::exp(-stiffness * deltaTime);
-    const Vec3 offset = current - target;
-    const Vec3 drift = (velocity + stiffness * offset) * deltaTime;
-    velocity = (velocity - stiffness * drift) * decay;
-    return target + (offset + drift) * decay;
-}
-
 Quat Euler(Vec3 degrees) {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
@@ -124,11 +115,6 @@ float Angle(Quat a, Quat b) {
 
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
-}
-
-float DeltaAngle(float from, float to) {
-    const float turn = WithinTurn(to - from);
-    return turn > 180 ? turn - 360 : turn;
 }
 
 }  // namespace platform::engine

@@ -71,8 +71,6 @@ inline Vec3 Flat(Vec3 vector) {
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
-// Follows `target` like a critically damped spring that takes about `smoothTime` to arrive.
-Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime);
 
 // Roll about z, then pitch about x, then yaw about y. A positive yaw turns +z toward +x.
 Quat Euler(Vec3 degrees);
@@ -86,7 +84,5 @@ float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);
 // Positive when the turn from `from` to `to` is a positive one about `axis`.
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis = kUp);
-// The shortest turn between two angles, in (-180, 180].
-float DeltaAngle(float from, float to);
 
 }  // namespace platform::engine

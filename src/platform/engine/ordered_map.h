@@ -38,7 +38,6 @@ public:
         return found == entries.end() ? nullptr : &found->second;
     }
     V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
-    V ValueOr(const K& key, V fallback) const { return contains(key) ? at(key) : fallback; }
     bool contains(const K& key) const { return Find(key) != nullptr; }
 
     const V& at(const K& key) const {

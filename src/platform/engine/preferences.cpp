@@ -43,11 +43,6 @@ void Preferences::Set(std::string_view key, Json value) {
     stored = std::move(value);
 }
 
-void Preferences::DeleteAll() {
-    values = Json::Members{};
-    changed = true;
-}
-
 bool Preferences::Save() {
     // Cleared even when the write fails, or a full disk would be tried again every frame.
     changed = false;

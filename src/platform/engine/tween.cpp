@@ -24,17 +24,13 @@ Routine RunTween(std::function<T()> origin, T to, std::function<void(T)> apply, 
 
     const T from = origin();
     const double seconds = options.speed > 0 ? Distance(from, to) / options.speed : options.seconds;
-    const double loops = options.loops == TweenOptions::kForever ? INFINITY : options.loops;
     for (double elapsed = 0;;) {
         co_await NextFrame();
         elapsed += options.unscaled ? Time::UnscaledDelta() : Time::Delta();
-        const double progress = seconds > 0 ? elapsed / seconds : loops;
-        if (progress >= loops) break;
-
-        const double phase = std::fmod(progress, options.yoyo ? 2 : 1);
-        apply(LerpUnclamped(from, to, Eased(options.ease, static_cast<float>(phase > 1 ? 2 - phase : phase))));
+        if (seconds <= 0 || elapsed >= seconds) break;
+        apply(LerpUnclamped(from, to, Eased(options.ease, static_cast<float>(elapsed / seconds))));
     }
-    apply(options.yoyo && options.loops % 2 == 0 ? from : to);
+    apply(to);
     if (options.onComplete) options.onComplete();
 }
 

@@ -9,14 +9,10 @@
 namespace platform::engine {
 
 struct TweenOptions {
-    static constexpr int kForever = -1;
-
     float seconds = 0;
     float speed = 0;  // units or degrees a second; above 0, it decides the duration
     float delay = 0;
     Ease ease = Ease::OutQuad;
-    int loops = 1;
-    bool yoyo = false;  // every second loop runs backwards
     bool unscaled = false;
     std::function<void()> onComplete;  // not called for a tween that is stopped
 };

@@ -76,13 +76,10 @@ TEST_F(Sound, AMissingClipIsLoggedAndADelayedOneWaits) {
 
 TEST_F(Sound, EffectsPauseWithTheGame) {
     SoundManager::Instance().PlayDie();
-    for (const bool resumes : {true, false}) {
-        AudioPlayer::Instance().SetSound(resumes);
-        device.runtime.SetPaused(true);
-        EXPECT_THAT(Heard(), IsEmpty());
-        device.runtime.SetPaused(false);
-        EXPECT_EQ(Heard().size(), resumes ? 1u : 0u);
-    }
+    device.runtime.SetPaused(true);
+    EXPECT_THAT(Heard(), IsEmpty());
+    device.runtime.SetPaused(false);
+    EXPECT_EQ(Heard().size(), 1u);
 }
 
 TEST_F(Sound, TheFirstStartSwitchesOnOnlyWhatWasNeverSet) {

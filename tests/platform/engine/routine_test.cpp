@@ -117,11 +117,11 @@ TEST_F(Routines, ATweenStartsAfterItsDelayAndLandsExactly) {
     device.Run(1.1);
     EXPECT_EQ(object.Position().x, 10);
 
-    TweenScale(object, Vec3(3), {.seconds = 1, .loops = 2, .yoyo = true});
-    device.Run(1);
-    EXPECT_NEAR(object.LocalScale().x, 3, 0.01);
-    device.Run(1.1);
-    EXPECT_EQ(object.LocalScale().x, 1);
+    TweenScale(object, Vec3(3), {.seconds = 1, .ease = Ease::Linear});
+    device.Run(0.5);
+    EXPECT_NEAR(object.LocalScale().x, 2, 0.05);
+    device.Run(0.6);
+    EXPECT_EQ(object.LocalScale().x, 3);
     EXPECT_EQ(trace, "c");
 }
 

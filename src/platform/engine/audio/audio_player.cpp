@@ -31,7 +31,6 @@ void AudioPlayer::Pause() {
 
 void AudioPlayer::Resume() {
     if (!std::exchange(paused, false)) return;
-    if (!sound) streams = {};
     for (const auto& stream : streams) {
         if (stream) stream->paused = false;
     }
