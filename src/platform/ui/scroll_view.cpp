@@ -10,8 +10,7 @@ float ScrollView::Offset() const {
 }
 
 float ScrollView::Range() const {
-    const int axis = horizontal ? 0 : 1;
-    return std::max(0.f, SizeOf(*content)[axis] - SizeOf(Self())[axis]);
+    return std::max(0.f, SizeOf(*content).y - SizeOf(Self()).y);
 }
 
 float ScrollView::Progress() const {
@@ -31,8 +30,7 @@ void ScrollView::Reveal(Object& item) {
 void ScrollView::MoveTo(float offset) {
     offset = std::clamp(offset, 0.f, Range());
     if (offset == Offset()) return;
-    content->SetLocalPosition(horizontal ? Vec3(-offset, 0, 0) : Vec3(0, offset, 0));
-    onScrolled(Progress());
+    content->SetLocalPosition({0, offset, 0});
 }
 
 void ScrollView::OnPress(const Pointer& pointer) {

@@ -18,7 +18,6 @@ void TextInput::Focus() {
 void TextInput::Blur() {
     if (!HasFocus()) return;
     Input::Instance().focus = nullptr;
-    onEndEdit(text);
 }
 
 bool TextInput::HasFocus() const {
@@ -39,8 +38,7 @@ void TextInput::OnLateUpdate() {
 
 void TextInput::Insert(std::string_view typed) {
     std::u32string added = DecodeComposed(typed);
-    std::erase_if(added,
-                  [&](char32_t code) { return digitsOnly ? code < '0' || code > '9' : code < ' ' || code == 0x7F; });
+    std::erase_if(added, [](char32_t code) { return code < ' ' || code == 0x7F; });
     // Decoded again as a whole, so that an accent typed on its own joins its letter.
     Change(EncodeUtf8(DecodeComposed(text + EncodeUtf8(added)).substr(0, std::max(0, limit))));
 }

@@ -13,13 +13,11 @@ public:
     std::string text;  // set directly, it tells nobody
     int limit = 200;   // characters
     bool masked = false;
-    bool digitsOnly = false;
     Ref<Text> label;
     Ref<Object> placeholder;
 
     Event<const std::string&> onChanged;
-    Event<const std::string&> onSubmit;   // Enter
-    Event<const std::string&> onEndEdit;  // the keyboard left it, for whatever reason
+    Event<const std::string&> onSubmit;  // Enter
 
     // Takes the keyboard, which meanwhile works neither the stick nor buttons.
     void Focus();
@@ -38,6 +36,6 @@ private:
     void Edit(Key pressed, bool withControl);
     void Change(std::string changed);
 };
-BOOST_DESCRIBE_STRUCT(TextInput, (Control), (text, limit, masked, digitsOnly, label, placeholder))
+BOOST_DESCRIBE_STRUCT(TextInput, (Control), (text, limit, masked, label, placeholder))
 
 }  // namespace platform::ui
