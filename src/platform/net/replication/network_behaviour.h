@@ -19,7 +19,6 @@ public:
     // All of these are false or 0 until the object is spawned, and so in OnCreate. On a host it is server and client.
     bool IsServer() const { return identity && identity->IsServer(); }
     bool IsClient() const { return identity && identity->IsClient(); }
-    bool IsServerOnly() const { return IsServer() && !IsClient(); }
     bool IsClientOnly() const { return IsClient() && !IsServer(); }
     bool HasAuthority() const { return identity && identity->HasAuthority(); }
     bool IsLocalPlayer() const { return identity && identity->IsLocalPlayer(); }

@@ -30,11 +30,6 @@ public:
         });
     }
 
-    template <NamedMessage T>
-    void UnregisterHandler() {
-        entries.erase(kMessageId<T>);
-    }
-
 protected:
     using Decoder = std::function<void(Context..., Reader&)>;
 

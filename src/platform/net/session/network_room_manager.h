@@ -18,7 +18,6 @@ public:
 
     // On the server: the room player that speaks for a connection, in any scene.
     Ref<NetworkRoomPlayer> RoomPlayerOf(const NetworkConnection& connection) const;
-    bool AllPlayersReady() const { return allPlayersReady; }
 
     // Back in the waiting room, the room players are the connections' players again and none is ready.
     void ServerChangeScene(const std::string& sceneName) override;

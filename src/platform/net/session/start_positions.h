@@ -6,7 +6,7 @@
 
 namespace platform::net {
 
-enum class PlayerSpawnMethod { Random, RoundRobin, Custom_Varo };
+enum class PlayerSpawnMethod { Random, RoundRobin };
 
 // Marks its object as a start position. They are taken in the order of the scene.
 class NetworkStartPosition final : public Component {};

@@ -51,7 +51,6 @@ public:
     // What was sent before still goes out. No event follows.
     void Disconnect();
     bool IsConnected() const { return client && clientConnected; }
-    bool IsConnecting() const { return client && !clientConnected; }
     bool ClientSend(ByteView packet);
 
     Event<> onClientConnected;
