@@ -37,25 +37,12 @@ void NavMeshAgent::SetDestination(Vec3 target) {
     if (Locate()) route->HeadFor(target);
 }
 
-Vec3 NavMeshAgent::Destination() const {
-    return HasPath() ? route->End() : Position();
-}
-
 float NavMeshAgent::RemainingDistance() const {
     return route ? route->Length() : 0;
 }
 
 bool NavMeshAgent::HasPath() const {
     return route && route->HasPath();
-}
-
-std::vector<Vec3> NavMeshAgent::PathCorners() const {
-    return route ? route->Corners() : std::vector<Vec3>();
-}
-
-void NavMeshAgent::ResetPath() {
-    if (route) route->Clear();
-    stopped = false;
 }
 
 void NavMeshAgent::Stop() {

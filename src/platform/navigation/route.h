@@ -18,8 +18,6 @@ public:
     void Clear();
 
     bool HasPath() const { return !corners.empty(); }
-    // They start with where it is.
-    const std::vector<Vec3>& Corners() const { return corners; }
     Vec3 NextCorner() const;
     Vec3 End() const { return HasPath() ? corridor.end : here.position; }
     float Length() const;

@@ -18,7 +18,6 @@ public:
     bool HasTag(std::string_view tag) const { return Self().tag == tag; }
     // A round shape stays round: it takes the larger of the two scales across it.
     virtual Volume WorldVolume() const;
-    Bounds WorldBounds() const { return WorldVolume().Enclosure(); }
 
     // From now on the two neither block nor report each other.
     void IgnoreCollision(Collider& other);

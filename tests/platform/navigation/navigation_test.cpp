@@ -194,8 +194,10 @@ std::string Scuffle(std::uint64_t seed) {
     std::string story;
     for (int frame = 0; frame < 240; ++frame) {
         if (frame % 10 == 0) Random::Pick(bots)->SetDestination(anywhere());
-        for (int i = 0; i < 4; ++i)
-            walkers[i]->SimpleMove(Normalize(bots[i]->Position() - walkers[i]->Position()) * 7.f);
+        for (int i = 0; i < 4; ++i) {
+            const Vec3 heading = Normalize(bots[i]->Position() - walkers[i]->Position()) * 7.f;
+            walkers[i]->Move(Vec3(heading.x, -5, heading.z) * Time::Delta());
+        }
         device.Step();
         for (Witness* witness : witnesses) {
             const Vec3 at = witness->Position();
