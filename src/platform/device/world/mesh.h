@@ -24,7 +24,6 @@ public:
     // The coarsest level that strays by no more than 1 / `fineness` of the radius.
     const Level& AtFineness(float fineness);
 
-    const Geometry& Standard() const { return standard; }
     // Its bounds.
     Vec3 Centre() const { return centre; }
     Vec3 HalfSize() const { return halfSize; }
