@@ -27,10 +27,6 @@ void OfferBackOffScreen() {
 
 }  // namespace
 
-Vec2 Touch::Pixel() const {
-    return position * Canvas::PixelsPerUnit();
-}
-
 Input& Input::Instance() {
     return Service<Input>();
 }

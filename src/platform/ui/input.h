@@ -24,9 +24,6 @@ struct Touch {
     Vec2 position{0};  // canvas units from the window's bottom left
     Vec2 delta{0};
     bool overUi = false;  // it began on a control or a box
-
-    // The position as a camera's ScreenRay takes it.
-    Vec2 Pixel() const;
 };
 
 class Input : public System {
