@@ -113,27 +113,6 @@ struct AddBotMessage {
 };
 BOOST_DESCRIBE_STRUCT(AddBotMessage, (), ())
 
-// One question of the maths quiz.
-struct Question {
-    int index = 0;
-    float sendTime = 0;
-    std::string question;
-    std::string answerA;
-    std::string answerB;
-    std::string answerC;
-    std::string answerD;
-    int indexRightAnswer = 0;
-};
-BOOST_DESCRIBE_STRUCT(Question, (), (index, sendTime, question, answerA, answerB, answerC, answerD, indexRightAnswer))
-
-// A position sample.
-struct NetworkState {
-    static constexpr bool kPlain = true;
-    Vec3 position{};
-    double timeStamp = 0;
-};
-BOOST_DESCRIBE_STRUCT(NetworkState, (), (position, timeStamp))
-
 // Everything on a room's connection. Its Checksum() is the room manager's protocolChecksum.
 using RoomMessages = LayerMessages::With<StartGameMessage, UpdateListPlayerWaitingMessage, PlayerQuitWhenWaitingMessage,
                                          BotReadyMessage, ClientErrorMessage, OnPauseResumeMessage,

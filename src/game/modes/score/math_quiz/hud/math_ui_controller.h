@@ -5,7 +5,7 @@
 #include "game/core/hud/base_ui_controller.h"
 #include "game/core/hud/player_panels.h"
 #include "game/modes/score/math_quiz/hud/answer_button.h"
-#include "game/room/messages/room_messages.h"
+#include "game/modes/score/math_quiz/questions/question.h"
 
 namespace game::modes::math_quiz {
 

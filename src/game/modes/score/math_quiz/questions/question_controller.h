@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/modes/score/math_quiz/questions/math_game_config.h"
-#include "game/room/messages/room_messages.h"
+#include "game/modes/score/math_quiz/questions/question.h"
 
 namespace game::modes::math_quiz {
 
