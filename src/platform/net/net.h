@@ -8,7 +8,7 @@
 
 namespace platform::net {
 
-// NetworkStartPosition and CustomSpawnPoints.
+// NetworkStartPosition.
 void RegisterComponents(ComponentTypes& types);
 
 }  // namespace platform::net

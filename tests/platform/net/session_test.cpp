@@ -69,15 +69,13 @@ TEST(Room, IsReadyWhenEverybodyIsUntilSomebodyLeaves) {
     EXPECT_FALSE(NetRoom::ManagerOf(room.Player(0)).roomSlots[1]->readyToBegin);
 }
 
-TEST(Room, CustomSpawnPointsComeInTurnWhateverTheMethod) {
+TEST(Room, StartPositionsComeInTurnInTheOrderOfTheScene) {
     NetRoom room{{.players = 1}};
     BareRoomManager& manager = NetRoom::ManagerOf(room.Server());
-    manager.playerSpawnMethod = PlayerSpawnMethod::Random;
+    manager.playerSpawnMethod = PlayerSpawnMethod::RoundRobin;
     room.Server().Do([&] {
-        auto& custom = CreateObject("Points").Add<CustomSpawnPoints>();
-        custom.spawnPoints = {CreateObject("a"), CreateObject("b")};
         EXPECT_FALSE(manager.GetStartPosition());
-        CreateObject("Start").Add<NetworkStartPosition>();
+        for (const char* name : {"a", "b"}) CreateObject(name).Add<NetworkStartPosition>();
         for (const char* name : {"a", "b", "a"}) EXPECT_EQ(manager.GetStartPosition()->name, name);
     });
 }

@@ -12,13 +12,4 @@ enum class PlayerSpawnMethod { Random, RoundRobin };
 class NetworkStartPosition final : public Component {};
 BOOST_DESCRIBE_STRUCT(NetworkStartPosition, (), ())
 
-// Overrides the order and the method, as long as the scene has at least one start position.
-class CustomSpawnPoints final : public Component {
-public:
-    static Ref<CustomSpawnPoints> Instance();
-
-    std::vector<Ref<Object>> spawnPoints;
-};
-BOOST_DESCRIBE_STRUCT(CustomSpawnPoints, (), (spawnPoints))
-
 }  // namespace platform::net
