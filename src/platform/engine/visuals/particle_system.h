@@ -37,12 +37,10 @@ public:
     float gloss = 0;
     float unlit = 0.5f;
 
-    // Each also reaches the systems below its object. Play starts the run again; Stop lets the particles die out.
+    // It also reaches the systems below its object, and starts a run that is going again.
     void Play();
-    void Stop();
-    void Clear();
 
-    // Between Play and the end of its run or Stop.
+    // Between Play and the end of its run.
     bool IsPlaying() const;
     // Counts the calls of Play.
     unsigned Plays() const { return plays; }
