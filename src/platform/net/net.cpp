@@ -7,6 +7,7 @@ namespace platform::net {
 
 void RegisterComponents(ComponentTypes& types) {
     types.Add<NetworkStartPosition>();
+    types.Add<CustomSpawnPoints>();
 }
 
 }  // namespace platform::net

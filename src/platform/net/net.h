@@ -8,7 +8,7 @@
 
 namespace platform::net {
 
-// NetworkStartPosition.
+// NetworkStartPosition and CustomSpawnPoints.
 void RegisterComponents(ComponentTypes& types);
 
 }  // namespace platform::net

@@ -76,10 +76,13 @@ TEST_F(Sound, AMissingClipIsLoggedAndADelayedOneWaits) {
 
 TEST_F(Sound, EffectsPauseWithTheGame) {
     SoundManager::Instance().PlayDie();
-    device.runtime.SetPaused(true);
-    EXPECT_THAT(Heard(), IsEmpty());
-    device.runtime.SetPaused(false);
-    EXPECT_EQ(Heard().size(), 1u);
+    for (const bool resumes : {true, false}) {
+        AudioPlayer::Instance().SetSound(resumes);
+        device.runtime.SetPaused(true);
+        EXPECT_THAT(Heard(), IsEmpty());
+        device.runtime.SetPaused(false);
+        EXPECT_EQ(Heard().size(), resumes ? 1u : 0u);
+    }
 }
 
 TEST_F(Sound, TheFirstStartSwitchesOnOnlyWhatWasNeverSet) {

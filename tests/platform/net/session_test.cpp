@@ -80,6 +80,19 @@ TEST(Room, StartPositionsComeInTurnInTheOrderOfTheScene) {
     });
 }
 
+TEST(Room, CustomSpawnPointsComeInTurnWhateverTheMethod) {
+    NetRoom room{{.players = 1}};
+    BareRoomManager& manager = NetRoom::ManagerOf(room.Server());
+    manager.playerSpawnMethod = PlayerSpawnMethod::Random;
+    room.Server().Do([&] {
+        auto& custom = CreateObject("Points").Add<CustomSpawnPoints>();
+        custom.spawnPoints = {CreateObject("a"), CreateObject("b")};
+        EXPECT_FALSE(manager.GetStartPosition());
+        CreateObject("Start").Add<NetworkStartPosition>();
+        for (const char* name : {"a", "b", "a"}) EXPECT_EQ(manager.GetStartPosition()->name, name);
+    });
+}
+
 TEST(Session, AClientThatLagsBehindSceneChangesEndsUpWithOnePlayerAndNoGhosts) {
     NetRoom room{{.line = {.latency = 0.2}}};
     BareRoomManager& manager = NetRoom::ManagerOf(room.Server());

@@ -31,6 +31,7 @@ void AudioPlayer::Pause() {
 
 void AudioPlayer::Resume() {
     if (!std::exchange(paused, false)) return;
+    if (!sound) streams = {};
     for (const auto& stream : streams) {
         if (stream) stream->paused = false;
     }

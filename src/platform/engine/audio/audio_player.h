@@ -20,6 +20,7 @@ public:
 
     // Only a loaded clip plays. One that is missing is logged, and can be tried again.
     void Load(const std::string& clip);
+    void UnLoad(const std::string& clip) { loaded.erase(clip); }
 
     // Cuts whatever the channel was playing, even when the new clip stays silent.
     void Play(int channel, Voice voice);
@@ -29,11 +30,15 @@ public:
 
     void Pause();
     void Resume();
+    // With this off, what was paused is dropped instead of resumed.
+    bool GetSound() const { return sound; }
+    void SetSound(bool flag) { sound = flag; }
 
 private:
     std::set<std::string> loaded;
     std::array<std::shared_ptr<Voice>, numChannels> streams;
     bool paused = false;
+    bool sound = true;
 };
 
 }  // namespace platform::engine

@@ -211,6 +211,9 @@ int NetworkManager::numPlayers() const {
 Ref<Object> NetworkManager::GetStartPosition() {
     const auto positions = FindComponents<NetworkStartPosition>();
     if (positions.empty()) return nullptr;
+    if (const auto custom = CustomSpawnPoints::Instance(); custom && !custom->spawnPoints.empty()) {
+        return custom->spawnPoints[startPositionIndex++ % custom->spawnPoints.size()];
+    }
     if (playerSpawnMethod == PlayerSpawnMethod::Random) return Random::Pick(positions)->Self();
     return positions[startPositionIndex++ % positions.size()]->Self();
 }
