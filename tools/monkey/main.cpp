@@ -1,9 +1,12 @@
+#include <csignal>
+
 #include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
 #include "app/client/game_client.h"
 #include "game/data/account/firebase_player.h"
 #include "monkey/monkey.h"
+#include "platform/engine/clock.h"
 #include "platform/ui/shell.h"
 
 namespace {
@@ -12,12 +15,20 @@ using namespace platform;
 
 constexpr const char* kDescription =
     R"(Works the real client at random under a virtual clock, starting it again whenever it quits.
-It fails on an exception, on a screen with no way out, and on coins that a restart loses or gains.)";
+It fails on an exception, on a screen with no way out, and on coins that a restart loses or gains.
+Against servers, give --real-clock: they keep real time, and would drop a client that ran ahead of them.)";
+
+// The window's library would turn these into a quit, after which the monkey starts the game again.
+volatile std::sig_atomic_t stopped = 0;
+void Stop(int /*signal*/) {
+    stopped = 1;
+}
 
 struct Options {
     app::GameOptions game;
     double minutes = 60;
     std::uint64_t seed = 1;
+    bool realClock = false;
     bool verbose = false;
 };
 
@@ -26,7 +37,7 @@ public:
     explicit Rampage(Options given) : options(std::move(given)), monkey(options.seed) {}
 
     void Run() {
-        while (now < options.minutes * 60) PlayUntilQuit();
+        while (now < options.minutes * 60 && !stopped) PlayUntilQuit();
         fmt::print("{:.0f} minutes, {} starts, {} coins. Visited: {}\n", now / 60, starts, purse ? purse->coins : 0,
                    fmt::join(monkey.Visited(), " "));
     }
@@ -48,13 +59,15 @@ private:
         ui::Shell::Instance().backend = {};
 
         std::optional<Purse> beforeRestart = purse;
-        for (int frame = 0; now < options.minutes * 60 && client->Frame(); ++frame) {
-            now += device::Client::kFrame;
+        const RealClock wall;
+        double frameEndedAt = wall.Now();
+        for (int frame = 0; now < options.minutes * 60 && !stopped && client->Frame(); ++frame) {
+            now += options.realClock ? wall.Now() - std::exchange(frameEndedAt, wall.Now()) : device::Client::kFrame;
             if (client->GetRuntime().FaultCount() > 0) Fail("the game threw an exception");
             if (const auto current = CurrentPurse()) purse = current;
             if (beforeRestart && CurrentPurse()) Compare(*std::exchange(beforeRestart, std::nullopt), *purse);
             // Drawing is slow, and once in a while is enough to meet whatever is on the screen.
-            if (frame % 300 == 0) client->Draw();
+            if (!options.realClock && frame % 300 == 0) client->Draw();
             monkey.Act(now);
         }
     }
@@ -82,14 +95,19 @@ int main(int argc, char** argv) {
     const auto addOptions = [&](CLI::App& parser) {
         app::AddGameOptions(parser, options.game);
         parser.get_option("--data")->required();
-        parser.add_option("--minutes", options.minutes, "Of virtual time")->check(CLI::PositiveNumber);
+        parser.add_option("--minutes", options.minutes, "Of virtual time, or of real time on the real clock")
+            ->check(CLI::PositiveNumber);
+        parser.add_flag("--real-clock", options.realClock, "Keep real time, and draw every frame");
         parser.add_option("--seed", options.seed, "With no servers, the same seed does the same things");
         parser.add_flag("--verbose", options.verbose, "Print the game's whole log");
     };
     const auto run = [&] {
         device::ClientOptions& client = options.game.client;
-        client.fast = client.window.offscreen = true;
+        client.fast = !options.realClock;
+        client.window.offscreen = true;
         client.runtime.log = ConsoleLog(options.verbose ? LogLevel::Info : LogLevel::Fault);
+        std::signal(SIGINT, Stop);
+        std::signal(SIGTERM, Stop);
         Rampage(options).Run();
         return 0;
     };
