@@ -38,7 +38,8 @@ PlayerData UserDatabase::CreateNewUser(const std::string& userId, const std::str
 
 void UserDatabase::SaveAllDataToFirebase(const FirebasePlayer& firebasePlayer, std::function<void()> onComplete) {
     const std::string userId = firebasePlayer.userId();
-    const auto saveUnlocks = [userId, unlocks = firebasePlayer.playerUnlockedDatas, onComplete](bool playerSaved) {
+    const auto saveUnlocks = [userId, unlocks = firebasePlayer.playerUnlockedDatas,
+                              onComplete = std::move(onComplete)](bool playerSaved) {
         if (!playerSaved) return Log::Error("The player record could not be saved, so the unlock record is left alone");
         FirebaseSDK::SaveRawJsonData(Node(kUnlocks, userId), ToJson(*unlocks), [onComplete](bool) { onComplete(); });
     };

@@ -27,7 +27,8 @@ public:
 
     // `finished` goes with a callback. It hears Success once everybody has replied, or else Timeout.
     template <std::derived_from<Message> T>
-    bool SendToAll(const T& message, CallbackHandler callback = {}, SendToAllFinishedCallbackHandler finished = {}) {
+    bool SendToAll(const T& message, const CallbackHandler& callback = {},
+                   SendToAllFinishedCallbackHandler finished = {}) {
         if (!CheckListening()) return false;
         std::set<int> requiredCallbackIds;
         for (const auto& [id, connection] : connections) {

@@ -22,7 +22,7 @@ bool NetworkIdentity::TransferAuthority(NetworkConnection& asker) {
     return true;
 }
 
-void NetworkIdentity::SetOwner(Ref<NetworkConnection> connection) {
+void NetworkIdentity::SetOwner(const Ref<NetworkConnection>& connection) {
     if (connection == owner) return;
     const Ref<NetworkConnection> former = std::exchange(owner, connection);
     if (id == 0) return;

@@ -51,7 +51,7 @@ private:
     void OnEnable() override { RunDueHooks(); }
     void OnDestroy() override;
 
-    void SetOwner(Ref<NetworkConnection> connection);
+    void SetOwner(const Ref<NetworkConnection>& connection);
     void Bind(NetId newId);
     // Runs the start hooks and those of a change of owner that are due. They wait while the object is inactive.
     void RunDueHooks();
