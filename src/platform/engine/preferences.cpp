@@ -34,7 +34,8 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
 
 std::string Preferences::GetString(std::string_view key, std::string fallback) const {
     const Json* value = values.Find(key);
-    return value && value->IsString() ? value->AsString() : std::move(fallback);
+    if (value && value->IsString()) return value->AsString();
+    return fallback;
 }
 
 void Preferences::Set(std::string_view key, Json value) {

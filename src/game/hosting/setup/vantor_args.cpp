@@ -69,7 +69,8 @@ VantorArgs::VantorArgs(const std::vector<std::string>& arguments) {
 
 std::string VantorArgs::ExtractValue(std::string_view flag, std::string fallback) const {
     const auto found = flags.find(flag);
-    return found == flags.end() ? fallback : found->second.value_or(fallback);
+    if (found == flags.end()) return fallback;
+    return found->second.value_or(std::move(fallback));
 }
 
 int VantorArgs::ExtractValueInt(std::string_view flag, int fallback) const {
