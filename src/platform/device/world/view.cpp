@@ -32,7 +32,7 @@ View::View(const Camera& camera, Pixels size)
       frustum(viewProjection) {
     const Environment* environment = Environment::Of(stage);
     hasSky = environment || !stage;
-    if (environment) weather = *environment;
+    if (environment) weather = static_cast<const Weather&>(*environment);
     if (!hasSky) weather.shadowRange = 0;
     sun = Normalize(weather.sun.value_or(OverLeftShoulder(facing)));
 }
