@@ -9,7 +9,7 @@ namespace {
 constexpr std::string_view kZip = ".zip";
 
 Page TextPage(int status, std::string text) {
-    return {status, "text/plain", std::make_shared<std::string>(text + "\n")};
+    return {status, "text/plain", std::make_shared<std::string>(std::move(text) + "\n")};
 }
 Page JsonPage(const Json& json) {
     return {200, "application/json", std::make_shared<std::string>(json.Dump())};

@@ -12,7 +12,7 @@ void Worker::Post(Task task) {
     wake.notify_one();
 }
 
-void Worker::Run(std::stop_token stop) {
+void Worker::Run(const std::stop_token& stop) {
     for (std::vector<Task> batch;; batch.clear()) {
         {
             std::unique_lock lock(mutex);

@@ -22,7 +22,7 @@ public:
     void Stop() { thread = {}; }
 
 private:
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
 
     Task afterBatch;
     std::mutex mutex;

@@ -47,7 +47,7 @@ Connection::RequestId Connection::Send(std::string method, Json arguments, OnAns
     return Send(std::move(method), std::move(arguments), std::move(onAnswer), {});
 }
 
-Connection::RequestId Connection::Send(std::string method, Json arguments, OnAnswer onAnswer, Options options) {
+Connection::RequestId Connection::Send(std::string method, Json arguments, OnAnswer onAnswer, const Options& options) {
     Request request{.id = ++lastId, .token = options.token.value_or(token), .onAnswer = std::move(onAnswer)};
     request.frame = Encode(RequestFrame{request.id, std::move(method), request.token, std::move(arguments)});
     if (request.frame.size() > kMaxRequestSize) request.failure = Error{ErrorCode::TooLarge, "The value is too large."};

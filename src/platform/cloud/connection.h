@@ -76,7 +76,7 @@ public:
     }
     // The form beneath it. `onAnswer` runs once, in a later Receive phase, in order with the pushes.
     RequestId Send(std::string method, Json arguments, OnAnswer onAnswer);
-    RequestId Send(std::string method, Json arguments, OnAnswer onAnswer, Options options);
+    RequestId Send(std::string method, Json arguments, OnAnswer onAnswer, const Options& options);
     // Takes back a request that is waiting for the connection; false when it is on its way.
     bool Withdraw(RequestId id);
 

@@ -74,7 +74,7 @@ Database::Database() {
 Database::~Database() = default;
 
 Answer<Snapshot> Database::Get(const std::string& path) {
-    return Read(path, [&](Path parsed, Answer<Snapshot> answer) {
+    return Read(path, [&](const Path& parsed, const Answer<Snapshot>& answer) {
         const std::string asker = parts->connection.Token();
         parts->connection.Send(method::kGet, path, [=, this](const Result<Json>& result) {
             const bool sameUser = asker == parts->connection.Token();
@@ -88,7 +88,7 @@ Answer<bool> Database::Exists(const std::string& path) {
 }
 
 Answer<Snapshot> Database::GetLast(const std::string& path, const std::string& child, int count) {
-    return Read(path, [&](Path parsed, Answer<Snapshot> answer) {
+    return Read(path, [&](const Path& parsed, const Answer<Snapshot>& answer) {
         parts->connection.Send(method::kGetLast, ToJson(LastQuery{path, child, count}),
                                [=](const Result<Json>& result) { answer.Resolve(Parts::Plain(parsed, result)); });
     });

@@ -9,7 +9,7 @@ constexpr float kFlightHeight = 6;
 constexpr float kClimbSeconds = 1.25f;
 
 // Moves the object along a quarter circle in time: quick at the ground, and hanging at the top.
-RoutineHandle Climb(Actor& owner, Ref<Object> object, Vec3 ground, float from, float to) {
+RoutineHandle Climb(Actor& owner, const Ref<Object>& object, Vec3 ground, float from, float to) {
     const auto place = [=](float progress) {
         const float left = 1 - progress;
         object->SetPosition(ground + kUp * kFlightHeight * std::sqrt(1 - left * left));
