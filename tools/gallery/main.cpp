@@ -125,6 +125,7 @@ void ShowTiles(Client& client, const std::vector<Tile>& tiles, Pixels grid, cons
     const Vec2 tileSize = client.GetWindow().Size() / grid;
     Object* sheet = tiles.size() > 1 ? &Instantiate({"gallery/sheet"}) : nullptr;
     std::vector<int> ages;
+    ages.reserve(tiles.size());
     for (const Tile& tile : tiles) ages.push_back(AgeOf(tile, options));
 
     for (int age = std::ranges::max(ages); age > 0; --age) {

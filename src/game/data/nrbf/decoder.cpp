@@ -96,6 +96,7 @@ std::vector<std::pair<std::string, Value>> GraphView::EntriesOfTable(const Value
     if (keys.size() != values.size()) throw FormatError("a table's keys do not match its values");
     if (std::ssize(keys) > kMaxMembers) throw FormatError("a table is too large");
     std::vector<std::pair<std::string, Value>> entries;
+    entries.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) entries.emplace_back(TextForm(ScalarOf(keys[i])), values[i]);
     return entries;
 }

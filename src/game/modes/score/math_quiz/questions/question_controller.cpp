@@ -11,6 +11,7 @@ int PlusOrMinus(int target, int amount) {
 
 std::string DrawExpression(const DetailedDifficulty& format) {
     std::vector<int> values;
+    values.reserve(format.valueRange.size());
     for (const RangeInt& range : format.valueRange) values.push_back(range.Draw());
     return FillLetters(format.formatString, values);
 }
