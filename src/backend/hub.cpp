@@ -82,7 +82,9 @@ void Hub::Dispatch(SessionId session, RequestFrame request) {
     } else if (const auto slow = slowHandlers.find(request.method); slow != slowHandlers.end()) {
         StartJob(slow->second, call, request.id);
     } else if (const auto late = lateHandlers.find(request.method); late != lateHandlers.end()) {
-        late->second(call, [this, session, id = request.id](Json value) { Hold(session, {.id = id, .value = value}); });
+        late->second(call, [this, session, id = request.id](Json value) {
+            Hold(session, {.id = id, .value = std::move(value)});
+        });
     } else {
         throw Failure(ErrorCode::NotFound, "The server has no such method.");
     }

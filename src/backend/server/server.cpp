@@ -52,7 +52,7 @@ Endpoint Server::LocalAddress() const {
 
 void Server::Run(FleetOptions fleet) {
     backend.gameSessions.emplace(backend.hub, std::move(fleet));
-    const std::jthread ticker([this](std::stop_token stop) {
+    const std::jthread ticker([this](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(kTick)) {
             hubThread.Post([this] { backend.gameSessions->Tick(); });
         }
@@ -73,13 +73,15 @@ WebServer::Handlers Server::MakeHandlers() {
         .onClose = [this, &hub](SessionId id) { hubThread.Post([&hub, id] { hub.Close(id); }); },
         .onGet =
             [this](std::string target, std::function<void(Page)> respond) {
-                siteThread.Post([this, target, respond] { respond(backend.site.Get(target)); });
+                siteThread.Post([this, target = std::move(target), respond = std::move(respond)] {
+                    respond(backend.site.Get(target));
+                });
             },
     };
 }
 
 void Server::Offload(Worker::Task work, Worker::Task then) {
-    slowThreads[jobsStarted++ % slowThreads.size()].Post([this, work, then] {
+    slowThreads[jobsStarted++ % slowThreads.size()].Post([this, work = std::move(work), then = std::move(then)] {
         work();
         hubThread.Post(then);
     });

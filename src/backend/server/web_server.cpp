@@ -124,7 +124,7 @@ awaitable<Page> GetPage(WebServer::State& server, const Request& request) {
     const auto start = [&](auto handler) {
         const auto waiting = std::make_shared<decltype(handler)>(std::move(handler));
         server.handlers.onGet(std::string(request.target()), [&io = server.io, waiting](Page page) {
-            asio::post(io, [waiting, page] { (*waiting)(page); });
+            asio::post(io, [waiting, page = std::move(page)] { (*waiting)(page); });
         });
     };
     co_return co_await asio::async_initiate<decltype(use_awaitable), void(Page)>(start, use_awaitable);
