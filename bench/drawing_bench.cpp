@@ -40,6 +40,7 @@ int main() {
 
     const double cpu = bench::CpuSecondsEach(kFrames, frame);
     std::vector<double> waits;
+    waits.reserve(kFrames * 3);
     for (int i = 0; i < kFrames * 3; ++i) waits.push_back(bench::WallSeconds(frame));
     std::ranges::sort(waits);
     bench::Report("A match without a GPU, by the median frame", 1 / waits[waits.size() / 2], "fps", bench::AtLeast(50));

@@ -73,6 +73,7 @@ private:
         const auto values = json.As<std::vector<float>>();
         if (values.size() < 2) json.Fail("expected at least two values");
         std::vector<Curve::Key> keys;
+        keys.reserve(values.size());
         for (const float value : values) keys.push_back({keys.size() / (values.size() - 1.f), value});
         return keys;
     }
