@@ -75,7 +75,8 @@ Json Normalise(const Json& value, std::size_t depth, std::int64_t now) {
 
 const Json& ValueAt(const Json& tree, PathView path) {
     static const Json absent;
-    if (path.empty()) return tree;
+    // The declaration is lifetimebound, which the compiler holds its callers to.
+    if (path.empty()) return tree;  // NOLINT(bugprone-return-const-ref-from-parameter)
     const Json* child = tree.Find(path.front());
     return child ? ValueAt(*child, path.subspan(1)) : absent;
 }

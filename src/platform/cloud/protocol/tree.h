@@ -33,8 +33,8 @@ Json ServerTimestamp();
 // no path leads into one. Throws a Failure on a bad key, or when it would reach too deep from `depth`.
 Json Normalise(const Json& value, std::size_t depth, std::int64_t now);
 
-// Null when nothing is there.
-const Json& ValueAt(const Json& tree, PathView path);
+// Null when nothing is there. It may be `tree` itself, so it lives no longer than that.
+const Json& ValueAt(const Json& tree [[clang::lifetimebound]], PathView path);
 // Null removes, and takes along the parents that it leaves empty.
 void SetValueAt(Json& tree, PathView path, Json value);
 
