@@ -45,10 +45,11 @@ TEST_F(Foundation, AListenerThatLeavesFailsOrDiesCostsNoOtherItsCall) {
     std::string heard;
     const auto listen = [&](
                             const Referable* owner, char mark, std::function<void()> then = [] {}) {
-        EventDispatcher::RegisterListener(EventID::ChangeSkill, owner, [&heard, mark, then](auto&&...) {
-            heard += mark;
-            then();
-        });
+        EventDispatcher::RegisterListener(EventID::ChangeSkill, owner,
+                                          [&heard, mark, then = std::move(then)](auto&&...) {
+                                              heard += mark;
+                                              then();
+                                          });
     };
     listen(&leaver, 'l', [&] {
         EventDispatcher::RemoveListener(EventID::ChangeSkill, &leaver);

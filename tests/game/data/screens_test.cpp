@@ -11,7 +11,9 @@ class Screens : public PhoneTest {
 protected:
     Screens() { Start(phone); }
 
-    static void Fill(std::string_view field, std::string text) { FindTarget(field)->Require<TextInput>().text = text; }
+    static void Fill(std::string_view field, std::string text) {
+        FindTarget(field)->Require<TextInput>().text = std::move(text);
+    }
 
     void OpenPrompt() {
         Instantiate(RequireLoginPanel::Recipe()).Show();

@@ -44,7 +44,7 @@ public:
 
     // A bare client of the master, with these modules.
     template <class... Modules>
-    Device& AddPeer(std::string host) {
+    Device& AddPeer(const std::string& host) {
         Device& peer = Add({.name = "peer " + host, .host = host});
         peer.Do([] {
             Instantiate({.wire = [](Object& root) {

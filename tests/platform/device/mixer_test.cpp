@@ -67,6 +67,7 @@ TEST_F(Speakers, ATuneIsHeardWhileItIsOwnedSwitchedOnAndNotPaused) {
 TEST_F(Speakers, EightExplosionsAtOnceDoNotClip) {
     Mixer mixer;
     std::vector<std::shared_ptr<Voice>> voices;
+    voices.reserve(8);
     for (int i = 0; i < 8; ++i) voices.push_back(Audio::Instance().Start({.clip = "dibomb_explosions", .loop = true}));
     mixer.OnStepped();
     const float peak = std::max({Listen(), Listen(), Listen(), Listen()});

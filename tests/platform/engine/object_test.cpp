@@ -40,7 +40,7 @@ struct WithDiary {
 
 struct Objects : WithDiary, support::DeviceTest {
     Template Watched(std::string name) {
-        return {.wire = [this, name](Object& object) {
+        return {.wire = [this, name = std::move(name)](Object& object) {
             object.name = name;
             object.Add<Witness>(diary);
         }};

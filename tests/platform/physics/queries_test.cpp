@@ -10,6 +10,7 @@ using Queries = support::DeviceTest;
 
 std::vector<std::string> Names(const std::vector<Ref<Collider>>& colliders) {
     std::vector<std::string> names;
+    names.reserve(colliders.size());
     for (const Ref<Collider>& collider : colliders) names.push_back(collider->Self().name);
     return names;
 }

@@ -57,9 +57,9 @@ TEST_F(QuickPlay, JoinsAPublicRoomWithASeatAndCanNoLongerBeCancelled) {
 
 TEST_F(QuickPlay, FallsBackOnceOnBotsWhenThereIsNothingToJoin) {
     const std::function<void(Future<RoomList>)> answers[] = {
-        [](auto list) { list.Resolve(std::vector{kFull, kLocked}); },
-        [](auto list) { list.Resolve(std::nullopt); },
-        [this](auto list) { cluster.Run(5), list.Resolve(std::vector{kOpen}); },
+        [](const auto& list) { list.Resolve(std::vector{kFull, kLocked}); },
+        [](const auto& list) { list.Resolve(std::nullopt); },
+        [this](const auto& list) { cluster.Run(5), list.Resolve(std::vector{kOpen}); },
     };
     std::set<bool> wasFake;
     for (int search = 0; search < 9; ++search) {

@@ -33,8 +33,12 @@ struct ScriptedBackEnd final : IServerCommunication {
     std::vector<std::string> joined;
 };
 
-GameContainer Listed(std::string name, int players, std::string password = {}) {
-    return {.uniqueId = name, .roomName = name, .maxPlayers = 6, .currentPlayers = players, .password = password};
+GameContainer Listed(const std::string& name, int players, std::string password = {}) {
+    return {.uniqueId = name,
+            .roomName = name,
+            .maxPlayers = 6,
+            .currentPlayers = players,
+            .password = std::move(password)};
 }
 
 class RoomScreens : public FrontDoorTest {

@@ -26,7 +26,7 @@ class Vantor : public support::DeviceTest {
 protected:
     // A callback that notes the room id it is answered with.
     CallbackHandler Noting(std::string name) {
-        return {this, [this, name](const std::optional<VantorNetworkMessage>& reply) {
+        return {this, [this, name = std::move(name)](const std::optional<VantorNetworkMessage>& reply) {
                     heard.push_back(name + ":" + (reply ? reply->ReadMessage<JoinGameMsg>()->UniqueID : "none"));
                 }};
     }
