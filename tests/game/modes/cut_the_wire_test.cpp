@@ -10,7 +10,6 @@
 namespace game::modes::cut_the_wire {
 namespace {
 
-using support::Stage;
 using testing::ElementsAre;
 using testing::Pair;
 using Player = BombPlayerController;
