@@ -24,7 +24,12 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
-        if (!logFile.empty()) dup2(open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), STDERR_FILENO);
+        if (!logFile.empty()) {
+            // A program whose log cannot be kept is not started, rather than run with its errors lost.
+            const int log = open(logFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            if (log < 0) _exit(126);
+            dup2(log, STDERR_FILENO);
+        }
         close_range(STDERR_FILENO + 1, ~0u, 0);
         execv(argv[0], argv.data());
         _exit(127);
