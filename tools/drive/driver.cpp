@@ -96,6 +96,7 @@ void Driver::Scene(const std::string& argument) {
     const auto [name, seconds] = NameAndPatience(argument);
     const Scenes& scenes = Scenes::Instance();
     Require(scenes.Exists(name), "there is no such scene");
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
     const bool loaded = RunUntil([&] { return static_cast<bool>(scenes.Find(name)); }, seconds);
     Require(loaded, fmt::format("after {} s the scene is \"{}\"", seconds, scenes.ActiveName()));
 }

@@ -121,7 +121,7 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
     fmt::print("{} ends after {} frames, 99 in 100 of them within {} ms\n", server.name, times.Count(),
                times.Percentile(0.99));
     return runtime.ExitStatus();
-}
+}  // NOLINT(clang-analyzer-cplusplus.NewDeleteLeaks): the analyzer loses the log sink that the runtime took
 
 }  // namespace
 

@@ -133,6 +133,7 @@ void JsonCursor::ReadFields(T& record) const {
     for (const auto& [key, member] : Members()) {
         bool known = false;
         ForEachField(record, [&](std::string_view name, auto& field) {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
             if (name != key) return;
             At(member).Read(field);
             known = true;

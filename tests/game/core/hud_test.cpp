@@ -89,6 +89,7 @@ TEST(RaceBar, MarksEachRacerWithinTheBarAndDropsALeaver) {
 
     const auto mine = markers().back();
     for (const auto& [z, progress] : {std::pair(-5.f, 0.f), {35.f, 0.25f}, {500.f, 1.f}}) {
+        // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): the analyzer misreads a captured structured binding
         phone.Do([&] { GlobalGameManager::LocalPlayerController()->Self().SetPosition({0, 0, z}); });
         party.Step();
         EXPECT_FLOAT_EQ(mine->Self().LocalPosition().x, mine->_parentWidth * progress);

@@ -94,6 +94,7 @@ TEST_F(Guest, AKillDuringASaveLeavesAWholeRecord) {
     for (int round = 0; round < 12; ++round) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
+        // NOLINTNEXTLINE(bugprone-infinite-loop): the child saves until it is killed
         while (saver == 0) Player().AddMultipleCurrency(1, 1, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 20'000)));
         kill(saver, SIGKILL);

@@ -276,6 +276,7 @@ TEST(Chat, TheServerDropsWhatASenderMayNotPost) {
     };
     for (const auto& [name, message, relayed] : cases) {
         const int dropped = room.Server().Logged("Dropped a chat message");
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
         room.Client(1).Do([&] { NetworkClient::Instance().Send(message); });
         room.Run(0.1);
         EXPECT_EQ(room.Server().Logged("Dropped a chat message") == dropped, relayed) << name;

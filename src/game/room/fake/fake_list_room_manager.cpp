@@ -50,6 +50,8 @@ void FakeListRoomManager::AddSingleRoom() {
     const int players = DrawWithin(config.numOfPlayer, 1, size - 1);
     const auto scenes = GetListGame(DrawWithin(config.numOfGame, 1, MiniGameManager::MaxGameARound()));
 
+    // A made-up room's players are all bots.
+    // NOLINTNEXTLINE(readability-suspicious-call-argument)
     GameContainer& room = listFakeRoom.emplace_back(MiniGameManager::CreateRandomRoomInfo(
         scenes, players, NameServiceController::Instance().GetRandomName(), size));
     room.uniqueId = std::to_string(Random::Range(0, std::numeric_limits<int>::max()));

@@ -27,6 +27,7 @@ void NetworkClient::OnSpawn(const wire::Spawn& last) {
         Guard("a spawn", [&] { batch.emplace_back(Materialise(spawn), std::move(spawn.fields)); });
     }
     for (const auto& [identity, fields] : batch) {
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
         if (identity) ReadOrLog(*identity, [&] { identity->ReadFields(fields); });
     }
     for (const auto& [identity, fields] : batch) {
