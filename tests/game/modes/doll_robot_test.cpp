@@ -138,13 +138,14 @@ TEST_F(DollRobot, ARunnerGainsSpeedForEachOneAheadWhoIsStillRacing) {
     EXPECT_NEAR(On(party.Client(0), 0).Position().z, 5.5f, 0.2f);
 }
 
-TEST_F(DollRobot, APunchStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) {
+TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) {
     Place(0, {0, 0, 5});
     Place(1, {0, 0, 6.2f});
     party.Run(0.4);
     PressPunch(0);
     party.Run(0.6);
     ExpectState(1, CharacterState::Stunned);
+    for (int who = 0; who < kPeople; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
 
     Steer(1, {0, 1});
     party.Client(1).Do([] { Match().robot->isScanning = true; });
@@ -158,16 +159,6 @@ TEST_F(DollRobot, APunchStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) 
     party.Run(1);
     ExpectState(0, CharacterState::Idle);
     ExpectState(1, CharacterState::Idle);
-}
-
-TEST_F(DollRobot, EveryPhoneHearsAPunchOnce) {
-    Place(0, {0, 0, 5});
-    Place(1, {0, 0, 6.2f});
-    party.Run(0.4);
-    PressPunch(0);
-    party.Run(0.6);
-    ExpectState(1, CharacterState::Stunned);
-    for (int who = 0; who < kPeople; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
 }
 
 TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
