@@ -22,6 +22,8 @@ constexpr int kNeverRight = 4;
 
 TEST(MathQuestions, SumsAreWorkedOutAndAnythingElseIsRefused) {
     EXPECT_EQ(FillLetters("a*(b-a)", {12, 3}), "12*(3-12)");
+    EXPECT_EQ(AsWritten("12*(3-12)*2"), "12\u00D7(3-12)\u00D72");
+    EXPECT_EQ(AsTyped(AsWritten("12*(3-12)*2")), "12*(3-12)*2");
     const std::pair<const char*, std::optional<int>> cases[] = {
         {"2+3*4", 14}, {"(5-9)*2", -8}, {"9-3-2", 4}, {"7/2", {}}, {"3+c", {}}, {"(3", {}}, {"", {}}, {"9999*9999", {}},
     };

@@ -11,14 +11,6 @@ namespace {
 using namespace game;
 using namespace game::modes::math_quiz;
 
-// The paper shows a times sign where the sum has a star.
-std::string AsTyped(std::string written) {
-    constexpr std::string_view kTimes = "\u00D7";
-    for (std::size_t at = 0; (at = written.find(kTimes, at)) != std::string::npos;)
-        written.replace(at, kTimes.size(), "*");
-    return written;
-}
-
 void Answer(const MathUIController& hud) {
     const std::string result = std::to_string(Evaluate(AsTyped(hud.onPaperQuestionText->text)).value());
     Ref<AnswerButton> choice = Random::Pick(hud.answers);

@@ -1,19 +1,9 @@
 #include "game/modes/score/math_quiz/hud/math_ui_controller.h"
 
 #include "game/modes/score/math_quiz/math_game_controller.h"
+#include "game/modes/score/math_quiz/questions/expression.h"
 
 namespace game::modes::math_quiz {
-
-namespace {
-
-// The sums are written for the evaluator; a pupil reads a times sign.
-std::string AsWritten(std::string_view sum) {
-    std::string written;
-    for (const char symbol : sum) written += symbol == '*' ? std::string_view("\u00D7") : std::string_view(&symbol, 1);
-    return written;
-}
-
-}  // namespace
 
 void MathUIController::OnStart() {
     BaseUIController::OnStart();

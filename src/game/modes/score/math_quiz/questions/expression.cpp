@@ -29,4 +29,19 @@ std::optional<int> Evaluate(const std::string& expression) {
     }
 }
 
+constexpr std::string_view kTimesSign = "\u00D7";
+
+std::string AsWritten(std::string_view sum) {
+    std::string written;
+    for (const char symbol : sum) written += symbol == '*' ? kTimesSign : std::string_view(&symbol, 1);
+    return written;
+}
+
+std::string AsTyped(std::string written) {
+    for (std::size_t at = 0; (at = written.find(kTimesSign, at)) != std::string::npos;) {
+        written.replace(at, kTimesSign.size(), "*");
+    }
+    return written;
+}
+
 }  // namespace game::modes::math_quiz
