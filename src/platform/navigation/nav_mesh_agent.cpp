@@ -37,12 +37,21 @@ void NavMeshAgent::SetDestination(Vec3 target) {
     if (Locate()) route->HeadFor(target);
 }
 
+Vec3 NavMeshAgent::Destination() const {
+    return HasPath() ? route->End() : Position();
+}
+
 float NavMeshAgent::RemainingDistance() const {
     return route ? route->Length() : 0;
 }
 
 bool NavMeshAgent::HasPath() const {
     return route && route->HasPath();
+}
+
+void NavMeshAgent::ResetPath() {
+    if (route) route->Clear();
+    stopped = false;
 }
 
 void NavMeshAgent::Stop() {

@@ -28,9 +28,13 @@ public:
 
     // Heads for the point of the mesh nearest to `target`, or as close to that as it can get. Cheap to call each frame.
     void SetDestination(Vec3 target);
+    // Where its path ends, or where it is when it has none.
+    Vec3 Destination() const;
     // Along the path, and right as soon as the destination is set. Zero on arrival, and with no path.
     float RemainingDistance() const;
     bool HasPath() const;
+    // Forgets the destination, and with it any Stop.
+    void ResetPath();
 
     // It halts at once but keeps its path, and takes new destinations, until it is resumed.
     void Stop();

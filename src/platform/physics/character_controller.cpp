@@ -110,6 +110,11 @@ void CharacterController::Move(Vec3 motion) {
     ReportHits(Self(), stride.slider.hits);
 }
 
+void CharacterController::SimpleMove(Vec3 velocity) {
+    fallSpeed = (grounded ? 0 : fallSpeed) + Physics::kGravity * Time::Delta();
+    Move(Vec3(velocity.x, fallSpeed, velocity.z) * Time::Delta());
+}
+
 Volume CharacterController::WorldVolume() const {
     Volume volume = Collider::WorldVolume();
     volume.rotation = kNoRotation;
@@ -119,6 +124,7 @@ Volume CharacterController::WorldVolume() const {
 void CharacterController::OnDisable() {
     Collider::OnDisable();
     grounded = false;
+    fallSpeed = 0;
 }
 
 }  // namespace platform::physics

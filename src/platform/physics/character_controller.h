@@ -16,6 +16,8 @@ public:
 
     // Adds no gravity. Does nothing while disabled. What it touches goes to ContactListener::OnControllerHit.
     void Move(Vec3 motion);
+    // One frame's move at a velocity along the ground, with a frame's fall.
+    void SimpleMove(Vec3 velocity);
     // The last move, even a level one or one by zero, left it standing on something.
     bool IsGrounded() const { return grounded; }
 
@@ -26,6 +28,7 @@ private:
     void OnDisable() override;
 
     bool grounded = false;
+    float fallSpeed = 0;
 };
 
 }  // namespace platform::physics

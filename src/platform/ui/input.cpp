@@ -27,8 +27,18 @@ void OfferBackOffScreen() {
 
 }  // namespace
 
+Vec2 Touch::Pixel() const {
+    return position * Canvas::PixelsPerUnit();
+}
+
 Input& Input::Instance() {
     return Service<Input>();
+}
+
+bool Input::PointerOverControl() const {
+    if (touches.empty()) return false;
+    const Touch& touch = touches.front();
+    return touch.finger == kSteeringFinger || HitTest(PlaceScreen(), touch.position) != Placed::kNone;
 }
 
 void Input::PressFinger(int finger, Vec2 position) {

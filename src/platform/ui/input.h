@@ -24,6 +24,9 @@ struct Touch {
     Vec2 position{0};  // canvas units from the window's bottom left
     Vec2 delta{0};
     bool overUi = false;  // it began on a control or a box
+
+    // The position as a camera's ScreenRay takes it.
+    Vec2 Pixel() const;
 };
 
 class Input : public System {
@@ -33,6 +36,9 @@ public:
     // The oldest first. The mouse is a touch, and so is the keyboard while it works a stick.
     std::span<const Touch> Touches() const { return touches; }
     bool FirstTouchIs(TouchPhase phase) const { return !touches.empty() && touches.front().phase == phase; }
+    // The first touch is over a control or a box of a screen now, so it is not one on the world. The keyboard's stick
+    // is.
+    bool PointerOverControl() const;
 
     // No key counts while text is being typed. For Escape, use a BackHandler.
     bool KeyDown(Key key) const { return keysDown.contains(key); }

@@ -11,6 +11,7 @@
 #include "platform/engine/visuals/material.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/engine/visuals/shape.h"
+#include "platform/engine/visuals/strokes.h"
 #include "support/test_device.h"
 
 namespace platform::device {
@@ -151,6 +152,38 @@ TEST_F(ClientTest, ParticlesComeAndGoWithoutTouchingTheGamesRandomNumbers) {
         EXPECT_EQ(ColorAt({}), Vec3(0));
     }
     EXPECT_EQ(Random::Stream().Bits(), untouched.Bits());
+}
+
+TEST_F(ClientTest, AStoppedSystemLetsItsParticlesDieOutAndAClearedOneDropsThem) {
+    auto& system = Show(R"({"name": "Smoke", "ParticleSystem": {"loop": true, "speed": [0, 0], "size": 4,
+        "life": 0.2, "sizeOverLife": [[0, 1]], "unlit": 1}})")
+                       .Find<ParticleSystem>("Smoke");
+    EXPECT_EQ(ColorAt({}), Vec3(0));
+    system.rate = 300;
+    EXPECT_EQ(ColorAt({}), Vec3(1)) << "the rate counts from the frame it is set";
+    system.Stop();
+    EXPECT_FALSE(system.IsPlaying());
+    EXPECT_EQ(ColorAt({}), Vec3(1));
+    for (int frame = 0; frame < 15; ++frame) client.Frame();
+    EXPECT_EQ(ColorAt({}), Vec3(0));
+
+    system.Play();
+    EXPECT_EQ(ColorAt({}), Vec3(1));
+    system.Clear();
+    EXPECT_EQ(ColorAt({}), Vec3(0));
+}
+
+TEST_F(ClientTest, ATrailMarksWhereItsObjectHasBeenUntilItIsCleared) {
+    auto& trail =
+        Show(R"({"name": "Comet", "position": [-3, 0, 0], "Trail": {"seconds": 5, "width": 2}})").Find<Trail>("Comet");
+    EXPECT_EQ(ColorAt({}), Vec3(0));
+    for (int frame = 0; frame < 30; ++frame) {
+        trail.Self().Translate({0.2f, 0, 0});
+        client.Frame();
+    }
+    EXPECT_GT(ColorAt({}).r, 0.5f);
+    trail.Clear();
+    EXPECT_EQ(ColorAt({}), Vec3(0));
 }
 
 TEST_F(ClientTest, EveryPropAndEffectOfTheKitLoadsAndDraws) {

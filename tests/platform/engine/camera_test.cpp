@@ -20,7 +20,7 @@ TEST_F(CameraTest, TheMainOneIsTheLatestOfTheHighestPriority) {
     EXPECT_EQ(Camera::Main(), &second);
 }
 
-TEST_F(CameraTest, APointsPixelIsWhereThePictureShowsIt) {
+TEST_F(CameraTest, APointsPixelIsWhereThePictureShowsItAndTheRayThroughThatPixelMeetsIt) {
     Camera& camera = CreateObject("Camera").Add<Camera>();
     camera.Self().SetPosition({3, 8, -9});
     camera.Self().LookAt({0, 0, 0});
@@ -32,6 +32,9 @@ TEST_F(CameraTest, APointsPixelIsWhereThePictureShowsIt) {
             const Vec4 clip = camera.ProjectionMatrix(screen.x / screen.y) * camera.ViewMatrix() * Vec4(point, 1);
             const Vec2 drawn = (Vec2(clip) / clip.w / 2.f + 0.5f) * screen;
             EXPECT_LT(glm::distance(Vec2(camera.WorldToScreen(point)), drawn), 1e-2f);
+            const ViewRay ray = camera.ScreenRay(drawn);
+            EXPECT_LT(glm::length(glm::cross(point - ray.origin, ray.direction)), 1e-3f);
+            EXPECT_GT(glm::dot(point - ray.origin, ray.direction), 0);
             EXPECT_LT(camera.WorldToScreen({3, 20, -30}).z, 0);
         }
     }

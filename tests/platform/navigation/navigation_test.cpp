@@ -114,6 +114,23 @@ TEST_F(Navigation, ItStopsResumesAndKeepsItsDistance) {
     EXPECT_NEAR(glm::distance(bot.Position(), Vec3(5, 0, -5)), 2, 0.15f);
 }
 
+TEST_F(Navigation, ItTellsWhereItIsHeadedAndForgetsItAndAnyStopOnAReset) {
+    NavMeshAgent& bot = Bot({0, 0, -5});
+    EXPECT_EQ(bot.Destination(), bot.Position());
+    bot.SetDestination({0, 0, -40});
+    EXPECT_THAT(bot.Destination(), IsNear(Vec3(0, 0, -11.4f), 0.2f)) << "as near as it can get";
+    bot.Stop();
+    bot.ResetPath();
+    EXPECT_FALSE(bot.HasPath());
+    EXPECT_EQ(bot.Destination(), bot.Position());
+    EXPECT_FALSE(bot.IsStopped());
+
+    bot.updateRotation = false;
+    bot.SetDestination({6, 0, -10});
+    EXPECT_TRUE(Arrives(bot, 3)) << "moves again without a Resume";
+    EXPECT_THAT(bot.Self().Forward(), IsNear(kForward, 1e-4f)) << "and leaves its turning to its owner";
+}
+
 TEST_F(Navigation, AStickOrABeltCannotTakeItOffTheMeshOrMoveItWhenDisabled) {
     NavMeshAgent& player = Bot({0, 0, -5});
     for (int frame = 0; frame < 60; ++frame) {

@@ -97,6 +97,24 @@ TEST_F(Walking, AJumpLeavesTheGroundAndStopsAtTheCeiling) {
     EXPECT_NEAR(walker.Position().y, 0, 0.02f);
 }
 
+TEST_F(Walking, ASimpleMoveKeepsItsSpeedAlongTheGroundAndFallsWhenThereIsNone) {
+    device.Step();  // a frame's time to move by
+    for (int frame = 0; frame < 60; ++frame) {
+        walker.SimpleMove({0, 7, 3});
+        device.Step();
+    }
+    EXPECT_THAT(walker.Position(), IsNear(Vec3(0, 0, 3), 0.01f)) << "the velocity's own height counts for nothing";
+    EXPECT_TRUE(walker.IsGrounded());
+
+    floor.Hide();
+    for (int frame = 0; frame < 60; ++frame) {
+        walker.SimpleMove({});
+        device.Step();
+    }
+    EXPECT_NEAR(walker.Position().y, -9.81f / 2, 0.15f) << "a second's fall";
+    EXPECT_NEAR(walker.Position().z, 3, 0.01f);
+}
+
 TEST_F(Walking, OnlyLivingOthersBlockIt) {
     walker.Self().AddChild("Hat").Add<SphereCollider>();
     Witness& zone = Watch(Zone("Zone", {0, 1, 1}, {1, 0.5f, 0.2f}));

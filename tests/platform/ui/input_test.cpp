@@ -95,6 +95,20 @@ TEST_F(Controls, TheKeyboardIsTheFirstThumb) {
     EXPECT_EQ(stick.Direction(), Vec2(0));
 }
 
+TEST_F(Controls, ThePointerIsOverAControlWhereverItIsNowNotWhereItBegan) {
+    Show(kPlay);
+    EXPECT_FALSE(input.PointerOverControl());
+    input.PressFinger(0, {540, 1800});
+    device.Step();
+    EXPECT_FALSE(input.PointerOverControl());
+    input.MoveFinger(0, {540, 1050});
+    device.Step();
+    EXPECT_TRUE(input.PointerOverControl());
+    input.LiftFinger(0, {540, 1050});
+    device.Step(2);
+    EXPECT_FALSE(input.PointerOverControl());
+}
+
 TEST_F(Controls, ANamedButtonIsDownForOneFrameAndNotUnderAPopup) {
     Show(kHud);
     const auto framesDown = [&] {

@@ -59,4 +59,15 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return WorldToViewport(point) * Vec3(Screen::Instance().size, 1);
 }
 
+ViewRay Camera::ViewportRay(Vec2 point) const {
+    const Vec2 across = (point * 2.f - 1.f) * HalfView(Screen::Instance().Aspect());
+    const Quat rotation = Self().Rotation();
+    if (orthographicSize > 0) return {Position() + rotation * Vec3(across, 0), rotation * kForward};
+    return {Position(), rotation * Normalize(Vec3(across, 1))};
+}
+
+ViewRay Camera::ScreenRay(Vec2 pixel) const {
+    return ViewportRay(pixel / Screen::Instance().size);
+}
+
 }  // namespace platform::engine

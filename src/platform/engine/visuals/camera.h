@@ -17,6 +17,11 @@ struct Screen {
     float Aspect() const { return size.x / size.y; }
 };
 
+struct ViewRay {
+    Vec3 origin;
+    Vec3 direction;  // of length 1
+};
+
 // Looks along its object's +z. One below a Stage feeds a 3D view inside a panel and is never the main camera.
 class Camera : public Visual {
 public:
@@ -40,6 +45,8 @@ public:
     // The viewport runs from (0, 0) at the bottom left to (1, 1). z is the distance ahead, negative behind the camera.
     Vec3 WorldToViewport(Vec3 point) const;
     Vec3 WorldToScreen(Vec3 point) const;
+    ViewRay ViewportRay(Vec2 point) const;
+    ViewRay ScreenRay(Vec2 pixel) const;
 
 protected:
     void OnEnable() override;

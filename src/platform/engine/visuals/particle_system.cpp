@@ -9,6 +9,17 @@ void ParticleSystem::Play() {
     for (const auto& system : Self().GetComponentsInChildren<ParticleSystem>()) system->Begin();
 }
 
+void ParticleSystem::Stop() {
+    for (const auto& system : Self().GetComponentsInChildren<ParticleSystem>()) system->started = false;
+}
+
+void ParticleSystem::Clear() {
+    for (const auto& system : Self().GetComponentsInChildren<ParticleSystem>()) {
+        system->started = false;
+        system->drawState.reset();
+    }
+}
+
 bool ParticleSystem::IsPlaying() const {
     return started && (loop || Age() < duration);
 }

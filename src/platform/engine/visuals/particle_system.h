@@ -37,10 +37,12 @@ public:
     float gloss = 0;
     float unlit = 0.5f;
 
-    // It also reaches the systems below its object, and starts a run that is going again.
+    // Each also reaches the systems below its object. Play starts the run again; Stop lets the particles die out.
     void Play();
+    void Stop();
+    void Clear();
 
-    // Between Play and the end of its run.
+    // Between Play and the end of its run or Stop.
     bool IsPlaying() const;
     // Counts the calls of Play.
     unsigned Plays() const { return plays; }
