@@ -113,6 +113,16 @@ float Angle(Quat a, Quat b) {
     return glm::degrees(2 * std::atan2(glm::length(Vec3(turn.x, turn.y, turn.z)), std::abs(turn.w)));
 }
 
+Vec3 Reflect(Vec3 vector, Vec3 normal) {
+    const Vec3 across = Normalize(normal);
+    return vector - 2 * glm::dot(vector, across) * across;
+}
+
+Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal) {
+    const Vec3 across = Normalize(normal);
+    return vector - glm::dot(vector, across) * across;
+}
+
 float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
 }

@@ -67,6 +67,10 @@ Vec3 Normalize(Vec3 vector);
 inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
 }
+// Bounces off a surface of that normal, which need not have length 1.
+Vec3 Reflect(Vec3 vector, Vec3 normal);
+// What is left of the vector along a plane of that normal; all of it when the normal is zero.
+Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 
 float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);

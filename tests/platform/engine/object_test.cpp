@@ -1,5 +1,8 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
+#include "platform/engine/random.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/tween.h"
 #include "support/test_device.h"
@@ -77,6 +80,38 @@ TEST_F(Objects, DestructionWaitsForTheFramesEndAndThenRefsReadAsAbsent) {
     device.Step();
     EXPECT_FALSE(witness);
     EXPECT_THAT([&] { witness->Show(); }, testing::ThrowsMessage<std::logic_error>(HasSubstr("absent Witness")));
+}
+
+TEST_F(Objects, TheActiveOnesOfATagAreFoundAndADelayedDestructionWaitsItsTime) {
+    Object& first = CreateObject("First");
+    Object& hidden = CreateObject("Hidden");
+    Object& other = CreateObject("Other");
+    first.tag = hidden.tag = "Bomb";
+    hidden.Hide();
+    other.AddChild("Below").tag = "Bomb";
+    const std::vector<Ref<Object>> bombs = FindWithTag("Bomb");
+    ASSERT_EQ(bombs.size(), 2u);
+    EXPECT_EQ(bombs[0].Get(), &first);
+
+    const Ref<Object> bomb = bombs[0];
+    bomb->DestroyAfter(1);
+    device.Run(0.9);
+    EXPECT_TRUE(bomb);
+    device.Run(0.2);
+    EXPECT_FALSE(bomb);
+}
+
+TEST(RandomNumbers, IntegerRangesLeaveOutTheirEndAndRealOnesStayInsideBoth) {
+    support::TestDevice device;
+    std::set<int> drawn;
+    for (int draw = 0; draw < 300; ++draw) {
+        drawn.insert(Random::Range(4, 7));
+        const float real = Random::Range(-0.5f, 0.5f);
+        ASSERT_TRUE(real >= -0.5f && real <= 0.5f) << real;
+        ASSERT_LE(glm::length(Random::InsideUnitCircle()), 1);
+        ASSERT_LE(glm::length(Random::InsideUnitSphere()), 1);
+    }
+    EXPECT_EQ(drawn, (std::set{4, 5, 6}));
 }
 
 TEST_F(Objects, AnExceptionEndsOnlyItsOwnHook) {

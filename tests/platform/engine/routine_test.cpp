@@ -145,6 +145,17 @@ TEST(Angles, FollowTheLeftHandedRules) {
     EXPECT_EQ(Lerp(1.f, 2.f, 5), 2);
 }
 
+TEST(Directions, BounceOffAWallLieAlongAPlaneAndTurnByAtMostTheirStep) {
+    // A wall facing -x, with a normal of any length.
+    EXPECT_EQ(Reflect({3, 1, 2}, {-4, 0, 0}), Vec3(-3, 1, 2));
+    EXPECT_EQ(ProjectOnPlane({3, 1, 2}, {-4, 0, 0}), Vec3(0, 1, 2));
+    EXPECT_EQ(ProjectOnPlane({3, 1, 2}, Vec3(0)), Vec3(3, 1, 2));
+    const Vec3 slanted = Normalize(Vec3(1, 0, 1));
+    EXPECT_LT(glm::distance(Reflect(kForward, slanted), -kRight), 1e-5);
+    EXPECT_NEAR(Angle(RotateTowards(kNoRotation, Euler({0, 90, 0}), 30), kNoRotation), 30, 1e-2);
+    EXPECT_NEAR(Angle(RotateTowards(kNoRotation, Euler({0, 20, 0}), 30), kNoRotation), 20, 1e-2);
+}
+
 TEST(Runtimes, TwoInOneProcessShareNothing) {
     struct Counter {
         int count = 0;
