@@ -1,6 +1,7 @@
 #include "platform/engine/visuals/camera.h"
 
 #include "platform/engine/template.h"
+#include "platform/engine/visuals/virtual_camera.h"
 #include "support/test_device.h"
 
 namespace platform::engine {
@@ -38,6 +39,42 @@ TEST_F(CameraTest, APointsPixelIsWhereThePictureShowsItAndTheRayThroughThatPixel
             EXPECT_LT(camera.WorldToScreen({3, 20, -30}).z, 0);
         }
     }
+}
+
+TEST_F(CameraTest, TheBrainHandsOverFromTheStartCameraToTheFollowCameraWithAGlide) {
+    Camera& camera = CreateObject("Camera").Add<Camera>();
+    CameraBrain& brain = camera.Self().Add<CameraBrain>();
+    brain.blend = 1;
+    VirtualCamera& start = CreateObject("Start").Add<VirtualCamera>();
+    start.priority = 10;
+    start.fieldOfView = 40;
+    start.Self().SetPosition({0, 30, 0});
+    start.Self().LookAt({0, 0, 0});
+    VirtualCamera& follow = CreateObject("Follow").Add<VirtualCamera>();
+    follow.offset = {0, 6, -6};
+    Object& hero = CreateObject("Hero");
+    hero.SetPosition({4, 0, 4});
+    device.Step();
+    EXPECT_LT(glm::distance(camera.Position(), Vec3(0, 30, 0)), 1e-4f) << "cuts to the first";
+    EXPECT_EQ(camera.fieldOfView, 40);
+
+    follow.follow = hero;
+    start.Hide();
+    device.Run(0.5);
+    EXPECT_TRUE(brain.IsBlending());
+    EXPECT_EQ(brain.Following(), &follow);
+    const Vec3 midway = camera.Position();
+    EXPECT_GT(midway.y, 6.5f);
+    EXPECT_LT(midway.y, 29.5f);
+
+    device.Run(0.6);
+    EXPECT_FALSE(brain.IsBlending());
+    EXPECT_LT(glm::distance(camera.Position(), Vec3(4, 6, -2)), 1e-4f);
+    EXPECT_LT(glm::distance(camera.Self().Forward(), Normalize(Vec3(0, -1, 1))), 1e-4f);
+    EXPECT_EQ(camera.fieldOfView, 60);
+    hero.SetPosition({-3, 0, 8});
+    device.Step();
+    EXPECT_LT(glm::distance(camera.Position(), Vec3(-3, 6, 2)), 1e-4f) << "keeps up in the same frame";
 }
 
 TEST_F(CameraTest, AWideScreenTakesItsOwnFieldOfView) {

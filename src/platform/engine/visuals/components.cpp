@@ -8,12 +8,14 @@
 #include "platform/engine/visuals/shape.h"
 #include "platform/engine/visuals/strokes.h"
 #include "platform/engine/visuals/sway.h"
+#include "platform/engine/visuals/virtual_camera.h"
 
 namespace platform::engine {
 
 void RegisterVisuals(ComponentTypes& types) {
     types.Add<Batch>();
     types.Add<Camera>();
+    types.Add<CameraBrain>();
     types.Add<ContactBlob>();
     types.Add<Environment>();
     types.Add<Line>();
@@ -23,6 +25,7 @@ void RegisterVisuals(ComponentTypes& types) {
     types.Add<Stage>();
     types.Add<Sway>();
     types.Add<Trail>();
+    types.Add<VirtualCamera>();
 }
 
 }  // namespace platform::engine
