@@ -1,6 +1,7 @@
 #include "app/catalogue.h"
 
 #include "game/core/components.h"
+#include "game/core/match/scene_name.h"
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/title_card.h"
 #include "game/frontend/home/home_scene.h"
@@ -11,7 +12,6 @@
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
-#include "game/room/state/scene_name.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"

@@ -3,7 +3,7 @@
 
 #include "backend/traffic.h"
 #include "platform/cloud/protocol/messages.h"
-#include "platform/cloud/result.h"
+#include "platform/cloud/protocol/result.h"
 #include "platform/engine/json_mapping.h"
 
 namespace backend {

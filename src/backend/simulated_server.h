@@ -5,7 +5,7 @@
 #include <set>
 
 #include "backend/backend.h"
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 #include "platform/net/transport/transport.h"
 
 namespace backend {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/room_database.h"
 #include "game/data/data_services.h"
@@ -13,7 +14,6 @@
 #include "game/room/room_services.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
-#include "game/room/state/scene_name.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/engine/settings.h"
 #include "platform/ui/probe.h"

@@ -6,9 +6,9 @@
 #include <fmt/ranges.h>
 
 #include "game/core/foundation/unicode.h"
+#include "game/core/match/scene_name.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/scene_name.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/time.h"

@@ -1,5 +1,6 @@
 #include "sim/party.h"
 
+#include "game/core/match/scene_name.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/data_services.h"
 #include "game/data/local/core_data.h"
@@ -9,7 +10,6 @@
 #include "game/room/session/vaded_network_function.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
-#include "game/room/state/scene_name.h"
 #include "sim/guest.h"
 
 namespace tools {

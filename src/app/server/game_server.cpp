@@ -9,7 +9,7 @@
 #include "app/program.h"
 #include "app/server/frame_times.h"
 #include "game/hosting/setup/vantor_args.h"
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 #include "platform/engine/catalogue.h"
 #include "platform/engine/settings.h"
 

@@ -8,7 +8,7 @@
 #include "backend/backend.h"
 #include "backend/server/web_server.h"
 #include "backend/server/worker.h"
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 
 namespace backend {
 

@@ -1,12 +1,12 @@
 #include "game/room/room_services.h"
 
+#include "game/core/match/scene_name.h"
 #include "game/core/score/player_progress_tracker.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/lobby/waiting_room_scene.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_function.h"
 #include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/scene_name.h"
 
 namespace game::room {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/cloud/endpoint.h"
-#include "platform/cloud/result.h"
+#include "platform/cloud/protocol/endpoint.h"
+#include "platform/cloud/protocol/result.h"
 #include "platform/engine/event.h"
 #include "platform/engine/future.h"
 #include "platform/engine/json_mapping.h"

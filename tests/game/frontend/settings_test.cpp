@@ -1,6 +1,6 @@
-#include "../data/phone.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
+#include "game/data/phone.h"
 #include "game/frontend/settings/credit_fetcher.h"
 #include "game/frontend/settings/setting_panel_controller.h"
 #include "game/frontend/sound/music.h"

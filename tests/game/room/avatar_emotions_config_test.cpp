@@ -1,4 +1,4 @@
-#include "game/room/chat/avatar_emotions_config.h"
+#include "game/core/players/avatar_emotions_config.h"
 
 #include "support/test_device.h"
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/core/foundation/timeout_helper.h"
 #include "game/data/account/firebase_player.h"
-#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/meta/costume/skin_tables.h"
 #include "game/room/chat/chat_line.h"
 #include "game/room/loading/scene_fader.h"

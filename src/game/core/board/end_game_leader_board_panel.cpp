@@ -4,6 +4,7 @@
 #include "game/core/board/pop.h"
 #include "game/core/board/rewards.h"
 #include "game/core/foundation/string_utils.h"
+#include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/game_event_tracker.h"
 #include "game/data/analytics/game_flow_event_helper.h"
@@ -13,7 +14,6 @@
 #include "game/meta/costume/skin_portrait.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
-#include "game/room/state/scene_name.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
 

@@ -1,8 +1,8 @@
 #include "game/core/board/room_character_projection_pot.h"
 
+#include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/core/animation/special_animations.h"
 #include "game/data/account/firebase_player.h"
-#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/character_selector.h"
 #include "game/meta/costume/skin_tables.h"

@@ -11,11 +11,9 @@ namespace game::meta {
 class CharacterSelector;
 }
 
-namespace game::frontend {
-class PlayAnimationOnClickController;
-}
-
 namespace game::core {
+
+class PlayAnimationOnClickController;
 
 enum class RankingAnimatorState { WinPos1, WinPos2, WinPos3, Lose, Normal };
 

@@ -1,6 +1,6 @@
 #include "game/core/players/base_bot_controller.h"
 
-#include "game/room/chat/avatar_emotions_config.h"
+#include "game/core/players/avatar_emotions_config.h"
 
 namespace game::core {
 

@@ -4,6 +4,7 @@
 #include "game/core/match/mode_events.h"
 #include "game/core/players/base_bot_controller.h"
 #include "game/core/players/player_audio_controller.h"
+#include "game/core/players/smoother_controls.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/meta/costume/character_model.h"
@@ -13,7 +14,6 @@
 #include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
-#include "game/room/sync/smoother_controls.h"
 
 namespace game::core {
 

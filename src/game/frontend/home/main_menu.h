@@ -1,8 +1,8 @@
 // The home panel: the ways into a series, and what the player is asked on arriving.
 #pragma once
 
+#include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/frontend/home/quick_play_mode.h"
-#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "platform/ui/button.h"
 
 namespace game::frontend {

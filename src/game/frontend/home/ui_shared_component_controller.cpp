@@ -1,5 +1,7 @@
 #include "game/frontend/home/ui_shared_component_controller.h"
 
+#include "game/core/match/scene_name.h"
+#include "game/core/players/avatar_emotions_config.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
@@ -9,8 +11,6 @@
 #include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/meta/currency/currency_panel.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
-#include "game/room/chat/avatar_emotions_config.h"
-#include "game/room/state/scene_name.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/input.h"
 

@@ -1,6 +1,7 @@
 #include "game/frontend/settings/setting_panel_controller.h"
 
 #include "game/core/board/pop.h"
+#include "game/core/match/scene_name.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/account/provider_adapters.h"
@@ -13,7 +14,6 @@
 #include "game/frontend/settings/language_selection_panel_controller.h"
 #include "game/frontend/sound/music.h"
 #include "game/frontend/sound/sound_settings.h"
-#include "game/room/state/scene_name.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/shell.h"

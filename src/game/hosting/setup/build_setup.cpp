@@ -1,5 +1,6 @@
 #include "game/hosting/setup/build_setup.h"
 
+#include "game/core/match/scene_name.h"
 #include "game/hosting/fleet/game_lift_server.h"
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/modules/chat.h"
@@ -14,7 +15,6 @@
 #include "game/hosting/setup/vantor_args.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
 #include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/scene_name.h"
 
 namespace game::hosting {
 namespace {

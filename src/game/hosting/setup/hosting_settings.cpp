@@ -1,6 +1,6 @@
 #include "game/hosting/setup/hosting_settings.h"
 
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 
 namespace game::hosting {
 

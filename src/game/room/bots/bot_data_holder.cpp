@@ -1,12 +1,12 @@
 #include "game/room/bots/bot_data_holder.h"
 
+#include "game/core/players/avatar_emotions_config.h"
 #include "game/data/names/name_service_controller.h"
 #include "game/meta/costume/character_selector.h"
 #include "game/meta/costume/skin_tables.h"
 #include "game/room/bots/bot_hosting.h"
 #include "game/room/bots/local_bot_generator.h"
 #include "game/room/bots/multiplayer_bot_generator.h"
-#include "game/room/chat/avatar_emotions_config.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"

@@ -1,8 +1,8 @@
 #include "game/room/lobby/room_player_dummy_ui_controller.h"
 
+#include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/core/animation/special_animations.h"
 #include "game/core/decor/pop_in.h"
-#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/button.h"

@@ -1,8 +1,8 @@
 // A person's seat in the room: who they are, from their arrival until they leave.
 #pragma once
 
+#include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/core/match/listeners.h"
-#include "game/frontend/menu/play_animation_on_click_controller.h"
 #include "game/room/messages/room_slot_data.h"
 #include "platform/net/session/network_room_player.h"
 

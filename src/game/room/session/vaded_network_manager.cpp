@@ -4,6 +4,7 @@
 
 #include "game/core/foundation/secrets.h"
 #include "game/core/match/global_game_manager.h"
+#include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/room/lobby/room_panel_controller.h"
@@ -11,7 +12,6 @@
 #include "game/room/session/connect_time_counter_helper.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/state/current_room_data_holder.h"
-#include "game/room/state/scene_name.h"
 
 namespace game::room {
 

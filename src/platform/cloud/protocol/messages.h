@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/cloud/protocol/result.h"
 #include "platform/cloud/protocol/wire.h"
-#include "platform/cloud/result.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/json.h"
 

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/cloud/result.h"
+#include "platform/cloud/protocol/result.h"
 
 namespace platform::cloud {
 namespace {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/cloud/endpoint.h"
-#include "platform/cloud/result.h"
+#include "platform/cloud/protocol/endpoint.h"
+#include "platform/cloud/protocol/result.h"
 
 namespace platform::cloud {
 

@@ -4,11 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "app/catalogue.h"
+#include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
-#include "game/room/state/scene_name.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/probe.h"
 #include "support/test_cluster.h"

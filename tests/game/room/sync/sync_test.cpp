@@ -1,5 +1,5 @@
+#include "game/core/players/smoother_controls.h"
 #include "game/room/sync/simple_transforms.h"
-#include "game/room/sync/smoother_controls.h"
 #include "game/room/sync/ui_network_identity.h"
 #include "support/net_room.h"
 

@@ -3,8 +3,8 @@
 
 #include "game/core/ghosts/ghost_ai_controller.h"
 #include "game/core/players/base_player_controller.h"
+#include "game/core/players/smoother_controls.h"
 #include "game/core/sensors/hit_box.h"
-#include "game/room/sync/smoother_controls.h"
 #include "platform/physics/character_controller.h"
 
 namespace game::modes::doll_robot {

@@ -1,6 +1,6 @@
-#include "game/room/sync/smoother_controls.h"
+#include "game/core/players/smoother_controls.h"
 
-namespace game::room {
+namespace game::core {
 
 void InGameSmoothSyncTurning::SetSendRate(int rate) {
     const Ref<TransformSmoother> smoother = GetComponent<TransformSmoother>();
@@ -20,4 +20,4 @@ void SmoothSyncProcessOnPause::OnPause(bool paused) {
     }
 }
 
-}  // namespace game::room
+}  // namespace game::core

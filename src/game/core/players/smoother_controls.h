@@ -4,7 +4,7 @@
 #include "game/prelude.h"
 #include "platform/net/smoothing/transform_smoother.h"
 
-namespace game::room {
+namespace game::core {
 
 // Switches the smoother between the send rates for standing and for moving. With no smoother it does nothing.
 class InGameSmoothSyncTurning final : public Component {
@@ -29,4 +29,4 @@ private:
     RoutineHandle resuming;
 };
 
-}  // namespace game::room
+}  // namespace game::core

@@ -1,7 +1,7 @@
 // The names of the scenes that are no mini-game.
 #pragma once
 
-namespace game::room {
+namespace game::core {
 
 struct SceneName {
     static constexpr const char* LOADING_SCENE = "LoadingScene";
@@ -20,4 +20,4 @@ struct SceneName {
     static constexpr const char* INVITE_LIST = "InviteList";
 };
 
-}  // namespace game::room
+}  // namespace game::core

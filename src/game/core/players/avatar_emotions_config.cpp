@@ -1,9 +1,9 @@
-#include "game/room/chat/avatar_emotions_config.h"
+#include "game/core/players/avatar_emotions_config.h"
 
 #include "game/core/foundation/unicode.h"
 #include "game/data/account/firebase_player.h"
 
-namespace game::room {
+namespace game::core {
 namespace {
 
 // A picture is named after its id without the prefix: EMO_CRY is "emotes/cry".
@@ -36,4 +36,4 @@ std::string AvatarEmotionsConfig::GetRandomAvatarID() const {
     return EnumName(static_cast<AvatarId>(Random::Range(0, static_cast<int>(AvatarId::AVATAR_DEFAULT))));
 }
 
-}  // namespace game::room
+}  // namespace game::core

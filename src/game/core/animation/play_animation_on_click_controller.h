@@ -3,7 +3,7 @@
 
 #include "game/core/animation/player_animator_controller.h"
 
-namespace game::frontend {
+namespace game::core {
 
 // Picks a character's menu animations. A special skin alternates between its own and the everyday ones.
 class MenuAnimationPicker {
@@ -49,4 +49,4 @@ private:
     MenuAnimationPicker picker;
 };
 
-}  // namespace game::frontend
+}  // namespace game::core

@@ -1,4 +1,4 @@
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "game/frontend/menu/play_animation_on_click_controller.h"
+#include "game/core/animation/play_animation_on_click_controller.h"
 
 #include "game/core/animation/special_animations.h"
 #include "game/meta/costume/character_selector.h"
@@ -8,7 +8,7 @@
 #include "platform/ui/input.h"
 #include "platform/ui/rect.h"
 
-namespace game::frontend {
+namespace game::core {
 namespace {
 
 constexpr std::pair<std::string_view, const char*> kEffects[] = {
@@ -77,4 +77,4 @@ void PlayAnimationOnClickController::CleanupImmediately() {
     animatorController->ResetAnimator();
 }
 
-}  // namespace game::frontend
+}  // namespace game::core

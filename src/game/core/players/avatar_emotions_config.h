@@ -5,7 +5,7 @@
 #include "game/data/records/item_ids.h"
 #include "game/prelude.h"
 
-namespace game::room {
+namespace game::core {
 
 using DictionaryOfAvatarIdAndSprite = OrderedMap<AvatarId, std::string>;
 using DictionaryOfEmotionsIdAndSprite = OrderedMap<EmotionsId, std::string>;
@@ -29,4 +29,4 @@ public:
     const DictionaryOfEmotionsIdAndSprite playerEmotionsDict;
 };
 
-}  // namespace game::room
+}  // namespace game::core
