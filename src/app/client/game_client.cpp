@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/catalogue.h"
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 #include "game/hosting/setup/build_setup.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/device/audio/mixer.h"

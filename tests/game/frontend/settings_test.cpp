@@ -1,10 +1,10 @@
+#include "game/core/audio/music.h"
+#include "game/core/audio/sound_settings.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/phone.h"
 #include "game/frontend/settings/credit_fetcher.h"
 #include "game/frontend/settings/setting_panel_controller.h"
-#include "game/frontend/sound/music.h"
-#include "game/frontend/sound/sound_settings.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/shell.h"
 

@@ -1,5 +1,6 @@
 #include "game/core/board/end_game_leader_board_panel.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/board/pop.h"
 #include "game/core/board/rewards.h"
@@ -10,7 +11,6 @@
 #include "game/data/analytics/game_flow_event_helper.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "game/meta/costume/skin_portrait.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"

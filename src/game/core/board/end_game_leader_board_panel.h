@@ -1,9 +1,9 @@
 // The board at a series' end: the final standings, the player's rewards, and the ways home and into another series.
 #pragma once
 
+#include "game/core/audio/music.h"
 #include "game/core/board/room_character_projection_pot.h"
 #include "game/core/board/standings.h"
-#include "game/frontend/sound/music.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 

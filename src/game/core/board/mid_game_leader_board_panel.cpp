@@ -1,8 +1,8 @@
 #include "game/core/board/mid_game_leader_board_panel.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/board/pop.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/net/net.h"

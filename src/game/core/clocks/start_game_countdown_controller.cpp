@@ -1,7 +1,7 @@
 #include "game/core/clocks/start_game_countdown_controller.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/match/base_room_controller.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/canvas.h"
 

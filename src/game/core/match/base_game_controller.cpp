@@ -1,5 +1,7 @@
 #include "game/core/match/base_game_controller.h"
 
+#include "game/core/audio/music.h"
+#include "game/core/audio/sound_manager.h"
 #include "game/core/board/leader_board_canvas.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/camera/camera_shake.h"
@@ -13,8 +15,6 @@
 #include "game/data/nrbf/data_seriaizer.h"
 #include "game/frontend/notices/in_game_notification.h"
 #include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/sound/music.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"

@@ -1,5 +1,6 @@
 #include "game/core/match/match_scene.h"
 
+#include "game/core/audio/music.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/camera/camera_shake.h"
 #include "game/core/clocks/start_game_countdown_controller.h"
@@ -8,7 +9,6 @@
 #include "game/core/hud/racing_position_tracker.h"
 #include "game/core/hud/score_board.h"
 #include "game/frontend/notices/in_game_notification.h"
-#include "game/frontend/sound/music.h"
 #include "platform/ui/rect.h"
 
 namespace game::core {

@@ -1,7 +1,7 @@
 // The sounds of a character's actions that everybody hears.
 #pragma once
 
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 #include "platform/net/net.h"
 
 namespace game::core {

@@ -1,8 +1,8 @@
 #include "game/data/screens/title_card.h"
 
 #include "game/core/animation/player_animator_controller.h"
+#include "game/core/audio/sound_settings.h"
 #include "game/data/data_services.h"
-#include "game/frontend/sound/sound_settings.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/character_selector.h"
 

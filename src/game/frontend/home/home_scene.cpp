@@ -1,12 +1,12 @@
 #include "game/frontend/home/home_scene.h"
 
+#include "game/core/audio/music.h"
 #include "game/frontend/home/main_menu.h"
 #include "game/frontend/home/ui_shared_component_controller.h"
 #include "game/frontend/loading/fade_helper.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
 #include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/frontend/rooms/room_screens.h"
-#include "game/frontend/sound/music.h"
 #include "game/frontend/training/single_player_panel_controller.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/menu_character_customize_controller.h"

@@ -1,5 +1,6 @@
 #include "game/frontend/home/main_menu.h"
 
+#include "game/core/audio/music.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/config/config_records.h"
 #include "game/data/local/core_data.h"
@@ -7,7 +8,6 @@
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/home/ui_sequence_controller.h"
 #include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/sound/music.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"

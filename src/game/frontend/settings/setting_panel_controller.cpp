@@ -1,5 +1,7 @@
 #include "game/frontend/settings/setting_panel_controller.h"
 
+#include "game/core/audio/music.h"
+#include "game/core/audio/sound_settings.h"
 #include "game/core/board/pop.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/authentication_manager.h"
@@ -12,8 +14,6 @@
 #include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/settings/credit_fetcher.h"
 #include "game/frontend/settings/language_selection_panel_controller.h"
-#include "game/frontend/sound/music.h"
-#include "game/frontend/sound/sound_settings.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/shell.h"

@@ -1,8 +1,8 @@
 #include "game/meta/currency/currency_effect_manager.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/board/pop.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "platform/ui/input.h"
 
 namespace game::meta {

@@ -1,7 +1,7 @@
 #include "game/room/loading/random_game_preview.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/canvas.h"

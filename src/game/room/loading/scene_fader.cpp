@@ -1,12 +1,12 @@
 #include "game/room/loading/scene_fader.h"
 
+#include "game/core/audio/music.h"
 #include "game/core/match/base_game_controller.h"
 #include "game/core/match/global_game_manager.h"
 #include "game/core/players/base_player_controller.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/sound/music.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/loading/waiting_ui_controller.h"
 #include "game/room/lobby/waiting_room_screen.h"

@@ -1,9 +1,9 @@
 #include "game/room/lobby/waiting_room_screen.h"
 
+#include "game/core/audio/music.h"
 #include "game/data/local/local_data.h"
 #include "game/devtools/debug_buttons.h"
 #include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/sound/music.h"
 #include "game/room/chat/chatting_controller.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "game/room/lobby/room_status_ui_controller.h"

@@ -18,7 +18,7 @@ struct Voice {
     bool paused = false;
 };
 
-// The asset behind a clip's name: "Cut bomb.mp3" is "sounds/cut_bomb.wav", "music/home" is "sounds/music/home.wav".
+// The asset behind a clip's name: "Hit ball.mp3" is "sounds/hit_ball.wav", "music/home" is "sounds/music/home.wav".
 // A name below "modes/" stays there, with the rest of its mini-game.
 std::string ClipFile(std::string_view clip);
 // In seconds; 0, with a log line, for a clip that is missing or damaged.

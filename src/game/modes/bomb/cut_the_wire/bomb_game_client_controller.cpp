@@ -1,7 +1,7 @@
 #include "game/modes/bomb/cut_the_wire/bomb_game_client_controller.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/match/base_room_controller.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "game/modes/bomb/cut_the_wire/bomb_player_controller.h"
 
 namespace game::modes::cut_the_wire {

@@ -1,6 +1,6 @@
 #include "game/modes/bomb/cut_the_wire/bomb_game_ui_controller.h"
 
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 #include "game/modes/bomb/cut_the_wire/bomb_player_controller.h"
 
 namespace game::modes::cut_the_wire {

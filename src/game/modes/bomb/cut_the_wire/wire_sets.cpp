@@ -1,6 +1,6 @@
 #include "game/modes/bomb/cut_the_wire/wire_sets.h"
 
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 #include "platform/net/net.h"
 
 namespace game::modes::cut_the_wire {
@@ -100,7 +100,7 @@ Routine CutBombController::IECutWire(int cutIndex) {
     animatorController->SetTrigger("Cut");
     co_await Until([this] { return _cutEventCalled; });
 
-    SoundManager::Instance().PlayCutBomb();
+    SoundManager::Instance().PlaySfx("modes/cut_the_wire/cut_bomb");
     MarkCut(cutIndex);
     animatorController->Play(listBombWire[cutIndex]->isRed ? "Oops" : "Phew");
     if (NetworkClient::Active()) co_await Seconds(1.2);

@@ -1,6 +1,6 @@
 #include "game/modes/chase/doll_robot/soilder_controller.h"
 
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 #include "game/modes/chase/doll_robot/squid_game_player_controller.h"
 
 namespace game::modes::doll_robot {
@@ -35,7 +35,7 @@ Routine SoilderController::IEShoot() {
     currState = SoldierState::SHOOTING;
     Self().Face(Flat(currPlayerTarget->Position() - Position()));
     SetTrigger(TRIGGER_SHOOTING);
-    SoundManager::Instance().PlayMachineGun();
+    SoundManager::Instance().PlaySfx("modes/doll_robot/machine_gun");
     co_await Seconds(timeShoot);
     ChangeTypeIdle();
     co_await IEIdle();

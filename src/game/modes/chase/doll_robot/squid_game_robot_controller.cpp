@@ -1,6 +1,6 @@
 #include "game/modes/chase/doll_robot/squid_game_robot_controller.h"
 
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 
 namespace game::modes::doll_robot {
 namespace {
@@ -114,7 +114,7 @@ Routine SquidGameRobotController::RobotScanning() {
 
 Routine SquidGameRobotController::RobotTurnBack() {
     Raise(OnMonsterStartTurnAway);
-    SoundManager::Instance().PlaySquidQuayDau();
+    SoundManager::Instance().PlaySfx("modes/doll_robot/squid_quay_dau");
     co_await TurnHead(TRIGGER_TURN_BACK);
     Raise(OnMonsterAlreadyTurnAway);
 }
@@ -131,7 +131,7 @@ void SquidGameRobotController::AnimDanger() {
     Raise(OnMonsterPrepareFastScan);
     Trigger(TRIGGER_DANGER);
     smokeFast->Show();
-    SoundManager::Instance().PlaySquidXiKhoi();
+    SoundManager::Instance().PlaySfx("modes/doll_robot/squid_xi_khoi");
     StartRoutine(QuayDauSoundEffect());
 }
 
@@ -146,16 +146,16 @@ void SquidGameRobotController::Raise(const Event<>& event) const {
 
 // Three puffs, in step with the jerks of the clip "TurnFront".
 Routine SquidGameRobotController::XiKhoiSound() {
-    SoundManager::Instance().PlaySquidXiKhoi();
+    SoundManager::Instance().PlaySfx("modes/doll_robot/squid_xi_khoi");
     for (const double pause : {1.1, 0.9}) {
         co_await Seconds(pause);
-        SoundManager::Instance().PlaySquidXiKhoi();
+        SoundManager::Instance().PlaySfx("modes/doll_robot/squid_xi_khoi");
     }
 }
 
 Routine SquidGameRobotController::QuayDauSoundEffect() {
     co_await Seconds(2.5);
-    SoundManager::Instance().PlaySquidQuayDau();
+    SoundManager::Instance().PlaySfx("modes/doll_robot/squid_quay_dau");
 }
 
 }  // namespace game::modes::doll_robot

@@ -1,7 +1,7 @@
 #include "game/modes/score/math_quiz/math_game_controller.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/score/game_score_manager.h"
-#include "game/frontend/sound/sound_manager.h"
 
 namespace game::modes::math_quiz {
 namespace {

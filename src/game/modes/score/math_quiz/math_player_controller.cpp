@@ -1,7 +1,7 @@
 #include "game/modes/score/math_quiz/math_player_controller.h"
 
+#include "game/core/audio/sound_manager.h"
 #include "game/core/hud/add_score_effect.h"
-#include "game/frontend/sound/sound_manager.h"
 #include "game/modes/score/math_quiz/math_game_controller.h"
 #include "game/modes/shared/effects.h"
 #include "platform/engine/tween.h"

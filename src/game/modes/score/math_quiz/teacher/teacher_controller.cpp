@@ -1,6 +1,6 @@
 #include "game/modes/score/math_quiz/teacher/teacher_controller.h"
 
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 #include "game/modes/score/math_quiz/math_player_controller.h"
 #include "game/modes/score/math_quiz/teacher/lighting_skill.h"
 

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "game/core/audio/music.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/audio/sound_settings.h"
 #include "game/data/local/core_data.h"
 #include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/sound/music.h"
-#include "game/frontend/sound/sound_manager.h"
-#include "game/frontend/sound/sound_settings.h"
 #include "platform/engine/audio/audio_player.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/probe.h"
 #include "support/test_device.h"
 
-namespace game::frontend {
+namespace game::core {
 namespace {
 
 using testing::ElementsAre;
@@ -29,12 +29,10 @@ std::vector<std::string> Heard() {
 TEST_F(Sound, EveryEffectHasAClipOfItsOwn) {
     using M = SoundManager;
     std::set<std::string> files;
-    for (const auto play :
-         {&M::PlayGameCompleted,   &M::PlayDie,        &M::PlayCutBomb,      &M::PlayHitBomb,     &M::PlayHitBall,
-          &M::PlayHitRabbit,       &M::PlayKickBomb,   &M::PlayShieldUp,     &M::PlayRespawn,     &M::PlayCount1,
-          &M::PlayCount2,          &M::PlayUpRank,     &M::PlayDownRank,     &M::PlayWrongSound,  &M::PlayCorrectSound,
-          &M::PlayMagicExplosion,  &M::PlayMachineGun, &M::PlayBombDapTuong, &M::PlaySquidXiKhoi, &M::PlaySquidQuayDau,
-          &M::PlayDiBombExplosions}) {
+    for (const auto play : {&M::PlayGameCompleted, &M::PlayDie, &M::PlayHitBomb, &M::PlayHitBall, &M::PlayHitRabbit,
+                            &M::PlayKickBomb, &M::PlayShieldUp, &M::PlayRespawn, &M::PlayCount1, &M::PlayCount2,
+                            &M::PlayUpRank, &M::PlayDownRank, &M::PlayWrongSound, &M::PlayCorrectSound,
+                            &M::PlayMagicExplosion, &M::PlayBombDapTuong, &M::PlayDiBombExplosions}) {
         (SoundManager::Instance().*play)();
         ASSERT_FALSE(Heard().empty());
         EXPECT_TRUE(files.insert(ClipFile(Heard().back())).second) << "after " << Heard().back();
@@ -150,4 +148,4 @@ TEST(GameMusic, PlaysOnAPhoneAndRemovesItselfFromAServer) {
 }
 
 }  // namespace
-}  // namespace game::frontend
+}  // namespace game::core

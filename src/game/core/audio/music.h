@@ -5,7 +5,7 @@
 #include "game/prelude.h"
 #include "platform/engine/audio/audio_source.h"
 
-namespace game::frontend {
+namespace game::core {
 
 // The home screen's tune, which plays for as long as its object is shown.
 class BackgroundAudioController : public FastSingleton<BackgroundAudioController> {
@@ -56,4 +56,4 @@ public:
     void PlayLoseSound() { audioSource->PlayOneShot(loseSoundClip); }
 };
 
-}  // namespace game::frontend
+}  // namespace game::core

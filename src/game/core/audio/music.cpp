@@ -1,8 +1,8 @@
-#include "game/frontend/sound/music.h"
+#include "game/core/audio/music.h"
 
-#include "game/frontend/sound/sound_settings.h"
+#include "game/core/audio/sound_settings.h"
 
-namespace game::frontend {
+namespace game::core {
 namespace {
 
 AudioSource& AddSource(Object& object, AudioEnum obeys) {
@@ -67,4 +67,4 @@ EndGameAudioSourceController& EndGameAudioSourceController::Wire(Object& object)
     return stingers;
 }
 
-}  // namespace game::frontend
+}  // namespace game::core

@@ -1,9 +1,9 @@
-#include "game/frontend/sound/sound_settings.h"
+#include "game/core/audio/sound_settings.h"
 
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/preferences.h"
 
-namespace game::frontend {
+namespace game::core {
 
 bool IsSwitchedOn(AudioEnum which) {
     constexpr std::array kKeys{kAudioSetting, kMusicSetting};
@@ -26,4 +26,4 @@ void AudioSettingPolice::OnEnable() {
     }
 }
 
-}  // namespace game::frontend
+}  // namespace game::core

@@ -4,7 +4,7 @@
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
 
-namespace game::frontend {
+namespace game::core {
 
 // Preferences; 1 is on.
 inline constexpr std::string_view kMusicSetting = "MusicSetting";
@@ -34,4 +34,4 @@ protected:
 };
 BOOST_DESCRIBE_STRUCT(AudioSettingPolice, (), (audioEnum, isCustomVolume, customVolume))
 
-}  // namespace game::frontend
+}  // namespace game::core

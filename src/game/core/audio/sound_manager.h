@@ -3,7 +3,7 @@
 
 #include "game/prelude.h"
 
-namespace game::frontend {
+namespace game::core {
 
 class SoundManager : public Actor {
 public:
@@ -14,7 +14,6 @@ public:
     void PlayGameButton(float volume = 1) { PlaySingleSound("click.mp3", 1, volume); }
     void PlayGameCompleted() { PlaySingleSound("gameover.mp3", 1, 0.3f); }
     void PlayDie() { PlaySingleSound("player_die.mp3"); }
-    void PlayCutBomb() { PlaySingleSound("Cut bomb.mp3"); }
     void PlayHitBomb() { PlaySingleSound("hit_bomb.mp3"); }
     void PlayHitBall() { PlaySingleSound("hit_ball.mp3"); }
     void PlayHitRabbit() { PlaySingleSound("hit_rabbit.mp3"); }
@@ -28,10 +27,7 @@ public:
     void PlayWrongSound() { PlaySingleSound("Wrong.mp3"); }
     void PlayCorrectSound() { PlaySingleSound("Correct.mp3"); }
     void PlayMagicExplosion() { PlaySingleSound("Magic_Explosion.mp3"); }
-    void PlayMachineGun() { PlaySingleSound("Machine_Gun.mp3"); }
     void PlayBombDapTuong() { PlaySingleSound("Bomb_Dap_Tuong.mp3"); }
-    void PlaySquidXiKhoi() { PlaySingleSound("Squid_Xi_Khoi.mp3"); }
-    void PlaySquidQuayDau() { PlaySingleSound("Squid_Quay_Dau.mp3"); }
     void PlayDiBombExplosions() { PlaySingleSound("DiBomb_Explosions.mp3"); }
 
     // Any clip of assets/sounds by its name, after `delay` seconds.
@@ -43,4 +39,4 @@ private:
     int currentChannel = 0;
 };
 
-}  // namespace game::frontend
+}  // namespace game::core

@@ -1,10 +1,10 @@
-#include "game/frontend/sound/sound_manager.h"
+#include "game/core/audio/sound_manager.h"
 
 #include "game/data/local/core_data.h"
 #include "platform/engine/audio/audio_player.h"
 #include "platform/ui/input.h"
 
-namespace game::frontend {
+namespace game::core {
 
 SoundManager& SoundManager::Instance() {
     return Service<SoundManager>();
@@ -33,4 +33,4 @@ void SoundManager::PlaySingleSound(const std::string& clip, float pitch, float v
     currentChannel = (currentChannel + 1) % AudioPlayer::numChannels;
 }
 
-}  // namespace game::frontend
+}  // namespace game::core
