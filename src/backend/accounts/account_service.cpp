@@ -74,22 +74,26 @@ Hub::Job AccountService::Create(const Call& call) {
                 }};
 }
 
-// An attempt counts as failed until it is proved right, so that sending many at once gains nothing.
+// An attempt counts as failed until it is proved right, so that sending many at once gains nothing. An account's
+// failures are counted for each address that they come from, so that a stranger's guesses never lock its owner out.
 Hub::Job AccountService::LogIn(const Call& call) {
     const auto attempt = call.Arguments<PasswordAttempt>();
-    const std::string key = KeyOf({attempt.provider, attempt.name});
     failuresByPeer.Take(call.peer);
+    // No account has a longer name, and its key would only take room.
+    if (attempt.name.size() > kMaxAccountName) RefuseLogIn();
+    const std::string key = KeyOf({attempt.provider, attempt.name});
+    const std::string guess = key + " from " + call.peer;
+    failuresByAccountAndPeer.Take(guess);
     const std::optional<Account> account = accounts.Get(key);
     if (!account) RefuseLogIn();
-    failuresByAccount.Take(key);
 
     const auto right = std::make_shared<bool>(false);
     return {.work = [right, attempt, hash = account->passwordHash] { *right = VerifyPassword(attempt.password, hash); },
             .finish =
-                [this, right, key, peer = call.peer] {
+                [this, right, key, guess, peer = call.peer] {
                     if (!*right) RefuseLogIn();
                     failuresByPeer.GiveBack(peer);
-                    failuresByAccount.GiveBack(key);
+                    failuresByAccountAndPeer.GiveBack(guess);
                     return Admit(accounts.Get(key).value());
                 }};
 }

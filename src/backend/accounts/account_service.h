@@ -45,7 +45,7 @@ private:
     TokenTable<CredentialGrant> credentials{hub.store, ".credentials"};
     RateLimiter creations{hub.clock, 20, 60};
     RateLimiter failuresByPeer{hub.clock, 20, 15};
-    RateLimiter failuresByAccount{hub.clock, 8, 30};
+    RateLimiter failuresByAccountAndPeer{hub.clock, 8, 30};
 };
 
 }  // namespace backend

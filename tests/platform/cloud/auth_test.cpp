@@ -81,10 +81,12 @@ TEST_F(CloudAuth, GuessingIsThrottledByAccountAndByAddressButLoggingInIsNot) {
     Create(phone, "Ann");
     for (int i = 0; i < 30; ++i) ASSERT_EQ(Outcome(LogIn(phone, "Ann")), "ok");
 
-    for (int i = 0; i < 10; ++i) LogIn(AddPhone(), "Ann", "wrong horse");
-    EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "Throttled");
-    cluster.clock->Advance(60);
+    net::Device& stranger = AddPhone();
+    for (int i = 0; i < 10; ++i) LogIn(stranger, "Ann", "wrong horse");
+    EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "Throttled");
     EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "ok");
+    cluster.clock->Advance(60);
+    EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "ok");
 
     for (int i = 0; i < 25; ++i) LogIn(phone, fmt::format("name{}", i));
     EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "Throttled");

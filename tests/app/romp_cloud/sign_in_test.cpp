@@ -1,0 +1,76 @@
+// The real program's accounts, as strangers on other addresses meet them.
+
+#include <gmock/gmock.h>
+
+#include "platform/cloud/protocol/accounts.h"
+#include "support/address_link.h"
+#include "support/cloud_process.h"
+
+namespace platform::cloud {
+namespace {
+
+using namespace support;
+
+constexpr char kPassword[] = "correct horse";
+
+class RompCloudAccounts : public testing::Test {
+protected:
+    RompCloudAccounts() { From("127.0.0.1").Call(method::kCreateAccount, Attempt("Ann")); }
+
+    // A client on an address of its own: each within 127.0.0.0/8 stands for another peer.
+    static BareClient From(const std::string& address, const CloudProcess& server) {
+        return BareClient(OpenLinkFrom(address, server.Address()));
+    }
+    BareClient From(const std::string& address) const { return From(address, server); }
+
+    static Json Attempt(const std::string& name, const std::string& password = kPassword) {
+        return ToJson(PasswordAttempt{Provider::Social, name, password});
+    }
+
+    // "ok", or the name of the error.
+    static std::string OutcomeOf(BareClient& client, const std::string& method, Json arguments) {
+        try {
+            client.Call(method, std::move(arguments));
+            return "ok";
+        } catch (const Failure& failure) {
+            return EnumName(failure.code);
+        }
+    }
+
+    static Credential LogIn(BareClient& client, const std::string& name = "Ann") {
+        return FromJson<ProviderLogin>(client.Call(method::kLogIn, Attempt(name))).credential;
+    }
+
+    static SignedIn SignIn(BareClient& client, const Credential& credential) {
+        auto signedIn = FromJson<SignedIn>(client.Call(method::kSignIn, ToJson(credential)));
+        client.token = signedIn.token;
+        return signedIn;
+    }
+
+    CloudProcess server;
+};
+
+TEST_F(RompCloudAccounts, AStrangersGuessesSlowOnlyThemAndNeverLockTheOwnerOut) {
+    BareClient owner = From("127.0.0.2");
+    SignIn(owner, LogIn(owner));
+
+    BareClient stranger = From("127.0.0.3");
+    std::vector<std::string> guesses;
+    for (int i = 0; i < 12; ++i) guesses.push_back(OutcomeOf(stranger, method::kLogIn, Attempt("Ann", "wrong horse")));
+    EXPECT_THAT(guesses, testing::Contains("Unauthenticated").Times(8));
+    EXPECT_THAT(guesses, testing::Contains("Throttled").Times(4));
+    EXPECT_EQ(OutcomeOf(stranger, method::kLogIn, Attempt("Ann")), "Throttled") << "the stranger was not slowed";
+
+    BareClient ownersPhone = From("127.0.0.4");
+    EXPECT_EQ(OutcomeOf(ownersPhone, method::kLogIn, Attempt("Ann")), "ok");
+    EXPECT_EQ(OutcomeOf(owner, method::kGetUser, {}), "ok") << "a stored sign-in was refused";
+
+    // One address that tries many names is slowed on all of them.
+    BareClient roamer = From("127.0.0.5");
+    for (int i = 0; i < 20; ++i) OutcomeOf(roamer, method::kLogIn, Attempt(fmt::format("name{}", i)));
+    EXPECT_EQ(OutcomeOf(roamer, method::kLogIn, Attempt("Ann")), "Throttled");
+    EXPECT_EQ(OutcomeOf(ownersPhone, method::kLogIn, Attempt("Ann")), "ok");
+}
+
+}  // namespace
+}  // namespace platform::cloud
