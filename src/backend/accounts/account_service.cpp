@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace backend {
 namespace {
@@ -30,13 +31,20 @@ void CheckNewAccount(const PasswordAttempt& attempt) {
     }
 }
 
+// What an unknown name's password is checked against, with the cost of a real one.
+std::string HashOfNobody(HashCost cost) {
+    std::optional<std::string> hash = HashPassword(NewToken(), cost);
+    if (!hash) throw std::runtime_error("there is not enough memory for a password hash");
+    return std::move(*hash);
+}
+
 [[noreturn]] void RefuseLogIn() {
     throw Failure(ErrorCode::Unauthenticated, "Wrong name or password.");
 }
 
 }  // namespace
 
-AccountService::AccountService(Hub& hub, HashCost cost) : hub(hub), cost(cost) {
+AccountService::AccountService(Hub& hub, HashCost cost) : hub(hub), cost(cost), unknownHash(HashOfNobody(cost)) {
     hub.HandleSlowly(method::kCreateAccount, std::bind_front(&AccountService::Create, this));
     hub.HandleSlowly(method::kLogIn, std::bind_front(&AccountService::LogIn, this));
 }
@@ -76,6 +84,8 @@ Hub::Job AccountService::Create(const Call& call) {
 
 // An attempt counts as failed until it is proved right, so that sending many at once gains nothing. An account's
 // failures are counted for each address that they come from, so that a stranger's guesses never lock its owner out.
+// An unknown name is treated as a known one, down to the work of its hash, so that neither the time of the answer
+// nor the throttling tells which names exist.
 Hub::Job AccountService::LogIn(const Call& call) {
     const auto attempt = call.Arguments<PasswordAttempt>();
     failuresByPeer.Take(call.peer);
@@ -85,10 +95,10 @@ Hub::Job AccountService::LogIn(const Call& call) {
     const std::string guess = key + " from " + call.peer;
     failuresByAccountAndPeer.Take(guess);
     const std::optional<Account> account = accounts.Get(key);
-    if (!account) RefuseLogIn();
 
     const auto right = std::make_shared<bool>(false);
-    return {.work = [right, attempt, hash = account->passwordHash] { *right = VerifyPassword(attempt.password, hash); },
+    return {.work = [right, password = attempt.password, hash = account ? account->passwordHash : unknownHash,
+                     known = account.has_value()] { *right = VerifyPassword(password, hash) && known; },
             .finish =
                 [this, right, key, guess, peer = call.peer] {
                     if (!*right) RefuseLogIn();

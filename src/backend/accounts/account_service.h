@@ -41,6 +41,7 @@ private:
 
     Hub& hub;
     HashCost cost;
+    std::string unknownHash;
     Table<Account> accounts{hub.store, ".accounts"};
     TokenTable<CredentialGrant> credentials{hub.store, ".credentials"};
     RateLimiter creations{hub.clock, 20, 60};

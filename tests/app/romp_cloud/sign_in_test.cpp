@@ -1,5 +1,9 @@
 // The real program's accounts, as strangers on other addresses meet them.
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "platform/cloud/protocol/accounts.h"
@@ -70,6 +74,42 @@ TEST_F(RompCloudAccounts, AStrangersGuessesSlowOnlyThemAndNeverLockTheOwnerOut) 
     for (int i = 0; i < 20; ++i) OutcomeOf(roamer, method::kLogIn, Attempt(fmt::format("name{}", i)));
     EXPECT_EQ(OutcomeOf(roamer, method::kLogIn, Attempt("Ann")), "Throttled");
     EXPECT_EQ(OutcomeOf(ownersPhone, method::kLogIn, Attempt("Ann")), "ok");
+}
+
+// A wrong password for a known name costs a hash, and so must an unknown name, or the time tells which names exist.
+// The fastest of several tries stands for each, which the machine's other work cannot make faster.
+TEST_F(RompCloudAccounts, AnUnknownNameTakesAsLongAsAKnownOneAndLeavesTheHubFree) {
+    using Clock = std::chrono::steady_clock;
+    BareClient guesser = From("127.0.0.2");
+    const auto fastest = [&](const std::string& name) {
+        Clock::duration best = Clock::duration::max();
+        for (int i = 0; i < 5; ++i) {
+            const auto start = Clock::now();
+            EXPECT_EQ(OutcomeOf(guesser, method::kLogIn, Attempt(name, "wrong horse")), "Unauthenticated");
+            best = std::min(best, Clock::now() - start);
+        }
+        return std::chrono::duration<double, std::milli>(best).count();
+    };
+    const double known = fastest("Ann");
+    const double unknown = fastest("Nobody");
+    EXPECT_GT(unknown, known / 2) << "known " << known << " ms, unknown " << unknown << " ms";
+
+    // The hashes run beside the hub, which answers others meanwhile.
+    constexpr int kCrowd = 16;
+    BareClient crowd = From("127.0.0.3");
+    for (int i = 0; i < kCrowd; ++i) crowd.Send(method::kLogIn, Attempt(fmt::format("nobody{}", i), "wrong horse"));
+    From("127.0.0.4").Call(method::kPing);
+    int answered = 0;
+    const auto takeAnswers = [&] {
+        while (const auto frame = crowd.Poll()) ++answered;
+    };
+    takeAnswers();
+    EXPECT_LT(answered, kCrowd) << "the ping waited for every hash";
+    for (const auto deadline = Clock::now() + std::chrono::seconds(60); answered < kCrowd && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        takeAnswers();
+    }
+    EXPECT_EQ(answered, kCrowd);
 }
 
 }  // namespace
