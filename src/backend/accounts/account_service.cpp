@@ -49,13 +49,22 @@ AccountService::AccountService(Hub& hub, HashCost cost) : hub(hub), cost(cost), 
     hub.HandleSlowly(method::kLogIn, std::bind_front(&AccountService::LogIn, this));
 }
 
-Account AccountService::Redeem(const Credential& credential) const {
+Account AccountService::Check(const Credential& credential) const {
     const std::optional<CredentialGrant> grant = credentials.Find(Sha256(credential.token));
     if (!grant || grant->account.provider != credential.provider ||
         grant->expiresAt < UnixMilliseconds(hub.clock->Utc())) {
         throw Failure(ErrorCode::Unauthenticated, "The log-in has expired. Please log in again.");
     }
     return accounts.Get(KeyOf(grant->account)).value();
+}
+
+Account AccountService::Redeem(const Credential& credential) {
+    Account account = Check(credential);
+    const std::string digest = Sha256(credential.token);
+    credentials.Revoke(digest);
+    std::erase(account.credentials, digest);
+    accounts.Put(KeyOf(account.identity), account);
+    return account;
 }
 
 void AccountService::SetUser(const LinkedAccount& identity, std::string userId) {

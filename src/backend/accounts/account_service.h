@@ -29,8 +29,10 @@ class AccountService {
 public:
     AccountService(Hub& hub, HashCost cost);
 
-    // Throws an Unauthenticated failure on a forged or expired one.
-    Account Redeem(const Credential& credential) const;
+    // Both throw an Unauthenticated failure on a forged, expired or redeemed credential. Only redeeming uses it up:
+    // the game links an account and then signs in with the same credential.
+    Account Check(const Credential& credential) const;
+    Account Redeem(const Credential& credential);
     void SetUser(const LinkedAccount& identity, std::string userId);
 
 private:

@@ -112,5 +112,30 @@ TEST_F(RompCloudAccounts, AnUnknownNameTakesAsLongAsAKnownOneAndLeavesTheHubFree
     EXPECT_EQ(answered, kCrowd);
 }
 
+TEST_F(RompCloudAccounts, ACredentialSignsInOnceAndMayBeLinkedFirst) {
+    BareClient phone = From("127.0.0.2");
+    const Credential credential = LogIn(phone);
+    const std::string ann = SignIn(phone, credential).user.id;
+    BareClient thief = From("127.0.0.3");
+    EXPECT_EQ(OutcomeOf(thief, method::kSignIn, ToJson(credential)), "Unauthenticated");
+    EXPECT_EQ(OutcomeOf(phone, method::kSignIn, ToJson(credential)), "Unauthenticated");
+
+    // As the game does when a guest links an account: it signs in with the same credential afterwards.
+    BareClient guest = From("127.0.0.4");
+    guest.Call(method::kCreateAccount, Attempt("Bob"));
+    const std::string bob = guest.SignIn();
+    const Credential bobs = LogIn(guest, "Bob");
+    EXPECT_EQ(FromJson<User>(guest.Call(method::kLink, ToJson(bobs))).id, bob);
+    EXPECT_EQ(SignIn(guest, bobs).user.id, bob);
+    EXPECT_EQ(OutcomeOf(guest, method::kSignIn, ToJson(bobs)), "Unauthenticated");
+
+    // And when the account is somebody else's, the refused link leaves the credential to switch to it.
+    BareClient otherGuest = From("127.0.0.5");
+    otherGuest.SignIn();
+    const Credential anns = LogIn(otherGuest);
+    EXPECT_EQ(OutcomeOf(otherGuest, method::kLink, ToJson(anns)), "AlreadyExists");
+    EXPECT_EQ(SignIn(otherGuest, anns).user.id, ann);
+}
+
 }  // namespace
 }  // namespace platform::cloud
