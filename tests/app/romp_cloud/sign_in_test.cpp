@@ -22,10 +22,7 @@ protected:
     RompCloudAccounts() { From("127.0.0.1").Call(method::kCreateAccount, Attempt("Ann")); }
 
     // A client on an address of its own: each within 127.0.0.0/8 stands for another peer.
-    static BareClient From(const std::string& address, const CloudProcess& server) {
-        return BareClient(OpenLinkFrom(address, server.Address()));
-    }
-    BareClient From(const std::string& address) const { return From(address, server); }
+    BareClient From(const std::string& address) const { return BareClient(OpenLinkFrom(address, server.Address())); }
 
     static Json Attempt(const std::string& name, const std::string& password = kPassword) {
         return ToJson(PasswordAttempt{Provider::Social, name, password});
@@ -60,6 +57,7 @@ TEST_F(RompCloudAccounts, AStrangersGuessesSlowOnlyThemAndNeverLockTheOwnerOut) 
 
     BareClient stranger = From("127.0.0.3");
     std::vector<std::string> guesses;
+    guesses.reserve(12);
     for (int i = 0; i < 12; ++i) guesses.push_back(OutcomeOf(stranger, method::kLogIn, Attempt("Ann", "wrong horse")));
     EXPECT_THAT(guesses, testing::Contains("Unauthenticated").Times(8));
     EXPECT_THAT(guesses, testing::Contains("Throttled").Times(4));
