@@ -21,7 +21,7 @@ namespace cloud = platform::cloud;
 
 constexpr int kPatience = 10'000;  // milliseconds
 
-enum Opcode : unsigned char { kContinuation = 0x0, kBinary = 0x2, kClose = 0x8, kPing = 0x9 };
+enum Opcode : unsigned char { kContinuation = 0x0, kText = 0x1, kBinary = 0x2, kClose = 0x8, kPing = 0x9, kPong = 0xA };
 
 sockaddr_in AddressOf(const std::string& host, std::uint16_t port) {
     sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port)};
@@ -55,8 +55,8 @@ public:
             if (opcode == kClose) {
                 closeReason = "The server closed the link.";
             } else if (opcode == kPing) {
-                WriteFrame(0xA, payload);
-            } else if (opcode == kContinuation || opcode == kBinary || opcode == 0x1) {
+                WriteFrame(kPong, payload);
+            } else if (opcode == kContinuation || opcode == kText || opcode == kBinary) {
                 message += payload;
                 if (fin) return std::exchange(message, {});
             }
