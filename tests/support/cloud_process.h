@@ -37,6 +37,7 @@ private:
 class BareClient {
 public:
     BareClient(cloud::Connector& connector, const cloud::Endpoint& server) : link(connector.Open(server)) {}
+    explicit BareClient(std::unique_ptr<cloud::Link> link) : link(std::move(link)) {}
 
     // Requests are numbered from 1.
     std::int64_t Send(const std::string& method, Json arguments = {});

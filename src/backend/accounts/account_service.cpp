@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 
 namespace backend {
 namespace {
@@ -30,24 +31,40 @@ void CheckNewAccount(const PasswordAttempt& attempt) {
     }
 }
 
+// What an unknown name's password is checked against, with the cost of a real one.
+std::string HashOfNobody(HashCost cost) {
+    std::optional<std::string> hash = HashPassword(NewToken(), cost);
+    if (!hash) throw std::runtime_error("there is not enough memory for a password hash");
+    return std::move(*hash);
+}
+
 [[noreturn]] void RefuseLogIn() {
     throw Failure(ErrorCode::Unauthenticated, "Wrong name or password.");
 }
 
 }  // namespace
 
-AccountService::AccountService(Hub& hub, HashCost cost) : hub(hub), cost(cost) {
+AccountService::AccountService(Hub& hub, HashCost cost) : hub(hub), cost(cost), unknownHash(HashOfNobody(cost)) {
     hub.HandleSlowly(method::kCreateAccount, std::bind_front(&AccountService::Create, this));
     hub.HandleSlowly(method::kLogIn, std::bind_front(&AccountService::LogIn, this));
 }
 
-Account AccountService::Redeem(const Credential& credential) const {
+Account AccountService::Check(const Credential& credential) const {
     const std::optional<CredentialGrant> grant = credentials.Find(Sha256(credential.token));
     if (!grant || grant->account.provider != credential.provider ||
         grant->expiresAt < UnixMilliseconds(hub.clock->Utc())) {
         throw Failure(ErrorCode::Unauthenticated, "The log-in has expired. Please log in again.");
     }
     return accounts.Get(KeyOf(grant->account)).value();
+}
+
+Account AccountService::Redeem(const Credential& credential) {
+    Account account = Check(credential);
+    const std::string digest = Sha256(credential.token);
+    credentials.Revoke(digest);
+    std::erase(account.credentials, digest);
+    accounts.Put(KeyOf(account.identity), account);
+    return account;
 }
 
 void AccountService::SetUser(const LinkedAccount& identity, std::string userId) {
@@ -74,22 +91,28 @@ Hub::Job AccountService::Create(const Call& call) {
                 }};
 }
 
-// An attempt counts as failed until it is proved right, so that sending many at once gains nothing.
+// An attempt counts as failed until it is proved right, so that sending many at once gains nothing. An account's
+// failures are counted for each address that they come from, so that a stranger's guesses never lock its owner out.
+// An unknown name is treated as a known one, down to the work of its hash, so that neither the time of the answer
+// nor the throttling tells which names exist.
 Hub::Job AccountService::LogIn(const Call& call) {
     const auto attempt = call.Arguments<PasswordAttempt>();
-    const std::string key = KeyOf({attempt.provider, attempt.name});
     failuresByPeer.Take(call.peer);
+    // No account has a longer name, and its key would only take room.
+    if (attempt.name.size() > kMaxAccountName) RefuseLogIn();
+    const std::string key = KeyOf({attempt.provider, attempt.name});
+    const std::string guess = key + " from " + call.peer;
+    failuresByAccountAndPeer.Take(guess);
     const std::optional<Account> account = accounts.Get(key);
-    if (!account) RefuseLogIn();
-    failuresByAccount.Take(key);
 
     const auto right = std::make_shared<bool>(false);
-    return {.work = [right, attempt, hash = account->passwordHash] { *right = VerifyPassword(attempt.password, hash); },
+    return {.work = [right, password = attempt.password, hash = account ? account->passwordHash : unknownHash,
+                     known = account.has_value()] { *right = VerifyPassword(password, hash) && known; },
             .finish =
-                [this, right, key, peer = call.peer] {
+                [this, right, key, guess, peer = call.peer] {
                     if (!*right) RefuseLogIn();
                     failuresByPeer.GiveBack(peer);
-                    failuresByAccount.GiveBack(key);
+                    failuresByAccountAndPeer.GiveBack(guess);
                     return Admit(accounts.Get(key).value());
                 }};
 }

@@ -29,8 +29,10 @@ class AccountService {
 public:
     AccountService(Hub& hub, HashCost cost);
 
-    // Throws an Unauthenticated failure on a forged or expired one.
-    Account Redeem(const Credential& credential) const;
+    // Both throw an Unauthenticated failure on a forged, expired or redeemed credential. Only redeeming uses it up:
+    // the game links an account and then signs in with the same credential.
+    Account Check(const Credential& credential) const;
+    Account Redeem(const Credential& credential);
     void SetUser(const LinkedAccount& identity, std::string userId);
 
 private:
@@ -41,11 +43,12 @@ private:
 
     Hub& hub;
     HashCost cost;
+    std::string unknownHash;
     Table<Account> accounts{hub.store, ".accounts"};
     TokenTable<CredentialGrant> credentials{hub.store, ".credentials"};
     RateLimiter creations{hub.clock, 20, 60};
     RateLimiter failuresByPeer{hub.clock, 20, 15};
-    RateLimiter failuresByAccount{hub.clock, 8, 30};
+    RateLimiter failuresByAccountAndPeer{hub.clock, 8, 30};
 };
 
 }  // namespace backend

@@ -49,7 +49,7 @@ Json AuthService::SignIn(const Call& call) {
 
 Json AuthService::Link(const Call& call) {
     StoredUser user = UserOf(call);
-    const Account account = accounts.Redeem(call.Arguments<Credential>());
+    const Account account = accounts.Check(call.Arguments<Credential>());
     if (account.userId == user.profile.id) return ToJson(user.profile);
     if (!account.userId.empty()) throw Failure(ErrorCode::AlreadyExists, "That account belongs to another player.");
     if (std::ranges::count(user.profile.accounts, account.identity.provider, &LinkedAccount::provider) > 0) {

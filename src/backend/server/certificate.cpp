@@ -49,6 +49,9 @@ TlsFiles OwnCertificate(const std::filesystem::path& folder) {
         char* text = nullptr;
         const long size = BIO_get_mem_data(pem.get(), &text);
         platform::WriteFileAtomically(file, std::string_view(text, size));
+    } else {
+        // It holds the key: it may have been copied in with a mode that shows it to everybody.
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     }
     return {file, file};
 }

@@ -11,9 +11,9 @@ namespace {
 constexpr std::chrono::milliseconds kTick(100);
 
 BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
-    if (std::filesystem::create_directories(dataFolder)) {
-        std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
-    }
+    // Whoever made it, it holds the store and the private key.
+    std::filesystem::create_directories(dataFolder);
+    std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
     return {dataFolder / "store.sqlite", dataFolder / settings.configFile, dataFolder / settings.packFolder};
 }
 

@@ -1,7 +1,13 @@
 #include "backend/store/sqlite_store.h"
 
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace backend {
 namespace {
@@ -19,6 +25,8 @@ constexpr char kSchema[] = R"(
         name TEXT NOT NULL, parameters TEXT NOT NULL);
 )";
 
+constexpr auto kPrivateFile = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
 // How long a commit waits for an operator's tool that holds the file.
 constexpr int kBusyMilliseconds = 2000;
 
@@ -32,7 +40,22 @@ int Check(int status) {
                               sqlite3_errstr(status)));
 }
 
+// The store holds every player's data, so only this user may read it, whoever made it first. SQLite gives its
+// journals the store's mode as it makes them; those left by an earlier run are set here.
+void KeepPrivate(const std::filesystem::path& file) {
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const int status = descriptor < 0 ? -1 : fchmod(descriptor, 0600);
+    const int error = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (status < 0) throw std::system_error(error, std::generic_category(), file.string());
+    for (const char* journal : {"-wal", "-shm", "-journal"}) {
+        const std::filesystem::path path = file.string() + journal;
+        if (std::filesystem::exists(path)) std::filesystem::permissions(path, kPrivateFile);
+    }
+}
+
 Handle Open(const std::filesystem::path& file) {
+    if (!file.empty()) KeepPrivate(file);
     sqlite3* opened = nullptr;
     const int status = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &opened,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

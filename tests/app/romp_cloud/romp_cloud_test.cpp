@@ -90,6 +90,38 @@ TEST_F(RompCloud, KeepsItsCertificateAndIsTrustedOnlyByItsFingerprint) {
     EXPECT_EQ(Outcome(Await(Database::Instance().Get(kRoom))), "Unavailable");
 }
 
+// Whether the operator made the folder, or an earlier run left its files readable, nobody else may read them.
+TEST_F(RompCloud, KeepsItsFolderAndFilesToItself) {
+    namespace fs = std::filesystem;
+    CloudProcess server(R"({"backend": {"tlsOnLoopback": true}})");
+    const fs::path folder = server.data.Path();
+    const std::array files{"store.sqlite", "store.sqlite-wal", "store.sqlite-shm", "identity.pem"};
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
+    };
+    const auto signInAndWrite = [&] {
+        BareClient client(connector, server.Address());
+        const std::string id = client.SignIn();
+        client.Call(method::kUpdate, Json::Members{{"userDatas/usersActiveData/" + id, 1}});
+    };
+    const auto loosen = [&] {
+        server.Kill();
+        fs::permissions(folder, static_cast<fs::perms>(0755));
+        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, static_cast<fs::perms>(0644));
+    };
+
+    loosen();
+    for (const char* file : files) fs::remove(folder / file);
+    for (const char* run : {"in a folder that the operator made", "over the loose files of an earlier run"}) {
+        SCOPED_TRACE(run);
+        server.Restart();
+        signInAndWrite();
+        EXPECT_EQ(modeOf(folder), "700");
+        for (const char* file : files) EXPECT_EQ(modeOf(folder / file), "600") << file;
+        loosen();
+    }
+}
+
 TEST_F(RompCloud, RefusesBadOptionsWithStatusTwoAndATakenPortWithOne) {
     const CloudProcess server;
     server.data.Write("bad.json", R"({"backend": {"prot": 1}})");

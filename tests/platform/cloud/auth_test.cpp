@@ -81,28 +81,31 @@ TEST_F(CloudAuth, GuessingIsThrottledByAccountAndByAddressButLoggingInIsNot) {
     Create(phone, "Ann");
     for (int i = 0; i < 30; ++i) ASSERT_EQ(Outcome(LogIn(phone, "Ann")), "ok");
 
-    for (int i = 0; i < 10; ++i) LogIn(AddPhone(), "Ann", "wrong horse");
-    EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "Throttled");
-    cluster.clock->Advance(60);
+    net::Device& stranger = AddPhone();
+    for (int i = 0; i < 10; ++i) LogIn(stranger, "Ann", "wrong horse");
+    EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "Throttled");
     EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "ok");
+    cluster.clock->Advance(60);
+    EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "ok");
 
     for (int i = 0; i < 25; ++i) LogIn(phone, fmt::format("name{}", i));
     EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "Throttled");
     EXPECT_EQ(Outcome(LogIn(AddPhone(), "Ann")), "ok");
 }
 
-TEST_F(CloudAuth, LinkingKeepsTheUserAndTheCredentialSignsThemInAgain) {
+TEST_F(CloudAuth, LinkingKeepsTheUserAndTheCredentialSignsThemInAgainOnce) {
     const std::string id = Call(phone, &Auth::SignInAnonymously)->id;
     const Credential credential = Create(phone, "Ann")->credential;
     EXPECT_FALSE(Call(phone, &Auth::Link, credential)->IsAnonymous());
     phone.Do([] { Auth::Instance().SignOut(); });
     EXPECT_EQ(Call(phone, &Auth::SignIn, credential)->id, id);
+    EXPECT_EQ(Outcome(Call(AddPhone(), &Auth::SignIn, credential)), "Unauthenticated");
 }
 
 TEST_F(CloudAuth, AnAnonymousUserWhoSwitchesToAnAccountCanStillBeDeletedWithTheirRecords) {
     net::Device& tablet = AddPhone();
-    const Credential credential = Create(tablet, "Ann")->credential;
-    const std::string ann = Call(tablet, &Auth::SignIn, credential)->id;
+    const std::string ann = Call(tablet, &Auth::SignIn, Create(tablet, "Ann")->credential)->id;
+    const Credential credential = LogIn(phone, "Ann")->credential;
     const std::string anonymous = Call(phone, &Auth::SignInAnonymously)->id;
     const std::vector<std::string> places{"userDatas/usersActiveData/{}", "userDatas/userDeviceId/{}",
                                           "friendData/{}/somebody", "inviteData/{}", "scores/scores_vn/{}"};
@@ -123,11 +126,10 @@ TEST_F(CloudAuth, AnAnonymousUserWhoSwitchesToAnAccountCanStillBeDeletedWithThei
 }
 
 TEST_F(CloudAuth, ADeviceIsSignedOutWhenItsTokenIsRevokedOrForged) {
-    const Credential credential = Create(phone, "Ann")->credential;
     net::Device& tablet = AddPhone();
-    const std::string id = Call(phone, &Auth::SignIn, credential)->id;
+    const std::string id = Call(phone, &Auth::SignIn, Create(phone, "Ann")->credential)->id;
     const std::string record = "userDatas/usersActiveData/" + id;
-    Call(tablet, &Auth::SignIn, credential);
+    Call(tablet, &Auth::SignIn, LogIn(tablet, "Ann")->credential);
 
     net::Device& thief = AddPhone();
     thief.Do([stolen = TokenOf(phone)] { Connection::Instance().SetToken(stolen); });
@@ -139,7 +141,7 @@ TEST_F(CloudAuth, ADeviceIsSignedOutWhenItsTokenIsRevokedOrForged) {
     EXPECT_EQ(Outcome(Call(thief, &Database::Set, record + "/x", 2)), "BadToken");
     EXPECT_THAT(seenByThief, testing::Not(testing::Contains(1)));
 
-    Call(phone, &Auth::SignIn, credential);
+    Call(phone, &Auth::SignIn, LogIn(phone, "Ann")->credential);
     Call(phone, &Auth::Delete, id);
     EXPECT_EQ(Outcome(Call(tablet, &Database::Get, record)), "BadToken");
     EXPECT_FALSE(UserOf(phone));
