@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 #include "platform/cloud/transport/connector.h"
 
 namespace support {
