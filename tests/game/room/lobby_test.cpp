@@ -87,6 +87,25 @@ TEST(WaitingRoom, ALonePlayerIsToldAndCanStartLater) {
     EXPECT_TRUE(room.WaitFor(1, "READY", 3));
 }
 
+// Nothing starts by itself, and a newcomer who hosts does not know that.
+TEST(WaitingRoom, StartDrawsTheEyeOnceTheHostCouldStart) {
+    Room room(1, 0);
+    const auto largest = [&](double seconds) {
+        float scale = 0;
+        for (double run = 0; run < seconds; run += 0.1) {
+            scale = std::max(scale, room.Client(0).Do([] { return FindTarget("#Start")->LocalScale().x; }));
+            room.Run(0.1);
+        }
+        return scale;
+    };
+    EXPECT_EQ(largest(8), 1) << "alone, the host cannot start";
+    room.Join(room.AddPhone());
+    ASSERT_TRUE(room.WaitFor(0, "#Slot1/Plate", 5));
+    EXPECT_EQ(largest(3), 1) << "at first";
+    EXPECT_GT(largest(3), 1.05f);
+    EXPECT_TRUE(room.Tap(0, "START")) << "while it beats";
+}
+
 TEST(WaitingRoom, ShowsASmallPrivateRoomsCodePasswordAndLockedSeats) {
     Room room(1, 0);
     Device& phone = room.AddPhone();
