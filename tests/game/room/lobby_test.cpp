@@ -13,8 +13,10 @@
 #include "game/room/status/disconnect_announcer_controller.h"
 #include "game/room/status/ui_network_status.h"
 #include "platform/ui/input.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/probe.h"
 #include "platform/ui/shell.h"
+#include "platform/ui/typesetting.h"
 #include "sim/guest.h"
 #include "support/party.h"
 
@@ -104,6 +106,19 @@ TEST(WaitingRoom, StartDrawsTheEyeOnceTheHostCouldStart) {
     EXPECT_EQ(largest(3), 1) << "at first";
     EXPECT_GT(largest(3), 1.05f);
     EXPECT_TRUE(room.Tap(0, "START")) << "while it beats";
+}
+
+// With letters as wide as they are tall, which no font has.
+TEST(WaitingRoom, ANameOfTwelveWideLettersStaysReadableOnItsPlate) {
+    Room room(1, 0);
+    room.Client(0).Do([] {
+        Service<FontMetrics>().advance = [](Font, char32_t) { return 1.f; };
+        Text& name = FindTarget("#Slot0/Plate/Name")->Require<Text>();
+        name.text = "WWWWWWWWWWWW";
+        const std::vector<Glyph>& glyphs = name.Typeset(Locate(name.Self()).size).glyphs;
+        EXPECT_EQ(glyphs.size(), 12) << "none is left out";
+        for (const Glyph& glyph : glyphs) EXPECT_GE(glyph.size, 30);
+    });
 }
 
 TEST(WaitingRoom, ShowsASmallPrivateRoomsCodePasswordAndLockedSeats) {
@@ -247,6 +262,11 @@ TEST(Chat, ALineReachesTheBubbleAndTheLogAsItWasTyped) {
                 Contains(fmt::format("{0}: {1} {0}: {1}b", room.Slot(0).characterName, fits)));
     room.Run(4);
     EXPECT_FALSE(room.Sees(1, "#Slot0/Line"));
+
+    room.Client(1).Do([] { Input::Instance().TapKey(Key::Escape); });
+    room.Run(0.5);
+    EXPECT_FALSE(room.Sees(1, "#Texts"));
+    EXPECT_EQ(room.StageOf(room.Client(1)), Stage::WaitingRoom) << "one Escape closes the chat, and no more";
 }
 
 TEST(Chat, QuickTextsAndEmojiTakeTurnsOverTheSeat) {

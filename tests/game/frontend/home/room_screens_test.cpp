@@ -114,6 +114,7 @@ TEST_F(RoomScreens, ALockedRoomIsTriedWithWhatIsTypedUntilTheWayFails) {
     Tap("JOIN");
     backEnd->rooms->clear();
     cluster.Run(5);
+    EXPECT_FALSE(Shows("JOIN")) << "UNLOCK is the prompt's only way in";
     Type("#PasswordInput/Password", "barley");
     Tap("UNLOCK");
     EXPECT_THAT(backEnd->joined, ElementsAre("Den:barley")) << "although its card has left the list";
