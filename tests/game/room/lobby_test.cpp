@@ -7,6 +7,7 @@
 #include "game/room/chat/chat_line.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/lobby/room_panel_controller.h"
+#include "game/room/lobby/waiting_room_screen.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
@@ -111,13 +112,17 @@ TEST(WaitingRoom, StartDrawsTheEyeOnceTheHostCouldStart) {
 // With letters as wide as they are tall, which no font has.
 TEST(WaitingRoom, ANameOfTwelveWideLettersStaysReadableOnItsPlate) {
     Room room(1, 0);
-    room.Client(0).Do([] {
+    RoomSlotData slot = room.Slot(0);
+    slot.characterName = "WWWWWWWWWWWW";
+    room.Client(0).Do([&] {
         Service<FontMetrics>().advance = [](Font, char32_t) { return 1.f; };
-        Text& name = FindTarget("#Slot0/Plate/Name")->Require<Text>();
-        name.text = "WWWWWWWWWWWW";
+        WaitingRoomScreen::Instance()->SlotView(0)->SetData(slot);
+        const Text& name = FindTarget("#Slot0/Plate/Name")->Require<Text>();
         const std::vector<Glyph>& glyphs = name.Typeset(Locate(name.Self()).size).glyphs;
-        EXPECT_EQ(glyphs.size(), 12) << "none is left out";
+        ASSERT_EQ(glyphs.size(), 12) << "none is left out";
         for (const Glyph& glyph : glyphs) EXPECT_GE(glyph.size, 30);
+        EXPECT_EQ(std::ranges::count(glyphs, glyphs.front().origin.y, [](const Glyph& g) { return g.origin.y; }), 6)
+            << "in two even lines";
     });
 }
 
