@@ -9,19 +9,31 @@
 #include "platform/device/audio/mixer.h"
 #include "platform/device/overlay/overlay.h"
 #include "platform/device/window_input.h"
+#include "platform/engine/files.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/settings.h"
 
 namespace app {
 namespace {
 
+// The built-in back-end is the one that the servers of this machine use, and the game goes there only when told to.
+bool SettingsFileNamesABackEnd(const std::filesystem::path& file) {
+    if (file.empty()) return false;
+    const std::optional<std::string> text = ReadFile(file);
+    return text && Json::Parse(*text, file.string()).Find("cloud");
+}
+
 Settings LoadSettings(const GameOptions& options) {
     try {
         Settings settings = Settings::Load(options.settingsFile);
-        const auto configured = settings.Section<cloud::Endpoint>("cloud");
+        auto server = settings.Section<cloud::Endpoint>("cloud");
         if (!options.server.empty()) {
-            const auto server = cloud::Endpoint::Parse(options.server, configured.port);
+            server = cloud::Endpoint::Parse(options.server, server.port);
             settings.Override(Json::Members{{"cloud", ToJson(server)}}, "--server");
+        } else if (!SettingsFileNamesABackEnd(options.settingsFile)) {
+            // Alone, it plays offline as a guest.
+            server.host.clear();
+            settings.Override(Json::Members{{"cloud", ToJson(server)}}, "no --server");
         }
         return settings;
     } catch (const std::exception& error) {

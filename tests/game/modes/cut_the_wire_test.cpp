@@ -3,6 +3,7 @@
 #include "game/core/match/base_room_controller.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/modes/bomb/cut_the_wire/bomb_game_server_controller.h"
+#include "own_marker.h"
 #include "platform/ui/input.h"
 #include "support/party.h"
 #include "support/test_device.h"
@@ -125,6 +126,14 @@ TEST_F(CutTheWire, TwoPressesWithinARoundTripSpendOneShield) {
         EXPECT_EQ(On(device, 0).shieldTurn, 2) << device.Name();
         EXPECT_TRUE(On(device, 0).isShieldUp) << device.Name();
     }
+}
+
+// The blast throws the body back, next to where the others stand.
+TEST_F(CutTheWire, TheYouMarkerStaysOverOnesOwnBodyThroughTheBlast) {
+    CutOnly(kRed);
+    ASSERT_TRUE(party.RunUntil([&] { return party.Server().Do([] { return Rules().IsEndGame(); }); }, 40));
+    EXPECT_THAT(WorstMarkerAstray(party, 0, 2), testing::Optional(testing::Lt(0.2f)));
+    EXPECT_FALSE(party.Client(1).Do([&] { return On(party.Client(1), 0).Self().Find("Marker").IsActive(); }));
 }
 
 TEST_F(CutTheWire, TheServerRaisesNoShieldFromAnEmptyStock) {

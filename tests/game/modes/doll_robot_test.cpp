@@ -7,6 +7,7 @@
 #include "game/modes/chase/doll_robot/squid_game_room_controller.h"
 #include "game/modes/chase/doll_robot/traps.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "own_marker.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"
@@ -101,6 +102,16 @@ TEST_F(DollRobot, ShootsWhoeverRunsOrPunchesWhileItLooksAndNobodyElse) {
     EXPECT_THAT(Ranking(), ElementsAre(2, 1, 0));
 }
 
+TEST_F(DollRobot, TheYouMarkerFollowsTheShotRunnerAndThenItsGhost) {
+    RunUntilScanning();
+    Steer(0, {0, 1});
+    ASSERT_TRUE(party.RunUntil([&] { return On(party.Client(0), 0).IsDie(); }, 5));
+    Steer(0, {1, 0});
+    EXPECT_THAT(WorstMarkerAstray(party, 0, 4), testing::Optional(testing::Lt(0.2f)));
+    EXPECT_FALSE(party.Client(0).Do([&] { return On(party.Client(0), 0).Self().Find("Model").IsActive(); }))
+        << "the ghost has taken over";
+}
+
 TEST_F(DollRobot, FinishersRankByTimeAndAGhostNeverFinishes) {
     RunUntilScanning();
     Steer(0, {0, 1});
@@ -123,6 +134,8 @@ TEST_F(DollRobot, AFinisherIsSafeAndWatchesTheOthers) {
     EXPECT_THAT(Everywhere(1, &Runner::HasCrossedTheLine), testing::Each(true));
     EXPECT_THAT(Everywhere(1, &Runner::IsDie), testing::Each(false));
     EXPECT_LT(party.Client(1).Do([] { return Camera::Main()->Position().z; }), 0);
+    EXPECT_THAT(WorstMarkerAstray(party, 1, 0.1), testing::Optional(testing::Lt(0.2f)))
+        << "the camera follows another, and the YOU stays";
 
     Place(2, {3, 0, 107});
     EXPECT_THAT(Ranking(), ElementsAre(1, 2, 0));

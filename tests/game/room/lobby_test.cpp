@@ -7,14 +7,17 @@
 #include "game/room/chat/chat_line.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/lobby/room_panel_controller.h"
+#include "game/room/lobby/waiting_room_screen.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "game/room/status/disconnect_announcer_controller.h"
 #include "game/room/status/ui_network_status.h"
 #include "platform/ui/input.h"
+#include "platform/ui/placement.h"
 #include "platform/ui/probe.h"
 #include "platform/ui/shell.h"
+#include "platform/ui/typesetting.h"
 #include "sim/guest.h"
 #include "support/party.h"
 
@@ -85,6 +88,42 @@ TEST(WaitingRoom, ALonePlayerIsToldAndCanStartLater) {
     ASSERT_TRUE(room.WaitFor(0, "#Slot1/Plate", 5));
     EXPECT_TRUE(room.Tap(0, "START"));
     EXPECT_TRUE(room.WaitFor(1, "READY", 3));
+}
+
+// Nothing starts by itself, and a newcomer who hosts does not know that.
+TEST(WaitingRoom, StartDrawsTheEyeOnceTheHostCouldStart) {
+    Room room(1, 0);
+    const auto largest = [&](double seconds) {
+        float scale = 0;
+        for (double run = 0; run < seconds; run += 0.1) {
+            scale = std::max(scale, room.Client(0).Do([] { return FindTarget("#Start")->LocalScale().x; }));
+            room.Run(0.1);
+        }
+        return scale;
+    };
+    EXPECT_EQ(largest(8), 1) << "alone, the host cannot start";
+    room.Join(room.AddPhone());
+    ASSERT_TRUE(room.WaitFor(0, "#Slot1/Plate", 5));
+    EXPECT_EQ(largest(3), 1) << "at first";
+    EXPECT_GT(largest(3), 1.05f);
+    EXPECT_TRUE(room.Tap(0, "START")) << "while it beats";
+}
+
+// With letters as wide as they are tall, which no font has.
+TEST(WaitingRoom, ANameOfTwelveWideLettersStaysReadableOnItsPlate) {
+    Room room(1, 0);
+    RoomSlotData slot = room.Slot(0);
+    slot.characterName = "WWWWWWWWWWWW";
+    room.Client(0).Do([&] {
+        Service<FontMetrics>().advance = [](Font, char32_t) { return 1.f; };
+        WaitingRoomScreen::Instance()->SlotView(0)->SetData(slot);
+        const Text& name = FindTarget("#Slot0/Plate/Name")->Require<Text>();
+        const std::vector<Glyph>& glyphs = name.Typeset(Locate(name.Self()).size).glyphs;
+        ASSERT_EQ(glyphs.size(), 12) << "none is left out";
+        for (const Glyph& glyph : glyphs) EXPECT_GE(glyph.size, 30);
+        EXPECT_EQ(std::ranges::count(glyphs, glyphs.front().origin.y, [](const Glyph& g) { return g.origin.y; }), 6)
+            << "in two even lines";
+    });
 }
 
 TEST(WaitingRoom, ShowsASmallPrivateRoomsCodePasswordAndLockedSeats) {
@@ -228,6 +267,11 @@ TEST(Chat, ALineReachesTheBubbleAndTheLogAsItWasTyped) {
                 Contains(fmt::format("{0}: {1} {0}: {1}b", room.Slot(0).characterName, fits)));
     room.Run(4);
     EXPECT_FALSE(room.Sees(1, "#Slot0/Line"));
+
+    room.Client(1).Do([] { Input::Instance().TapKey(Key::Escape); });
+    room.Run(0.5);
+    EXPECT_FALSE(room.Sees(1, "#Texts"));
+    EXPECT_EQ(room.StageOf(room.Client(1)), Stage::WaitingRoom) << "one Escape closes the chat, and no more";
 }
 
 TEST(Chat, QuickTextsAndEmojiTakeTurnsOverTheSeat) {

@@ -3,6 +3,7 @@
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/mode_events.h"
 #include "game/core/players/base_bot_controller.h"
+#include "game/core/players/own_marker.h"
 #include "game/core/players/player_audio_controller.h"
 #include "game/core/players/smoother_controls.h"
 #include "game/core/score/game_score_manager.h"
@@ -26,7 +27,7 @@ void BasePlayerController::WireParts() {
 
     txtName = Self().Find<Text>("Name");
     playerIndicator = Self().Find("Indicator");
-    youTag = Self().TryFind("Indicator/You");
+    youTag = Self().TryFind("Marker");
     shadowBlobObj = Self().Find("Shadow");
     smoke = Self().Find("Smoke");
 }
@@ -55,7 +56,13 @@ void BasePlayerController::OnStartClient() {
 
     if (txtName) txtName->color = HasAuthority() ? localPlayerColor : otherPlayerColor;
     if (playerIndicator) playerIndicator->SetActive(HasAuthority());
-    if (youTag) youTag->SetActive(HasAuthority());
+    if (youTag && HasAuthority()) ShowYouTag();
+}
+
+void BasePlayerController::ShowYouTag() const {
+    youTag->Show();
+    Object& model = playerAnimatorController->Self();
+    youTag->Add<OwnMarker>().Follow(model, model.Require<Animator>().Bone("Head"));
 }
 
 void BasePlayerController::OnStartLocalPlayer() {

@@ -62,8 +62,8 @@ public:
     void WireParts();
 
     Ref<Text> txtName;
-    Ref<Object> playerIndicator;  // shown on the local player's character
-    Ref<Object> youTag;           // the part of it that a spectator must not see on somebody else
+    Ref<Object> playerIndicator;  // the ring: on the local player's character, or on the one that its camera follows
+    Ref<Object> youTag;           // only ever on the local player's character, or on its ghost
     Ref<Object> shadowBlobObj;
     Ref<Object> smoke;
     Color localPlayerColor = kLocalPlayerColor;
@@ -132,6 +132,7 @@ private:
     Routine IERegisterWithPlayerDataTracker();
     void RegisterWithPlayerDataTracker() const;
     void UpdateStates();
+    void ShowYouTag() const;
 
     void ServerLoaded();
     void ShowLoaded(PlayerId uniqId) const;

@@ -37,6 +37,7 @@ void MainMenu::OnStart() {
     // A phone draws and offers the built-in list, whatever the servers are told.
     RemoteConfigSDK::Data().list_game = RemoteConfigData().list_game;
     SetupUI();
+    InvokeRepeating(0, 1, [this] { panel->Find("Offline").SetActive(!IsOnline()); });
     ChooseDataAfterAccountLink();
     Invoke(kGreetingDelay, [this] { playAnimationOnClickController->PlayAnimation(); });
 }

@@ -4,6 +4,7 @@
 #include "game/data/cloud/version_control.h"
 #include "game/data/config/config_records.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/hosting/switch/dedicated_server_communication_manager.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/engine/application.h"
 
@@ -27,6 +28,16 @@ bool RequireNetwork() {
 bool RequireOnlineStamina() {
     const int cost = StaminaConfigData::Current().multiplayerGameStaminaCost;
     return StaminaConfigDataHolder::Instance().CheckStamina(cost, true);
+}
+
+bool IsOnline() {
+    return DedicatedServerCommunicationManager::Instance().CanConnectToServer();
+}
+
+bool RequireRoomServers() {
+    if (IsOnline()) return true;
+    NotificationController::Instance()->ShowNotice("You are offline: a room for friends needs the servers.");
+    return false;
 }
 
 bool PassOnlineGate() {

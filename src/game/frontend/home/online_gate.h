@@ -10,6 +10,9 @@ bool RequireNetwork();
 bool RequireOpenServers();
 // The energy for an online series.
 bool RequireOnlineStamina();
+// The servers that keep the rooms of people answer. Without them the game is offline, and every room has bots.
+bool IsOnline();
+bool RequireRoomServers();
 
 // All three.
 bool PassOnlineGate();

@@ -7,6 +7,7 @@
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
 #include "game/room/fake/fake_list_room_manager.h"
 #include "game/room/session/connect_time_counter_helper.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace game::frontend {
@@ -33,7 +34,9 @@ void MultiplayerPanelController::OnEnable() {
 void MultiplayerPanelController::OnStart() {
     BaseMainMenuUIController::OnStart();
     Self().Find<Button>("Refresh").onClick.Subscribe(this, &MultiplayerPanelController::OnRefreshClick);
-    Self().Find<Button>("Buttons/JoinWithCode").onClick.Subscribe(this, [this] { joinWithCodePopup->Show(); });
+    Self().Find<Button>("Buttons/JoinWithCode").onClick.Subscribe(this, [this] {
+        if (RequireRoomServers()) joinWithCodePopup->Show();
+    });
     Self()
         .Find<Button>("Buttons/NewRoom")
         .onClick.Subscribe(this, &MultiplayerPanelController::ButnCreateRoomPanelClick);
@@ -59,7 +62,8 @@ void MultiplayerPanelController::OnRefreshClick() const {
 
 void MultiplayerPanelController::ButnCreateRoomPanelClick() const {
     CoreAnalytic::LogEvent("create_game_click");
-    if (!RequireOnlineStamina()) return;
+    // Offline it would hand out a code that nobody can use.
+    if (!RequireRoomServers() || !RequireOnlineStamina()) return;
     if (!CoreData::Instance().globalData.isEnableChooseGame) return createRoomPopup->Show();
     const auto sequence = UISequenceController::Instance();
     sequence->ChangeTo(*sequence->createRoomPanel, UIState::NONE);
@@ -83,6 +87,16 @@ void MultiplayerPanelController::ShowListRoom(const RoomList& listRoom) {
     }
     Self().Find<Text>("Count").text = fmt::format("Rooms ( {} )", dictCachedServerObject.size());
     Self().Find("Tray/Empty").SetActive(dictCachedServerObject.empty());
+    ShowOffline(!listRoom);
+}
+
+// Offline, every room of the list is one with bots, and the list says so above them.
+void MultiplayerPanelController::ShowOffline(bool isOffline) {
+    constexpr float kSignRoom = 104;
+    Object& sign = Self().Find("Offline");
+    if (sign.IsActiveSelf() == isOffline) return;
+    sign.SetActive(isOffline);
+    Self().Find<Rect>("Tray").margin.top += isOffline ? kSignRoom : -kSignRoom;
 }
 
 RoomCardController& MultiplayerPanelController::AddCard(const GameContainer& room) {

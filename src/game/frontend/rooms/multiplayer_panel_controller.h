@@ -33,6 +33,7 @@ private:
     // A room that stays keeps its card and its place. New ones go to the top, and new fake ones to the bottom.
     void ShowListRoom(const RoomList& listRoom);
     RoomCardController& AddCard(const GameContainer& room);
+    void ShowOffline(bool isOffline);
 
     std::map<std::string, Ref<RoomCardController>> dictCachedServerObject;  // by the room's id
 };

@@ -42,7 +42,6 @@ PasswordInputScreenController& PasswordInputScreenController::Wire(Object& scree
     auto& card = RoomCardController::Wire(screen.Find("Window/Room"));
     auto& input = smallPopup.passwordInputComponent->Add<EnterPasswordController>();
     input.roomCardController = card;
-    card.lockedRoomJoinButton->onClick.Subscribe(&input, &EnterPasswordController::InvokeJoinRoomEvent);
 
     auto& controller = screen.Add<PasswordInputScreenController>();
     controller.passwordRoomCard = card;

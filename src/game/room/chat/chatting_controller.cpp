@@ -34,6 +34,8 @@ ChattingController& ChattingController::Wire(Object& root) {
     });
     chat.btnShowEmoji->onClick.Subscribe(&chat, [&chat] { chat.TogglePanel(*chat.emojiChatCanvas); });
     root.Find<Button>("Outside").onClick.Subscribe(&chat, &ChattingController::ClosePanels);
+    // Not a key of that button, which the open panel covers: a covered button takes no key.
+    root.Find<BackHandler>("Outside").onBack.Subscribe(&chat, &ChattingController::ClosePanels);
     root.Find<Button>("Texts/Send").onClick.Subscribe(&chat, &ChattingController::SendTyped);
     chat.textChatContent->onSubmit.Subscribe(&chat, &ChattingController::SendTyped);
     return chat;

@@ -5,13 +5,27 @@
 #include "game/core/decor/pop_in.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "platform/engine/utf8.h"
 #include "platform/ui/button.h"
+#include "platform/ui/placement.h"
 
 namespace game::room {
 namespace {
 
 constexpr Color myPlayerColor = Color::Hex(0xFFEB5C);
 constexpr Color otherPlayerColor = Color::Hex(0xFFFFFF);
+
+// A name of one word that fits on no line, even at its smallest, is split in halves: a split where the first line
+// is full leaves a scrap of it on the second.
+std::string Halved(const Text& label, const std::string& name) {
+    const float padding = label.padding.Total().x;
+    const float room = Locate(label.Self()).size.x - padding;
+    const float smallest = (label.Measure(0).x - padding) * label.minSize / label.size;
+    const std::u32string letters = DecodeComposed(name);
+    if (smallest <= room || name.find(' ') != std::string::npos || letters.size() < 2) return name;
+    const std::size_t half = (letters.size() + 1) / 2;
+    return EncodeUtf8(letters.substr(0, half)) + '\n' + EncodeUtf8(letters.substr(half));
+}
 
 }  // namespace
 
@@ -47,7 +61,7 @@ void RoomPlayerDummyUIController::SetData(const RoomSlotData& slot) {
 
     waitingIndicator->Hide();
     plate->Show();
-    playerNameText->text = slot.characterName;
+    playerNameText->text = Halved(*playerNameText, slot.characterName);
     playerNameText->color = slot.hasAuthority ? myPlayerColor : otherPlayerColor;
     youIndicator->SetActive(slot.hasAuthority);
     roomMasterIndicator->SetActive(slot.isHost);

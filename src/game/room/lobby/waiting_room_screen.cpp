@@ -20,6 +20,10 @@
 namespace game::room {
 namespace {
 
+constexpr float kSecondsBeforeStartCalls = 4;
+constexpr float kStartPulseScale = 1.08f;
+constexpr float kStartPulseSeconds = 0.45f;
+
 void LogEntry() {
     const std::map<JoinRoomType, std::string> events{
         {JoinRoomType::TRAINING, "first_game_waiting_room_by_training"},
@@ -108,7 +112,7 @@ void WaitingRoomScreen::ShowGameList() const {
     }
 }
 
-void WaitingRoomScreen::ShowSlots(const std::vector<RoomSlotData>& slots) const {
+void WaitingRoomScreen::ShowSlots(const std::vector<RoomSlotData>& slots) {
     for (std::size_t index = 0; index < listRoomUIController.size(); ++index) {
         RoomPlayerDummyUIController& view = *listRoomUIController[index];
         index < slots.size() ? view.SetData(slots[index]) : view.ResetData();
@@ -116,6 +120,22 @@ void WaitingRoomScreen::ShowSlots(const std::vector<RoomSlotData>& slots) const 
     const bool isOwnStart = !slots.empty() && slots.front().hasAuthority;
     startGameBtn->SetActive(isOwnStart);
     controls->Find("WaitingForHost").SetActive(!isOwnStart && !slots.empty());
+    const bool canStart = isOwnStart && slots.size() > 1;
+    if (canStart && !std::exchange(isCallingForStart, true)) StartRoutine(IECallForStart());
+}
+
+// Nothing begins until the host presses START, which a newcomer does not know.
+Routine WaitingRoomScreen::IECallForStart() {
+    co_await Seconds(kSecondsBeforeStartCalls);
+    Object& button = startGameBtn->Self();
+    while (button.IsActive()) {
+        TweenScale(button, Vec3(kStartPulseScale), {.seconds = kStartPulseSeconds, .ease = Ease::InOutSine});
+        co_await Seconds(kStartPulseSeconds);
+        TweenScale(button, Vec3(1), {.seconds = kStartPulseSeconds, .ease = Ease::InOutSine});
+        co_await Seconds(2 * kStartPulseSeconds);
+    }
+    button.SetLocalScale(Vec3(1));
+    isCallingForStart = false;
 }
 
 Ref<RoomPlayerDummyUIController> WaitingRoomScreen::SlotView(int index) const {

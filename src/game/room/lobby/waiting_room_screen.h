@@ -19,7 +19,7 @@ public:
 
     // Until the server has spawned the panel, there is only the backdrop.
     void Open(RoomPanelController& panel);
-    void ShowSlots(const std::vector<RoomSlotData>& slots) const;
+    void ShowSlots(const std::vector<RoomSlotData>& slots);
     // Absent for an index that has no pedestal.
     Ref<RoomPlayerDummyUIController> SlotView(int index) const;
 
@@ -35,6 +35,7 @@ private:
 
     void ShowRoomInfo() const;
     void ShowGameList() const;
+    Routine IECallForStart();
 
     Ref<Object> panelUI;
     Ref<Object> controls;
@@ -46,6 +47,7 @@ private:
     Ref<Object> runningEdge;
     Ref<Object> listCharacterGroup;
     std::vector<Ref<RoomPlayerDummyUIController>> listRoomUIController;
+    bool isCallingForStart = false;
 };
 
 }  // namespace game::room

@@ -114,6 +114,7 @@ TEST_F(RoomScreens, ALockedRoomIsTriedWithWhatIsTypedUntilTheWayFails) {
     Tap("JOIN");
     backEnd->rooms->clear();
     cluster.Run(5);
+    EXPECT_FALSE(Shows("JOIN")) << "UNLOCK is the prompt's only way in";
     Type("#PasswordInput/Password", "barley");
     Tap("UNLOCK");
     EXPECT_THAT(backEnd->joined, ElementsAre("Den:barley")) << "although its card has left the list";
@@ -129,6 +130,26 @@ TEST_F(RoomScreens, ALockedRoomIsTriedWithWhatIsTypedUntilTheWayFails) {
     manager->onConnectFailed();
     EXPECT_FALSE(Shows("UNLOCK"));
     EXPECT_FALSE(manager->onWrongPassword.HasSubscribers()) << "or a later refusal would go untold";
+}
+
+TEST_F(RoomScreens, OfflineTheListSaysItHasOnlyBotsAndGivesOutNoCode) {
+    GameContainer fake = Listed("Bots", 3);
+    fake.isFakeRoom = true;
+    FakeListRoomManager::Instance().listFakeRoom = {fake};
+    List(std::nullopt);
+    EXPECT_TRUE(Shows("Offline: every room has bots"));
+    for (const char* button : {"#NewRoom", "#JoinWithCode"}) {
+        Tap(button);
+        EXPECT_TRUE(Shows("You are offline: a room for friends needs the servers.")) << button;
+        Tap("OK");
+        EXPECT_FALSE(Shows("#CreateRoomPopup") || Shows("#JoinWithCodePopup")) << button;
+    }
+    EXPECT_THAT(Cards(), ElementsAre("Bots 3/6 Join")) << "a room with bots can still be played";
+
+    List({{Listed("Den", 2)}});
+    EXPECT_FALSE(Shows("Offline: every room has bots"));
+    Tap("#NewRoom");
+    EXPECT_TRUE(Shows("#CreateRoomPopup"));
 }
 
 TEST_F(RoomScreens, ThePopupMakesARoomOfSixUnderTheCodeThatItShowed) {
