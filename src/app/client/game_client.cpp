@@ -86,7 +86,6 @@ std::filesystem::path UserDataFolder() {
 LogSink PlayerLog(const std::filesystem::path& dataFolder) {
     const std::filesystem::path file = dataFolder / "romp.log";
     try {
-        std::filesystem::create_directories(dataFolder);
         return BothLogs(ConsoleLog(LogLevel::Warning), FileLog(file));
     } catch (const std::exception& error) {
         throw UsageError(fmt::format("cannot keep the log in {}: {}", file.string(), error.what()));

@@ -4,6 +4,7 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "platform/engine/files.h"
 #include "platform/engine/runtime.h"
 
 namespace platform::engine {
@@ -27,9 +28,11 @@ LogSink ConsoleLog(LogLevel least) {
 }
 
 LogSink FileLog(const std::filesystem::path& file) {
+    // An empty file that only the user may read.
+    WriteFileAtomically(file, "");
     try {
         auto logger = std::make_shared<spdlog::logger>(
-            "romp", std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true));
+            "romp", std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string()));
         logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
         // The lines before a crash are the ones that tell of it.
         logger->flush_on(spdlog::level::info);

@@ -19,7 +19,7 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
 // Writes time-stamped lines from `least` upward to standard error.
 LogSink ConsoleLog(LogLevel least = LogLevel::Info);
-// Writes every line, dated, to the file, which it empties first. Throws when it cannot open it.
+// Writes every line, dated, to a new file that only the user may read. Throws when it cannot.
 LogSink FileLog(const std::filesystem::path& file);
 // Gives each line to both.
 LogSink BothLogs(LogSink first, LogSink second);
