@@ -33,12 +33,22 @@ std::optional<std::string> Announced(const std::filesystem::path& log, std::stri
     return std::nullopt;
 }
 
-class Serve : public testing::Test {
+struct Case {
+    game::DedicatedServerType backEnd;
+    int signal;  // that ends the servers
+};
+
+// The rooms are the master's, or the back-end's game sessions.
+class Serve : public testing::TestWithParam<Case> {
 protected:
     Serve() {
         prctl(PR_SET_CHILD_SUBREAPER, 1);
-        folder.Write("settings.json",
-                     R"({"backend": {"port": 0}, "master": {"port": 0, "firstRoomPort": 0, "lastRoomPort": 0}})");
+        const Json hosting = Json::Members{{"currServer", EnumName(GetParam().backEnd)}};
+        const Json master = Json::Members{{"port", 0}, {"firstRoomPort", 0}, {"lastRoomPort", 0}};
+        folder.Write(
+            "settings.json",
+            Json(Json::Members{{"backend", Json::Members{{"port", 0}}}, {"master", master}, {"hosting", hosting}})
+                .Dump());
         script.emplace(std::string(ROMP_SCRIPTS) + "/serve",
                        std::vector<std::string>{"--programs", ProgramFolder() / "../bin", "--data", data, "--settings",
                                                 folder.Path() / "settings.json"},
@@ -47,11 +57,13 @@ protected:
             if (line->find("scripts/play") != std::string::npos) break;
         }
         const std::optional<std::string> cloud = Announced(data / "romp-cloud.log", "romp-cloud listens on ");
-        const std::optional<std::string> master = Announced(data / "romp-master.log", "romp-master listens on ");
-        if (!cloud || !master)
-            throw std::runtime_error("scripts/serve did not start: " + *ReadFile(folder.Path() / "log"));
+        const std::optional<std::string> port = Announced(data / "romp-master.log", "romp-master listens on ");
+        if (!cloud || !port) {
+            throw std::runtime_error("scripts/serve did not start: " + ReadFile(folder.Path() / "log").value_or(""));
+        }
         phones = Json::Members{{"cloud", ToJson(cloud::Endpoint::Parse(*cloud))},
-                               {"master", Json::Members{{"port", std::stoi(master->substr(master->rfind(':') + 1))}}}};
+                               {"master", Json::Members{{"port", std::stoi(port->substr(port->rfind(':') + 1))}}},
+                               {"hosting", hosting}};
     }
 
     ~Serve() override {
@@ -70,7 +82,7 @@ protected:
     Json phones;
 };
 
-TEST_F(Serve, ARoomPlaysOnToItsEndBoardWhenItsServersDieAndEndsWhenTheScriptStops) {
+TEST_P(Serve, ARoomPlaysOnToItsEndBoardWhenItsServersEndAndStopsWithTheScript) {
     RoomGoers friends({.settings = phones, .real = true});
     const std::vector<net::Device*> both{&friends.AddPhone(), &friends.AddPhone()};
     net::Device &ana = *both[0], &ben = *both[1];
@@ -83,20 +95,26 @@ TEST_F(Serve, ARoomPlaysOnToItsEndBoardWhenItsServersDieAndEndsWhenTheScriptStop
 
     const std::vector<int> servers = script->Children();
     ASSERT_EQ(servers.size(), 2u);
+    // The back-end's warm rooms, which have no players, end with it.
     std::vector<int> rooms;
     for (const int server : servers) std::ranges::copy(ChildrenOf(server), std::back_inserter(rooms));
-    ASSERT_EQ(rooms.size(), 1u);
-    for (const int server : servers) kill(server, SIGKILL);
+    for (const int server : servers) kill(server, GetParam().signal);
+    const auto running = [&] { return std::ranges::count_if(rooms, std::not_fn(HasEnded)); };
 
     friends.AwaitStage(both, Stage::EndBoard, 120);
     EXPECT_EQ(Party::Points(ana).size(), 2u);
     EXPECT_EQ(Party::Points(ben), Party::Points(ana));
-    EXPECT_FALSE(HasEnded(rooms[0]));
+    EXPECT_EQ(running(), 1);
     EXPECT_FALSE(script->HasEnded());
 
     script->Signal(SIGTERM);
-    friends.Await("the room to end with the script", [&] { return HasEnded(rooms[0]) && script->HasEnded(); });
+    friends.Await("the room to end with the script", [&] { return running() == 0 && script->HasEnded(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, Serve,
+                         testing::Values(Case{game::DedicatedServerType::VANTOR, SIGKILL},
+                                         Case{game::DedicatedServerType::GAMELIFT, SIGTERM}),
+                         [](const auto& test) { return std::string(EnumName(test.param.backEnd)); });
 
 }  // namespace
 }  // namespace support
