@@ -60,7 +60,8 @@ void AddRoomOptions(CLI::App& parser, Options& options) {
   -Password, -RoomCode     what admits to it; it is public without them
   -MaxPlayers, -NumBot     its seats and its bots at the start (6, 0)
   -GameString A.B          its series of scenes; drawn when absent
-  -ProcessToken TOKEN      in place of all these, it waits for a game session)");
+  -ProcessToken TOKEN      in place of all these, it waits for a game session
+  -UsingGamelift           it also runs the fleet's side)");
 }
 
 Settings LoadSettings(const Options& options) try {
