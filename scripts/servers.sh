@@ -37,6 +37,13 @@ start_servers() {
     start_server romp-master --cloud "${cloud/#0.0.0.0:/127.0.0.1:}" "${master_options[@]}"
 }
 
+# Whether a process of theirs runs, such as a room that has outlived them.
+rooms_run() {
+    local group
+    for group in "${started[@]}"; do kill -0 -- "-$group" 2>/dev/null && return; done
+    return 1
+}
+
 stop_servers() {
     local group
     for group in "${started[@]}"; do kill -- "-$group" 2>/dev/null || true; done

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
         {.name = "romp-master",
          .description = "Romp's master server: it lists the rooms, and starts a romp-room for each.",
          .frameRate = 30,
-         .ownsDataFolder = true,
+         .master = true,
          .start = start},
         argc, argv);
 }

@@ -12,6 +12,14 @@
 #include <unistd.h>
 
 namespace support {
+namespace {
+
+// 128 plus the signal's number when one ended it.
+int StatusOf(int raw) {
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+}
+
+}  // namespace
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::string& logFile) {
     std::string path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin" / program;
@@ -54,14 +62,14 @@ std::optional<std::string> ChildProcess::ReadLine(double limitSeconds) {
     return std::nullopt;
 }
 
-std::vector<int> ChildProcess::Children() const {
+std::vector<int> ChildrenOf(int parent) {
     std::vector<int> children;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         // "ID (NAME) STATE PARENT ...". The process may end at any moment.
         std::string status;
         std::getline(std::ifstream(entry.path() / "stat"), status);
-        int child = 0, parent = 0;
-        if (std::sscanf(status.c_str(), "%d (%*[^)]) %*c %d", &child, &parent) == 2 && parent == id) {
+        int child = 0, itsParent = 0;
+        if (std::sscanf(status.c_str(), "%d (%*[^)]) %*c %d", &child, &itsParent) == 2 && itsParent == parent) {
             children.push_back(child);
         }
     }
@@ -72,11 +80,17 @@ void ChildProcess::Signal(int signal) const {
     if (!status) kill(id, signal);
 }
 
+bool ChildProcess::HasEnded() {
+    int raw = 0;
+    if (!status && waitpid(id, &raw, WNOHANG) == id) status = StatusOf(raw);
+    return status.has_value();
+}
+
 int ChildProcess::Wait() {
     if (!status) {
         int raw = 0;
         waitpid(id, &raw, 0);
-        status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+        status = StatusOf(raw);
     }
     return *status;
 }

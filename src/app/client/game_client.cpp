@@ -95,4 +95,13 @@ std::filesystem::path UserDataFolder() {
     return std::filesystem::path(home) / ".local/share/romp";
 }
 
+LogSink PlayerLog(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / "romp.log";
+    try {
+        return BothLogs(ConsoleLog(LogLevel::Warning), FileLog(file));
+    } catch (const std::exception& error) {
+        throw UsageError(fmt::format("cannot keep the log in {}: {}", file.string(), error.what()));
+    }
+}
+
 }  // namespace app

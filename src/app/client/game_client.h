@@ -31,4 +31,7 @@ std::unique_ptr<device::Client> OpenGame(GameOptions options);
 // Where this user's progress is kept when --data is not given.
 std::filesystem::path UserDataFolder();
 
+// The player's terminal shows warnings and errors; the whole log goes to romp.log in the data folder.
+LogSink PlayerLog(const std::filesystem::path& dataFolder);
+
 }  // namespace app

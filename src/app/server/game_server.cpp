@@ -28,16 +28,40 @@ struct Options {
     std::filesystem::path settings;
 };
 
-void AddOptions(CLI::App& parser, Options& options) {
-    parser.add_option("--port", options.port, "The master's port; 0 picks a free one");
+void AddMasterOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--port", options.port, "The port to listen on; 0 picks a free one");
     parser.add_option("--slots", options.slots, "How many rooms may run at once");
-    parser.add_option("--address", options.address, "The address on which the master and its rooms listen");
-    parser.add_option("--cloud", options.cloud, "The back-end that rooms take their configuration from")
+    parser.add_option("--address", options.address, "The address on which it and its rooms listen");
+    parser.add_option("--cloud", options.cloud, "The back-end that its rooms take their configuration from")
         ->type_name("HOST[:PORT][#FINGERPRINT]");
-    parser.add_option("--data", options.data, "The master's data folder; a room server writes no file")
-        ->type_name("DIR");
+    parser.add_option("--data", options.data, "Its data folder")->type_name("DIR");
     parser.add_option("--settings", options.settings, "Settings to lay over the defaults")->type_name("FILE");
-    parser.footer("A room's own flags, such as -NetworkPort, are in docs/hosting.md.");
+    parser.footer(
+        "It passes its options on to each room server that it starts. A room's flag given here, such as "
+        "-MaxPlayers 4, overrules what every request asks for; docs/hosting.md lists them.");
+}
+
+// It takes the master's options, since the master passes them on, and shows those that it uses.
+void AddRoomOptions(CLI::App& parser, Options& options) {
+    parser.add_option("--port", options.port, "Its master's port, when -MasterPort does not give it");
+    parser.add_option("--address", options.address, "The address to listen on");
+    parser.add_option("--cloud", options.cloud, "The back-end to take the configuration from")
+        ->type_name("HOST[:PORT][#FINGERPRINT]");
+    parser.add_option("--settings", options.settings, "Settings to lay over the defaults")->type_name("FILE");
+    // It writes no file, and starts no room.
+    parser.add_option("--slots", options.slots)->group("");
+    parser.add_option("--data", options.data)->group("");
+    parser.footer(R"(Its own flags, from its master or the back-end; docs/hosting.md tells more:
+  -IsLocal                 a master started it
+  -NetworkPort PORT        where it listens; 0 picks a free port (7777)
+  -MasterPort PORT         where its master listens
+  -NetworkAddress, -UniqueID                  what it registers as
+  -RoomName, -HostName, -HostCostumeJson      what its card shows
+  -Password, -RoomCode     what admits to it; it is public without them
+  -MaxPlayers, -NumBot     its seats and its bots at the start (6, 0)
+  -GameString A.B          its series of scenes; drawn when absent
+  -ProcessToken TOKEN      in place of all these, it waits for a game session
+  -UsingGamelift           it also runs the fleet's side)");
 }
 
 Settings LoadSettings(const Options& options) try {
@@ -104,7 +128,7 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
     const StopSignals stopSignals;
     Settings settings = LoadSettings(options);
     Runtime runtime({.catalogue = server.catalogue ? server.catalogue() : std::make_shared<Catalogue>(),
-                     .dataFolder = server.ownsDataFolder ? options.data : "",
+                     .dataFolder = server.master ? options.data : "",
                      .arguments = std::move(arguments),
                      .log = TaggedLog(server.name),
                      .headless = true});
@@ -135,8 +159,10 @@ int RunGameServer(const GameServer& server, int argc, char** argv) {
     std::vector<char*> forParser{argv[0]};
     for (std::string& argument : others) forParser.push_back(argument.data());
     Options options;
-    return RunProgram({server.name, server.description, [&](CLI::App& parser) { AddOptions(parser, options); },
-                       [&] { return Serve(server, options, arguments); }},
+    const auto addOptions = [&](CLI::App& parser) {
+        server.master ? AddMasterOptions(parser, options) : AddRoomOptions(parser, options);
+    };
+    return RunProgram({server.name, server.description, addOptions, [&] { return Serve(server, options, arguments); }},
                       static_cast<int>(forParser.size()), forParser.data());
 }
 

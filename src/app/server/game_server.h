@@ -1,4 +1,5 @@
-// What romp-master and romp-room share. The master passes its command line on, so they take the same options.
+// What romp-master and romp-room share. The master passes its command line on, so they take the same options, though
+// each describes them as it uses them.
 #pragma once
 
 #include <functional>
@@ -12,7 +13,8 @@ struct GameServer {
     std::string name;
     std::string description;
     int frameRate = 60;
-    bool ownsDataFolder = false;  // room servers would collide in it
+    // The master keeps a data folder, in which room servers would collide, and its options rule its rooms.
+    bool master = false;
     std::function<std::shared_ptr<const platform::Catalogue>()> catalogue;
     // Runs on the new device, which has its settings, and says where it listens, if it does yet. An
     // invalid_argument is bad usage.

@@ -33,7 +33,10 @@ ProcessPool::ProcessPool(Hub& hub, const FleetOptions& options) : hub(hub), opti
 }
 
 ProcessPool::~ProcessPool() {
-    for (const FleetProcess& each : processes) each.process->Kill();
+    // A match plays on to its end board without the back-end.
+    for (const FleetProcess& each : processes) {
+        if (!each.session || each.state == Ending) each.process->Kill();
+    }
 }
 
 FleetProcess& ProcessPool::Owner(const std::string& token) {

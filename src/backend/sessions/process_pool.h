@@ -44,7 +44,7 @@ struct FleetProcess {
 class ProcessPool : public Referable {
 public:
     ProcessPool(Hub& hub, const FleetOptions& options);
-    // Its processes end with it.
+    // Its processes end with it, except those whose session runs.
     ~ProcessPool() override;
 
     void KeepWarm() { isWanted = true; }

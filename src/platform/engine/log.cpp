@@ -1,19 +1,51 @@
 #include "platform/engine/log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include "platform/engine/files.h"
 #include "platform/engine/runtime.h"
 
 namespace platform::engine {
 
-LogSink ConsoleLog(LogLevel least) {
-    auto logger = std::make_shared<spdlog::logger>("romp", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
-    logger->set_pattern("%H:%M:%S.%e %^%L%$ %v");
-    return [logger, least](LogLevel level, std::string_view line) {
+namespace {
+
+LogSink SinkOf(std::shared_ptr<spdlog::logger> logger, LogLevel least) {
+    return [logger = std::move(logger), least](LogLevel level, std::string_view line) {
         using namespace spdlog::level;
         constexpr level_enum kLevels[] = {info, warn, err, critical};
         if (level >= least) logger->log(kLevels[static_cast<int>(level)], line);
+    };
+}
+
+}  // namespace
+
+LogSink ConsoleLog(LogLevel least) {
+    auto logger = std::make_shared<spdlog::logger>("romp", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    logger->set_pattern("%H:%M:%S.%e %^%L%$ %v");
+    return SinkOf(std::move(logger), least);
+}
+
+LogSink FileLog(const std::filesystem::path& file) {
+    // An empty file that only the user may read.
+    WriteFileAtomically(file, "");
+    try {
+        auto logger = std::make_shared<spdlog::logger>(
+            "romp", std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string()));
+        logger->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
+        // The lines before a crash are the ones that tell of it.
+        logger->flush_on(spdlog::level::info);
+        return SinkOf(std::move(logger), LogLevel::Info);
+    } catch (const spdlog::spdlog_ex& error) {
+        throw std::runtime_error(error.what());
+    }
+}
+
+LogSink BothLogs(LogSink first, LogSink second) {
+    return [first = std::move(first), second = std::move(second)](LogLevel level, std::string_view line) {
+        first(level, line);
+        second(level, line);
     };
 }
 

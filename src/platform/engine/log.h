@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <string_view>
 
@@ -18,6 +19,10 @@ using LogSink = std::function<void(LogLevel, std::string_view line)>;
 
 // Writes time-stamped lines from `least` upward to standard error.
 LogSink ConsoleLog(LogLevel least = LogLevel::Info);
+// Writes every line, dated, to a new file that only the user may read. Throws when it cannot.
+LogSink FileLog(const std::filesystem::path& file);
+// Gives each line to both.
+LogSink BothLogs(LogSink first, LogSink second);
 
 struct Log {
     // Goes to the current runtime's sink, or to the console on a thread that has no runtime.

@@ -34,6 +34,38 @@ TEST(Programs, AnswerBadUsageWithStatusTwo) {
     }
 }
 
+// Each names the options that it takes, and none that only another program uses.
+TEST(Programs, EachHelpDescribesItsOwnProgram) {
+    struct Case {
+        const char* program;
+        std::vector<const char*> named;
+        std::vector<const char*> foreign;
+    };
+    const Case cases[] = {
+        {"romp", {"--server", "--data", "--quality", "--size"}, {"--slots", "--cloud", "-NetworkPort"}},
+        {"romp-cloud", {"--port", "--address", "TLS", "back-end"}, {"--slots", "--cloud", "-NetworkPort"}},
+        {"romp-master", {"--port", "--slots", "--cloud", "rooms"}, {"-NetworkPort PORT", "--server"}},
+        {"romp-room",
+         {"-NetworkPort", "-MasterPort", "-Password", "--cloud", "Its master's port"},
+         {"--slots", "--data", "How many rooms", "data folder"}},
+        {"romp-drive", {"--fast", "script", "--server"}, {"--slots", "--minutes"}},
+        {"romp-gallery", {"--shot", "prefab"}, {"--server", "--slots"}},
+        {"romp-sim", {"--clients", "--latency", "--faults"}, {"--server", "--slots"}},
+        {"romp-monkey", {"--minutes", "--seed", "--server"}, {"--slots", "--fast"}},
+        {"romp-sound", {"RECIPE.sound", "OUTPUT.wav"}, {"--server"}},
+    };
+    const TempFolder folder;
+    for (const auto& [program, named, foreign] : cases) {
+        ChildProcess process(program, {"--help"}, folder.Path() / "log");
+        std::string help;
+        while (const std::optional<std::string> line = process.ReadLine()) help += *line + "\n";
+        EXPECT_EQ(process.Wait(), 0) << program;
+        EXPECT_THAT(help, HasSubstr(program));
+        for (const char* text : named) EXPECT_THAT(help, HasSubstr(text)) << program;
+        for (const char* text : foreign) EXPECT_THAT(help, Not(HasSubstr(text))) << program;
+    }
+}
+
 TEST(Programs, ARoomServerHidesItsPasswordLoadsNoWindowAndEndsOnASignal) {
     const TempFolder folder;
     ChildProcess room("romp-room",

@@ -1,6 +1,7 @@
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/rename_popup.h"
 #include "phone.h"
+#include "platform/cloud/connection.h"
 #include "platform/engine/application.h"
 #include "platform/ui/input.h"
 
@@ -50,6 +51,46 @@ TEST_F(Screens, AGuestCreatesAnAccountAndMendsMistakesOnTheWay) {
     EXPECT_EQ(Player().backupGuestPlayerData->currencyData.coin, 5);
     EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
     EXPECT_EQ(phone.device->Logged(kPassword), 0);
+}
+
+// What the player types, and the tokens that then speak for them, stay out of the phone's log and the back-end's,
+// through a refusal, a save and a restart. The record keeps the account's name as the player's e-mail; the display
+// name, which everybody sees, is only its first twelve letters.
+TEST_F(Screens, ASignInLeavesNoEMailPasswordOrTokenInAnyLog) {
+    constexpr char kName[] = "anaofthehills2026", kWrong[] = "wrong horse";
+    const auto submit = [&](bool create, const char* password) {
+        OpenPrompt();
+        Tap("GAME ACCOUNT");
+        if (create) Tap("#Switch");
+        Fill("#Name", kName);
+        Fill("#Password", password);
+        if (create) Fill("#Repeat", password);
+        Tap(create ? "CREATE ACCOUNT" : "#Submit");
+    };
+    submit(true, kPassword);
+    ASSERT_FALSE(Authentication().IsGuest());
+    Player().AddCoin(5);
+    Settle();
+    const std::string first = cloud::Connection::Instance().Token();
+    ASSERT_FALSE(first.empty());
+    Start(phone);
+    EXPECT_EQ(Player().email, kName);
+
+    Authentication().SignOut(false);
+    Settle();
+    submit(false, kWrong);
+    ASSERT_TRUE(Shows("Wrong name or password."));
+    Fill("#Password", kPassword);
+    Tap("#Submit");
+    ASSERT_FALSE(Authentication().IsGuest());
+    const std::string second = cloud::Connection::Instance().Token();
+
+    for (const net::Device& device : cluster.Devices()) {
+        for (const std::string& secret :
+             {std::string(kName), std::string(kPassword), std::string(kWrong), first, second}) {
+            EXPECT_EQ(device.Logged(secret), 0) << device.Name() << " logs " << secret;
+        }
+    }
 }
 
 TEST_F(Screens, TheKeyboardAloneCreatesAnAccount) {

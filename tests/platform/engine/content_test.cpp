@@ -2,6 +2,7 @@
 
 #include "platform/engine/files.h"
 #include "platform/engine/layers.h"
+#include "platform/engine/log.h"
 #include "platform/engine/ordered_map.h"
 #include "platform/engine/preferences.h"
 #include "support/test_device.h"
@@ -120,6 +121,23 @@ TEST_F(Prefabs, AMistakeFailsTheLoadWithItsFileAndPlace) {
     EXPECT_FALSE(WorldRoot().FindBelow("street"));
     EXPECT_THAT([] { Instantiate({"lamp", [](Object& lamp) { lamp.Find("Shade"); }}); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("lamp.json: there is no \"Shade\"")));
+}
+
+// The player's whole log: this run's lines as they come, dated, for the user alone.
+TEST(FileLog, KeepsEachLineOfThisRunForTheUserAlone) {
+    const support::TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "romp.log";
+    folder.Write("romp.log", "the last run\n");
+    std::vector<std::string> passed;
+    const LogSink log = BothLogs(FileLog(file), [&](LogLevel, std::string_view line) { passed.emplace_back(line); });
+    log(LogLevel::Info, "an info line");
+    log(LogLevel::Error, "an error");
+    EXPECT_THAT(ReadFile(file).value(),
+                testing::MatchesRegex("[-0-9]+ [:.0-9]+ I an info line\n[-0-9]+ [:.0-9]+ E an error\n"));
+    EXPECT_EQ(passed, (std::vector<std::string>{"an info line", "an error"}));
+    using std::filesystem::perms;
+    EXPECT_EQ(status(file).permissions() & (perms::group_all | perms::others_all), perms::none);
+    EXPECT_THROW(FileLog(folder.Path()), std::exception);
 }
 
 TEST(Preferences, SurviveARestartWithTheirKinds) {

@@ -18,7 +18,7 @@ void CoreAnalytic::LogEvent(const std::string& name, const EventParameters& para
 
 void CoreAnalytic::LogFirstTimeEvent(const std::string& name, const EventParameters& parameters) {
     if (!Preferences::Instance().HasKey(name)) return LogEvent(name, parameters);
-    Log::Warning("Event {} log cancelled, this is first time event and had been logged already", name);
+    Log::Info("Event {} log cancelled, this is first time event and had been logged already", name);
 }
 
 int CoreAnalytic::HelperRoundUpTimeBy15(int seconds) {

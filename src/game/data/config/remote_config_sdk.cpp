@@ -105,7 +105,7 @@ void RemoteConfigSDK::EndLoad() {
 
 const std::string& RemoteConfigSDK::GameLift_Config() const {
     const bool testing = remoteConfigData.isTestVersion_21;
-    Log::Error("{}", testing ? "Enviroment: TEST" : "Enviroment: PRODUCTION");
+    Log::Info("{}", testing ? "Enviroment: TEST" : "Enviroment: PRODUCTION");
     return testing ? remoteConfigData.gamelift_config_test : remoteConfigData.gamelift_config;
 }
 

@@ -35,7 +35,7 @@ void CoreData::LoadLocalData() {
 void CoreData::LoadPlayerRecords() {
     localPlayerData = PlayerData::LoadLocal();
     if (localPlayerData) {
-        Log::Info("Local data after load: {}", ToJson(*localPlayerData).Dump());
+        Log::Info("Local data loaded");
     } else {
         Log::Info("Doesn't have file data for this account");
         localPlayerData = std::make_shared<PlayerData>(StaminaConfigData::Current().startingStamina);

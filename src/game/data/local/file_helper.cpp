@@ -56,7 +56,7 @@ bool FileHelper::ReadRecordFile(const std::string& name, const std::function<voi
     try {
         const std::optional<std::string> bytes = ReadFile(path);
         if (!bytes) {
-            Log::Error("File not exxist");
+            Log::Info("File not exxist");
             return false;
         }
         Log::Info("Start load");

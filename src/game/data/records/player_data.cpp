@@ -98,7 +98,8 @@ std::shared_ptr<PlayerData> PlayerData::LoadGuestData() {
 
 void PlayerData::Save() const {
     SavePlayerFile(kFileName, *this);
-    Log::Info("Save player data local success {}", ToJson(*this).Dump());
+    // The record holds the player's e-mail, which no log line may carry.
+    Log::Info("Save player data local success");
 }
 
 void PlayerData::DeletePlayerDataFile(const std::optional<std::string>& userId) {

@@ -48,7 +48,7 @@ std::shared_ptr<PlayerUnlockedDatas> PlayerUnlockedDatas::LoadLocal() {
 
 void PlayerUnlockedDatas::Save() const {
     SavePlayerFile(kFileName, *this);
-    Log::Info("Save player unlocked data local success {}", ToJson(*this).Dump());
+    Log::Info("Save player unlocked data local success");
 }
 
 void PlayerUnlockedDatas::DeletePlayerDataFile(const std::optional<std::string>& userId) {

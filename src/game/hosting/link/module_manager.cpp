@@ -52,11 +52,11 @@ bool ModuleManager::AreSatisfied(const std::vector<VantorModule::Dependency>& de
 void ModuleManager::InitializeModule(VantorModule& module) {
     if (server) {
         module.Initialize(*server, *this);
-        Log::Warning("[{}] Loaded VantorServer Module: {}", Self().name, TypeName(typeid(module)));
+        Log::Info("[{}] Loaded VantorServer Module: {}", Self().name, TypeName(typeid(module)));
     }
     if (client) {
         module.Initialize(*client, *this);
-        Log::Warning("[{}] Loaded VantorClient Module: {}", Self().name, TypeName(typeid(module)));
+        Log::Info("[{}] Loaded VantorClient Module: {}", Self().name, TypeName(typeid(module)));
     }
     module.initialized = true;
 }
