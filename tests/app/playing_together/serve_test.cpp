@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 
 #include "game/core/foundation/unicode.h"
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 #include "platform/engine/files.h"
 #include "platform/engine/launcher.h"
 #include "sim/party.h"
