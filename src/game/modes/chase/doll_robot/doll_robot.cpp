@@ -116,9 +116,11 @@ void WireScene(Object& root) {
     auto [game, room, ui] = scene.AddControllers<SquidGameController, SquidGameRoomController, SquidGameUIController>();
     Object& finish = root.Find("Track/Finish");
     finish.Add<SquidGameFinishTrigger>();
+    const float finishZ = finish.LocalPosition().z;
     WireTraps(root.Find("Traps"));
 
     game.isGhostFeatured = true;
+    game.finishLineZ = finishZ;
     game.robot = WireRobot(root.Find("Robot"));
     game.soilders = WireSoldiers(root.Find("Soldiers"));
     game.countDownClockController = scene.AddClock(kGameTime);
@@ -130,7 +132,6 @@ void WireScene(Object& root) {
 
     scene.AddCountdown();
     scene.PlaceNotices(310);  // below the race bar and its markers, and above the robot's head at the start
-    const float finishZ = finish.LocalPosition().z;
     scene.AddRacingPositions(finishZ - PlayerRacingPositionUI::MAP_DISTANCE);
     scene.AddSpectating(WireCamera(root.Find("Camera"), finishZ));
 }
