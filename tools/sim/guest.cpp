@@ -1,10 +1,10 @@
 #include "sim/guest.h"
 
 #include "game/core/match/base_game_controller.h"
+#include "game/room/sequence/mini_game_manager.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/probe.h"
-#include "sim/pilots/pilots.h"
 #include "sim/stage.h"
 
 namespace tools {
@@ -35,8 +35,8 @@ Routine Guest::Play() {
     for (;;) {
         co_await Until([this] { return plays && IsMatchRunning(); });
         // Routines resume in the order they were started, so the pilot is stopped before it sees the match gone.
-        const Pilot pilot = PilotOf(Scenes::Instance().ActiveName());
-        const RoutineHandle playing = pilot ? StartRoutine(pilot()) : RoutineHandle();
+        const Game* game = MiniGameManager::Instance().GetGameConfig(Scenes::Instance().ActiveName());
+        const RoutineHandle playing = game && game->pilot ? StartRoutine(game->pilot()) : RoutineHandle();
         co_await Until([this] { return !plays || !IsMatchRunning(); });
         playing.Stop();
         Input::Instance().Steer(Vec2(0));

@@ -50,6 +50,7 @@ public:
     void RunUntilPlaying() { RunUntilStage(Stage::Match); }
     void RunUntilEndBoard() { RunUntilStage(Stage::EndBoard); }
 
+    double Latency() const { return options.latency; }
     static Stage StageOf(const Device& device) { return device.Do(CurrentStage); }
     // The series' totals so far, as that device has them.
     static game::PointsMap Points(const Device& device);

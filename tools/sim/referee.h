@@ -1,6 +1,7 @@
 // Watches a party's series and says what was wrong with it.
 #pragma once
 
+#include "game/core/match/base_room_controller.h"
 #include "sim/party.h"
 
 namespace tools {
@@ -9,7 +10,8 @@ class Referee : public platform::Referable {
 public:
     explicit Referee(Party& party);
 
-    // Call it once a frame.
+    // Call it once a frame. In a match it holds every device to the mode's invariants: they agree with the server
+    // on who is out and on what each holds, and nobody who is out moves or scores.
     void Watch();
     // When the series is over: every phone at the end board has the server's totals, and was paid once.
     void JudgeSeries();
@@ -18,7 +20,7 @@ public:
     const std::vector<std::string>& Problems() const { return problems; }
     // Of the last series judged: the server's totals, then those of each remote phone at the end board.
     const std::vector<game::PointsMap>& Points() const { return points; }
-    // Sums up where everybody was, second by second, and what they scored.
+    // Sums up where everybody was on every device, second by second, and what they scored.
     std::uint64_t Digest() const { return digest; }
 
 private:
@@ -27,7 +29,31 @@ private:
         int payments = 0;
     };
 
+    // A participant as one device has it.
+    struct Sighting {
+        bool isOut = false;
+        std::string holds;
+        bool isShown = false;  // its body
+        platform::Vec3 position{0};
+        int score = 0;
+    };
+    using Sightings = std::map<game::PlayerId, Sighting>;
+
+    // What the referee remembers of one device's match.
+    struct Watcher {
+        platform::Ref<game::BaseRoomController> room;
+        std::map<game::PlayerId, double> outSince;
+        Sightings stilled;  // as they were once they had been out long enough to have settled
+        std::map<game::PlayerId, double> disagreesSince;
+    };
+
     void WatchServer();
+    void WatchMatches();
+    Sightings Look(Watcher& watcher);
+    void HoldStill(const Device& device, Watcher& watcher, const Sightings& seen);
+    void CompareWithServer(const Device& device, Watcher& watcher, const Sightings& seen, const Sightings& server);
+    bool IsListening(const Device& device) const;
+    double TimeToAgree() const;
     void Mix(std::int64_t value);
 
     Party& party;
@@ -36,6 +62,7 @@ private:
     game::PointsMap serverTotals;
     int gamesScored = 0;
     double nextSampleAt = 0;
+    std::map<const Device*, Watcher> watchers;
 
     std::vector<game::PointsMap> points;
     std::vector<std::string> problems;

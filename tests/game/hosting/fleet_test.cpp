@@ -164,10 +164,17 @@ TEST_F(Fleet, AWarmProcessWaitsForGoodAndIsReplacedWhenItDiesHangsOrLosesTheClou
 }
 
 TEST_F(Fleet, AProgramThatDoesNotStartIsTriedEverMoreSlowly) {
-    onProcessStart = [](Device&) { throw std::runtime_error("broken"); };
+    std::vector<double> tries;
+    onProcessStart = [&](Device&) {
+        tries.push_back(Now());
+        throw std::runtime_error("broken");
+    };
     OpenFleet();
     Wait(20);
-    EXPECT_THAT(processes.size(), testing::AllOf(testing::Gt(2u), testing::Lt(8u)));
+    ASSERT_GT(tries.size(), 3u);
+    for (std::size_t i = 2; i < tries.size(); ++i) {
+        EXPECT_GT(tries[i] - tries[i - 1], 1.5 * (tries[i - 1] - tries[i - 2])) << "try " << i;
+    }
     onProcessStart = [](Device&) {};
     Await("a process", [&] { return Alive() == 1; });
 }

@@ -77,16 +77,69 @@ TEST(MathQuestions, AConfigurationThatCannotBePlayedGivesWayToTheBuiltInOne) {
     }
 }
 
-TEST(MathQuizBot, SlipsMoreOftenWithEachQuestionAfterTheSureOnes) {
-    const MathGameAIConfig config{
-        .numAnswerSureRight = 3, .startPercentDie = 10, .maxPercentDie = 70, .percentDieIncreaseEachTurn = 15};
-    std::vector<float> chances;
-    for (int turn = 3; turn <= 8; ++turn) chances.push_back(config.PercentDie(turn));
-    EXPECT_THAT(chances, ElementsAre(0, 25, 40, 55, 70, 70));
-}
-
 MathGameController& Quiz() {
     return *MathGameController::Instance();
+}
+
+// The bots think by this table, whatever their levels. A bot's answer is right when its score rises before the
+// next question.
+TEST(MathQuizBot, SlipsMoreOftenWithEachQuestionAfterTheSureOnes) {
+    const MathGameAIConfig thinking{
+        .numAnswerSureRight = 2, .startPercentDie = 20, .maxPercentDie = 100, .percentDieIncreaseEachTurn = 20};
+    support::Party party{
+        {.clients = 1, .games = std::vector<std::string>(3, "MathGame"), .bots = 5, .latency = 0.1, .pilots = false}};
+    std::map<int, int> slips, answers;  // by question
+    std::map<PlayerId, int> scoresAsked;
+    Ref<MathGameController> rigged;
+    int asked = 0;
+    // Before the first question, once the bots are there.
+    const auto rig = [&](const MathGameController& quiz) {
+        bool isRigged = false;
+        for (const auto& pupil : quiz.roomController->Participants<Pupil>()) {
+            if (!pupil->IsBot()) continue;
+            auto& ai = pupil->Self().Add<MathGameAI>(thinking);
+            ai.botController = pupil->botController;
+            pupil->botController->botAI = ai;
+            isRigged = true;
+        }
+        return isRigged;
+    };
+    const auto watch = [&] {
+        party.Server().Do([&] {
+            const auto quiz = MathGameController::Instance();
+            if (!quiz) return;
+            if (quiz.Get() != rigged.Get() && quiz->currTurn == 0 && rig(*quiz)) {
+                rigged = quiz;
+                asked = 0;
+            }
+            if (quiz->currTurn == asked) return;
+            const bool isNext = asked > 0 && quiz->currTurn == asked + 1;
+            for (const auto& pupil : quiz->roomController->Participants<Pupil>()) {
+                if (!pupil->IsBot()) continue;
+                const auto before = scoresAsked.find(pupil->uniquePlayerId);
+                if (isNext && before != scoresAsked.end()) {
+                    ++answers[asked];
+                    slips[asked] += pupil->visualScore <= before->second;
+                }
+                scoresAsked[pupil->uniquePlayerId] = pupil->visualScore;
+            }
+            asked = quiz->currTurn;
+        });
+    };
+    party.RunUntilStage(Stage::Preview);
+    ASSERT_TRUE(party.RunUntil(
+        [&] {
+            watch();
+            return support::Party::StageOf(party.Client(0)) == Stage::EndBoard;
+        },
+        1200));
+
+    SCOPED_TRACE(testing::PrintToString(slips));
+    for (int question = 1; question <= 9; ++question) ASSERT_EQ(answers[question], 15) << question;
+    EXPECT_EQ(slips[1] + slips[2], 0);
+    EXPECT_GT(slips[3], 0);
+    EXPECT_LT(slips[3], slips[5]);
+    for (int question = 6; question <= 9; ++question) EXPECT_EQ(slips[question], 15) << question;
 }
 
 // Three people, who answer only when the test does.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/catalogue.h"
+#include "game/core/players/base_player_controller.h"
 #include "support/party.h"
 
 namespace tools {
@@ -39,6 +41,26 @@ TEST(Simulation, ASeriesThatCannotEndIsReported) {
     PartyOptions options = TinySeries(1);
     options.miniGames[0].botPrefab = {};
     EXPECT_THAT(Simulate(options, false).problems, testing::ElementsAre(testing::HasSubstr("did not end")));
+}
+
+// The series above and CI's run every game of the catalogue, and would pass with players who just stand.
+TEST(Simulation, EveryGameOfTheCatalogueHasSimulatedPlayers) {
+    for (const game::Game& game : app::MiniGames()) EXPECT_TRUE(game.pilot) << game.gameScene << " has no pilot";
+}
+
+TEST(Simulation, TheRefereeHoldsEveryDeviceToTheModesInvariants) {
+    using Participant = game::BasePlayerController;
+    const std::pair<game::Invariants, const char*> broken[] = {
+        {{.holds = [](const Participant&) { return platform::net::NetworkServer::Active() ? "the ball" : ""; }},
+         "and the server has it in play, with the ball"},
+        {{.isOut = [](const Participant&) { return static_cast<int>(platform::Time::Now()) % 4 == 3; }},
+         "came back into play"},
+    };
+    for (const auto& [invariants, complaint] : broken) {
+        PartyOptions options = TinySeries(1, {.clients = 2});
+        options.miniGames[0].invariants = invariants;
+        EXPECT_THAT(Simulate(options, false).problems, testing::Contains(testing::HasSubstr(complaint)));
+    }
 }
 
 }  // namespace

@@ -5,11 +5,37 @@
 
 namespace game::core {
 
+class BasePlayerController;
+
+// How a simulated person plays a mode, through the stick and the buttons alone. It starts on a device with the match,
+// and is stopped when that ends.
+using Pilot = std::function<Routine()>;
+
+// What holds of every match of a mode, on every device and at every moment of play, so that the simulator's referee
+// can check it: all devices agree on who is out and on what each holds, and nobody who is out scores, or moves while
+// its body is shown.
+struct Invariants {
+    // Out of the play for good. Left out, a participant is out once it has finished.
+    std::function<bool(const BasePlayerController&)> isOut;
+    // What it holds, such as "bomb", or nothing. Left out, nobody holds anything.
+    std::function<std::string(const BasePlayerController&)> holds;
+
+    bool IsOut(const BasePlayerController& participant) const;
+    std::string Holds(const BasePlayerController& participant) const;
+};
+
 struct Game {
+    // A mode's record whose paths are names in its asset folder, such as "modes/doll_robot": "runner" stands for
+    // "modes/doll_robot/runner". What it leaves out has its usual name there: "scene", "icon", "preview", "tune",
+    // "controls", and "demo" for a demo that has its wiring.
+    static Game InFolder(std::string folder, Game game);
+
     GameEnum gameTitle = GameEnum::MathGame;
     std::string gameScene;
     std::string gameDisplayName;
     bool hasCutScene = false;
+
+    std::string assetFolder;  // everything of this mode's alone is below it; empty for one that has no folder
 
     Template scene;
     // Plain templates: the room makes them spawnable.
@@ -27,6 +53,9 @@ struct Game {
 
     // Other scenes of the same game. When there are any, a series plays one of them instead.
     std::vector<Game> themeList;
+
+    Pilot pilot;  // none for a mode whose simulated players just stand
+    Invariants invariants;
 };
 
 struct GameTags {

@@ -4,6 +4,7 @@
 #include "game/modes/bomb/cut_the_wire/bomb_game_server_controller.h"
 #include "game/modes/bomb/cut_the_wire/bomb_map_preview_controller.h"
 #include "game/modes/bomb/cut_the_wire/bots.h"
+#include "game/modes/bomb/cut_the_wire/pilot.h"
 #include "game/modes/shared/demo_stage.h"
 
 namespace game::modes::cut_the_wire {
@@ -74,21 +75,27 @@ void WireScene(Object& root) {
 }  // namespace
 
 Game Definition() {
-    return {
-        .gameTitle = GameEnum::BombGame,
-        .gameScene = "BombGame_New",
-        .gameDisplayName = "Snip or Boom",
-        .hasCutScene = true,
-        .scene = {"modes/cut_the_wire/scene", WireScene},
-        .playerPrefab = {"modes/cut_the_wire/player", WirePlayer},
-        .botPrefab = {"modes/cut_the_wire/player", WireBot},
-        .gameIcon = "modes/cut_the_wire/icon",
-        .gamePreview = "modes/cut_the_wire/preview",
-        .backgroundMusic = "modes/cut_the_wire/tune",
-        .instruction = "A red wire goes BOOM! Shield up if you think it is next. A shield on green costs a point.",
-        .controlsPrefab = "modes/cut_the_wire/controls",
-        .demo = DemoStage("modes/cut_the_wire/demo", {"000", "001", "002"}),
-    };
+    return Game::InFolder(
+        "modes/cut_the_wire",
+        {
+            .gameTitle = GameEnum::BombGame,
+            .gameScene = "BombGame_New",
+            .gameDisplayName = "Snip or Boom",
+            .hasCutScene = true,
+            .scene = {.wire = WireScene},
+            .playerPrefab = {"player", WirePlayer},
+            .botPrefab = {"player", WireBot},
+            .instruction = "A red wire goes BOOM! Shield up if you think it is next. A shield on green costs a point.",
+            .demo = DemoStage("demo", {"000", "001", "002"}),
+            .pilot = Gambler,
+            // Every device counts the shields that each has left.
+            .invariants = {.holds =
+                               [](const BasePlayerController& participant) {
+                                   const int shields =
+                                       dynamic_cast<const BombPlayerController&>(participant).shieldTurn;
+                                   return fmt::format("{} shields", shields);
+                               }},
+        });
 }
 
 }  // namespace game::modes::cut_the_wire

@@ -3,6 +3,7 @@
 #include "game/core/hud/racing_position_tracker.h"
 #include "game/core/match/match_scene.h"
 #include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
+#include "game/modes/chase/doll_robot/pilot.h"
 #include "game/modes/chase/doll_robot/squid_game_controller.h"
 #include "game/modes/chase/doll_robot/squid_game_room_controller.h"
 #include "game/modes/chase/doll_robot/traps.h"
@@ -116,9 +117,11 @@ void WireScene(Object& root) {
     auto [game, room, ui] = scene.AddControllers<SquidGameController, SquidGameRoomController, SquidGameUIController>();
     Object& finish = root.Find("Track/Finish");
     finish.Add<SquidGameFinishTrigger>();
+    const float finishZ = finish.LocalPosition().z;
     WireTraps(root.Find("Traps"));
 
     game.isGhostFeatured = true;
+    game.finishLineZ = finishZ;
     game.robot = WireRobot(root.Find("Robot"));
     game.soilders = WireSoldiers(root.Find("Soldiers"));
     game.countDownClockController = scene.AddClock(kGameTime);
@@ -130,7 +133,6 @@ void WireScene(Object& root) {
 
     scene.AddCountdown();
     scene.PlaceNotices(310);  // below the race bar and its markers, and above the robot's head at the start
-    const float finishZ = finish.LocalPosition().z;
     scene.AddRacingPositions(finishZ - PlayerRacingPositionUI::MAP_DISTANCE);
     scene.AddSpectating(WireCamera(root.Find("Camera"), finishZ));
 }
@@ -138,20 +140,25 @@ void WireScene(Object& root) {
 }  // namespace
 
 Game Definition() {
-    return {
-        .gameTitle = GameEnum::MonsterGame,
-        .gameScene = "MonsterGame",
-        .gameDisplayName = "Freeze, Dolly!",
-        .scene = {"modes/doll_robot/scene", WireScene},
-        .playerPrefab = {"modes/doll_robot/runner", WirePlayer},
-        .botPrefab = {"modes/doll_robot/runner", WireBot},
-        .gameIcon = "modes/doll_robot/icon",
-        .gamePreview = "modes/doll_robot/preview",
-        .backgroundMusic = "modes/doll_robot/tune",
-        .instruction = "Race to the finish, but freeze when Dolly looks! Dodge the traps and punch your rivals.",
-        .controlsPrefab = "modes/doll_robot/controls",
-        .demo = DemoStage("modes/doll_robot/demo", {"000", "001", "002"}),
-    };
+    return Game::InFolder(
+        "modes/doll_robot",
+        {
+            .gameTitle = GameEnum::MonsterGame,
+            .gameScene = "MonsterGame",
+            .gameDisplayName = "Freeze, Dolly!",
+            .scene = {.wire = WireScene},
+            .playerPrefab = {"runner", WirePlayer},
+            .botPrefab = {"runner", WireBot},
+            .instruction = "Race to the finish, but freeze when Dolly looks! Dodge the traps and punch your rivals.",
+            .demo = DemoStage("demo", {"000", "001", "002"}),
+            .pilot = CarefulRunner,
+            // Death and the finish line are final, whatever reaches the runner later.
+            .invariants = {.isOut =
+                               [](const BasePlayerController& participant) {
+                                   const auto& runner = dynamic_cast<const SquidGamePlayerController&>(participant);
+                                   return runner.IsDie() || runner.HasCrossedTheLine();
+                               }},
+        });
 }
 
 }  // namespace game::modes::doll_robot

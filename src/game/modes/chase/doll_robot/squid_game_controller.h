@@ -19,6 +19,7 @@ public:
     Ref<CountDownClockController> countDownClockController;
     Ref<SquidGameUIController> squidGameUIController;
     float buffSpeedRate = 0.1f;  // the share of its speed that a runner gains for each one ahead
+    float finishLineZ = 0;
 
     bool isTimeout = false;  // on the server
 

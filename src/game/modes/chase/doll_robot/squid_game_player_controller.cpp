@@ -143,7 +143,11 @@ void SquidGamePlayerController::ChangeToIdle() {
 void SquidGamePlayerController::PlayerCrossTheFinishLine() {
     if (HasCrossedTheLine() || IsDie()) return;
     finishTimeStamp = squidGameController->countDownClockController->CalculateFinishTime();
-    if (IsServer()) RpcCrossFinishLine();
+    if (IsServer()) {
+        RpcCrossFinishLine();
+    } else if (HasAuthority()) {
+        CmdCrossFinishLine();
+    }
     if (IsControlledHere()) TweenRotation(Self(), LookRotation(-kForward), {.seconds = 0.4f});
     playerAnimatorController->PlayVictoryAnimation();
     LeaveTheRace();
@@ -175,6 +179,11 @@ void SquidGamePlayerController::Death() {
     if (IsControlledHere()) Perform(&Runner::SpawnGhost, CommandSpawnGhost, RpcSpawnGhost);
     if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::DIE);
     LeaveTheRace();
+}
+
+void SquidGamePlayerController::ServerCrossFinishLine() {
+    constexpr float kReach = 1;  // metres: no owner can claim the finish from farther back
+    if (Position().z >= squidGameController->finishLineZ - kReach) PlayerCrossTheFinishLine();
 }
 
 void SquidGamePlayerController::LeaveTheRace() {

@@ -32,6 +32,8 @@ public:
     Rpc<> RpcStun{this, "RpcStun", Skip::Server, &Runner::Stun};
     Command<Ref<NetworkIdentity>> CmdEnterTrap{this, "CmdEnterTrap", &Runner::ServerEnterTrap};
     Rpc<Ref<NetworkIdentity>> RpcEnterTrap{this, "RpcEnterTrap", Skip::Server, &Runner::HideTrap};
+    // The owner crosses at once, and its copy here may have stopped a hair short of the line.
+    Command<> CmdCrossFinishLine{this, "CmdCrossFinishLine", &Runner::ServerCrossFinishLine};
     Rpc<> RpcCrossFinishLine{this, "RpcCrossFinishLine", Skip::Server, &Runner::PlayerCrossTheFinishLine};
 
     Ref<HitBox> hitBox;
@@ -104,6 +106,7 @@ private:
     void Stun();
     void EndStun();
 
+    void ServerCrossFinishLine();
     void LeaveTheRace();
     void HideWhenDie();
     void SpawnGhost();

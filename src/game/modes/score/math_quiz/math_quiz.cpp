@@ -3,6 +3,7 @@
 #include "game/core/match/match_scene.h"
 #include "game/modes/score/math_quiz/math_game_bot_controller.h"
 #include "game/modes/score/math_quiz/math_game_controller.h"
+#include "game/modes/score/math_quiz/pilot.h"
 #include "game/modes/score/math_quiz/teacher/lighting_skill.h"
 #include "game/modes/shared/demo_stage.h"
 #include "game/modes/shared/map_previews.h"
@@ -91,20 +92,19 @@ void WireScene(Object& root) {
 }  // namespace
 
 Game Definition() {
-    return {
-        .gameTitle = GameEnum::MathGame,
-        .gameScene = "MathGame",
-        .gameDisplayName = "Quick Sums",
-        .scene = {"modes/math_quiz/scene", WireScene},
-        .playerPrefab = {"modes/math_quiz/pupil", WirePlayer},
-        .botPrefab = {"modes/math_quiz/pupil", WireBot},
-        .gameIcon = "modes/math_quiz/icon",
-        .gamePreview = "modes/math_quiz/preview",
-        .backgroundMusic = "modes/math_quiz/tune",
-        .instruction = "Tap the right answer: the sooner, the more points! Get it wrong and the teacher zaps you.",
-        .controlsPrefab = "modes/math_quiz/controls",
-        .demo = DemoStage("modes/math_quiz/demo", {"000", "001", "002"}),
-    };
+    return Game::InFolder(
+        "modes/math_quiz",
+        {
+            .gameTitle = GameEnum::MathGame,
+            .gameScene = "MathGame",
+            .gameDisplayName = "Quick Sums",
+            .scene = {.wire = WireScene},
+            .playerPrefab = {"pupil", WirePlayer},
+            .botPrefab = {"pupil", WireBot},
+            .instruction = "Tap the right answer: the sooner, the more points! Get it wrong and the teacher zaps you.",
+            .demo = DemoStage("demo", {"000", "001", "002"}),
+            .pilot = FairPupil,
+        });
 }
 
 }  // namespace game::modes::math_quiz

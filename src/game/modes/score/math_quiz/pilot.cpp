@@ -1,15 +1,11 @@
-// A fair pupil: it works out the sum on its paper, slips now and then, and sometimes daydreams past the clock.
+#include "game/modes/score/math_quiz/pilot.h"
 
 #include "game/modes/score/math_quiz/math_game_controller.h"
 #include "game/modes/score/math_quiz/questions/expression.h"
 #include "platform/ui/probe.h"
-#include "sim/pilots/pilots.h"
 
-namespace tools {
+namespace game::modes::math_quiz {
 namespace {
-
-using namespace game;
-using namespace game::modes::math_quiz;
 
 void Answer(const MathUIController& hud) {
     const std::string result = std::to_string(Evaluate(AsTyped(hud.onPaperQuestionText->text)).value());
@@ -23,7 +19,7 @@ void Answer(const MathUIController& hud) {
 
 }  // namespace
 
-Routine MathQuizPilot() {
+Routine FairPupil() {
     const MathUIController& hud = *MathGameController::Instance()->mathUiController;
     for (;;) {
         while (!hud.onPaperQuestionText->Self().IsActive()) co_await NextFrame();
@@ -34,4 +30,4 @@ Routine MathQuizPilot() {
     }
 }
 
-}  // namespace tools
+}  // namespace game::modes::math_quiz

@@ -1,4 +1,4 @@
-// A careful runner: it watches the sign, lets go a human moment after it turns red, and swerves round what is ahead.
+#include "game/modes/chase/doll_robot/pilot.h"
 
 #include "game/core/match/game.h"
 #include "game/modes/chase/doll_robot/squid_game_controller.h"
@@ -6,13 +6,9 @@
 #include "platform/physics/queries.h"
 #include "platform/ui/input.h"
 #include "platform/ui/probe.h"
-#include "sim/pilots/pilots.h"
 
-namespace tools {
+namespace game::modes::doll_robot {
 namespace {
-
-using namespace game;
-using namespace game::modes::doll_robot;
 
 float ReactionTime() {
     const bool isDistracted = Random::Value() < 0.04f;
@@ -43,7 +39,7 @@ void RunOn(const Object& runner) {
 
 }  // namespace
 
-Routine DollRobotPilot() {
+Routine CarefulRunner() {
     const Object& runner = GlobalGameManager::LocalPlayerController()->Self();
     const Object& red =
         GlobalGameManager::GetGameController<SquidGameController>()->squidGameUIController->signal->Find("Stop");
@@ -59,4 +55,4 @@ Routine DollRobotPilot() {
     }
 }
 
-}  // namespace tools
+}  // namespace game::modes::doll_robot
