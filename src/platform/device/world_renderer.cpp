@@ -61,7 +61,10 @@ public:
         KeepWithinBudget();
         stats = {};
         looks.Forget();
+        covered.clear();
     }
+
+    void CoverWindow(Pixels from, Pixels to) { covered.emplace_back(from, to); }
 
     void DrawToWindow(const Window& window) {
         const Ref<Camera> camera = Camera::Main();
@@ -69,10 +72,10 @@ public:
             window.Bind();
             Clear(kBackdrop);
         } else if (finish.samples == 1) {
-            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { window.Bind(); });
+            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { window.Bind(); }, covered);
         } else {
             FitTarget(windowTarget, window.Size(), finish.samples);
-            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { windowTarget->Bind(); });
+            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { windowTarget->Bind(); }, covered);
             windowTarget->CopyToWindow();
         }
     }
@@ -107,7 +110,8 @@ private:
         return {.loose = finish.pixelError * std::sqrt(coarseness), .batched = finish.pixelError * coarseness};
     }
 
-    void Draw(const View& view, DrawList::Leeway leeway, const std::function<void()>& bindTarget) {
+    void Draw(const View& view, DrawList::Leeway leeway, const std::function<void()>& bindTarget,
+              std::span<const std::pair<Pixels, Pixels>> hidden = {}) {
         const std::optional<ShadowBox> shadows = shadowMap.Fit(view);
         list.Begin(view, shadows, leeway);
         shapes.Gather(view, list);
@@ -123,12 +127,26 @@ private:
 
         bindTarget();
         Clear({0, 0, 0, 0});
+        Hide(hidden);
         Paint(Blend::Opaque, view, shadows);
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_FALSE);
         if (view.hasSky) sky.Paint(view);
         DrawSeeThrough(view, shadows);
         drawInWorld(view);
+    }
+
+    // Nearer than anything in the world, so that all fails the depth test there before it is shaded.
+    static void Hide(std::span<const std::pair<Pixels, Pixels>> parts) {
+        if (parts.empty()) return;
+        glEnable(GL_SCISSOR_TEST);
+        glClearDepthf(0);
+        for (const auto& [from, to] : parts) {
+            glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glClearDepthf(1);
+        glDisable(GL_SCISSOR_TEST);
     }
 
     // The far sides cast, so that no lit surface can shadow itself.
@@ -176,6 +194,7 @@ private:
     SkyPainter sky;
     StrokePainter strokes{looks};
     std::optional<gl::RenderTarget> windowTarget;
+    std::vector<std::pair<Pixels, Pixels>> covered;
 };
 
 WorldRenderer::WorldRenderer(Quality quality, std::function<void(const WorldView&)> drawInWorld)
@@ -189,6 +208,10 @@ void WorldRenderer::Advance() {
 
 void WorldRenderer::BeginFrame() {
     passes->BeginFrame();
+}
+
+void WorldRenderer::CoverWindow(Pixels from, Pixels to) {
+    passes->CoverWindow(from, to);
 }
 
 void WorldRenderer::DrawToWindow(const Window& window) {

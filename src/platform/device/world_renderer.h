@@ -29,6 +29,9 @@ public:
     void Advance();
     void BeginFrame();
 
+    // Marks part of the window, in pixels from its bottom left, that something opaque will cover this frame, so
+    // that the world spares the pixels there.
+    void CoverWindow(Pixels from, Pixels to);
     // The main camera's view, or a plain backdrop when there is none.
     void DrawToWindow(const Window& window);
     // The camera's view as a texture with premultiplied alpha, its first row the bottom one. It is good for this frame.

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/device/window.h"
+#include "platform/device/world_renderer.h"
 #include "platform/engine/utf8.h"
 #include "platform/ui/screen_fixture.h"
 
@@ -63,6 +64,27 @@ TEST_F(Painted, CornersFillsAndMasksCutWhatTheyShould) {
         EXPECT_EQ(At(shown), kRed) << widget;
         EXPECT_EQ(At(cut), kBlack) << widget;
         screen.Hide();
+    }
+}
+
+TEST_F(Painted, TheWorldSparesOnlyWhatAnOpaqueFaceHides) {
+    device.AddAsset("eye.json", R"({"Camera": {}, "Environment": {"skyTop": "#FF0000", "skyBottom": "#FF0000"}})");
+    Instantiate({.prefab = "eye"});
+    Show(R"({"Rect": {"size": 400}, "Box": {"color": "#0000FF", "radius": 100, "border": 20, "lip": 10}},
+            {"Rect": {"size": 400}, "position": [0, 400, 0], "Box": {"color": "#0000FF80"}},
+            {"Rect": {"size": 400}, "position": [0, -400, 0], "rotation": [0, 0, 30], "Box": {"color": "#0000FF"}})");
+    WorldRenderer world(Quality::Low, [](const WorldView&) {});
+    Overlay overlay;
+    world.BeginFrame();
+    overlay.PrepareOverlay(world, kSize);
+    world.DrawToWindow(window);
+    glReadPixels(0, 0, kSize.x, kSize.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.texels.data());
+
+    EXPECT_EQ(At({0, 0}), kBlack);
+    EXPECT_EQ(At({160, 0}), kBlack);
+    // The border, the round corners, a see-through box and a turned one leave the world in sight.
+    for (const Pixels seen : {Pixels(192, 0), Pixels(0, 192), Pixels(170, 170), Pixels(0, 400), Pixels(0, -400)}) {
+        EXPECT_EQ(At(seen), kRed) << seen.x << ", " << seen.y;
     }
 }
 

@@ -67,6 +67,9 @@ bool Overlay::PrepareOverlay(WorldRenderer& world, Pixels /*window*/) {
         if (HidesAllBelow(screen[index])) backdrop = index;
     }
     DrawViews(world, backdrop.value_or(0));
+    if (!backdrop) {
+        for (const ui::Placed& placed : screen) CoverWorld(world, placed);
+    }
     return backdrop.has_value();
 }
 
@@ -97,6 +100,30 @@ bool Overlay::HidesAllBelow(const ui::Placed& placed) {
     const Tone tone = painter.ToneOf(*box);
     return tone.top.a >= 1 && tone.bottom.a >= 1 &&
            std::ranges::all_of(corners, [&](Vec2 corner) { return placed.Contains(corner); });
+}
+
+// Without a GPU, the world under the answer buttons costs as much as the world in sight. Only the face of an opaque
+// box that stands upright counts, less its round corners: the two bands that cross there.
+void Overlay::CoverWorld(WorldRenderer& world, const ui::Placed& placed) {
+    const ui::Box* box = placed.widgets.box;
+    if (!box || box->hollow || box->blur > 0 || box->fill < 1) return;
+    if (placed.alpha < 1 || placed.mask != ui::Placed::kNone) return;
+    const glm::mat2& linear = placed.toCanvas.linear;
+    if (linear[0][1] != 0 || linear[1][0] != 0) return;
+    const Tone tone = painter.ToneOf(*box);
+    if (tone.top.a < 1 || tone.bottom.a < 1 || (box->lip > 0 && tone.lip.a < 1)) return;
+
+    const Vec2 half = placed.size / 2.f;
+    const float border = box->border;
+    const float corner = std::max(border, std::min(box->radius, std::min(half.x, half.y)));
+    const Vec2 toPixels = glm::abs(Vec2(linear[0][0], linear[1][1])) * Canvas::PixelsPerUnit();
+    const Vec2 centre = placed.toCanvas.offset * Canvas::PixelsPerUnit();
+    for (const Vec2 inset : {Vec2(corner, border), Vec2(border, corner)}) {
+        const Vec2 reach = (half - inset) * toPixels;
+        if (!(reach.x > 0 && reach.y > 0)) continue;
+        const Pixels from = glm::ceil(centre - reach), to = glm::floor(centre + reach);
+        if (to.x > from.x && to.y > from.y) world.CoverWindow(from, to);
+    }
 }
 
 void Overlay::DrawViews(WorldRenderer& world, std::size_t first) {

@@ -14,6 +14,7 @@ public:
 
 private:
     bool HidesAllBelow(const ui::Placed& placed);
+    void CoverWorld(WorldRenderer& world, const ui::Placed& placed);
     void DrawViews(WorldRenderer& world, std::size_t first);
     void DrawLabels(const Mat4& screenToClip);
 
