@@ -16,6 +16,7 @@ BOOST_DESCRIBE_STRUCT(Rate, (), (burst, perSecond))
 
 struct Limits {
     int connectionsPerAddress = 32;
+    int unreadBytesPerAddress = 16 << 20;
     int listenersPerConnection = 1000;
     int listenedPathBytesPerConnection = 64 << 10;
     int recordsPerUser = 2000;
@@ -28,8 +29,8 @@ struct Limits {
     bool exemptLoopback = false;
 };
 BOOST_DESCRIBE_STRUCT(Limits, (),
-                      (connectionsPerAddress, listenersPerConnection, listenedPathBytesPerConnection, recordsPerUser,
-                       bytesPerUser, recordsPerGuestAddress, bytesPerGuestAddress, writesPerUser, writesPerAddress,
-                       roomLookUpsPerAddress, exemptLoopback))
+                      (connectionsPerAddress, unreadBytesPerAddress, listenersPerConnection,
+                       listenedPathBytesPerConnection, recordsPerUser, bytesPerUser, recordsPerGuestAddress,
+                       bytesPerGuestAddress, writesPerUser, writesPerAddress, roomLookUpsPerAddress, exemptLoopback))
 
 }  // namespace backend

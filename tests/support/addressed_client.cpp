@@ -54,10 +54,11 @@ std::string BinaryFrame(std::string_view payload) {
 
 }  // namespace
 
-AddressedClient::AddressedClient(const cloud::Endpoint& server, const std::string& from)
+AddressedClient::AddressedClient(const cloud::Endpoint& server, const std::string& from, int receiveBuffer)
     : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
     const sockaddr_in local = AddressOf(from, 0);
     const sockaddr_in remote = AddressOf(server.host, server.port);
+    if (receiveBuffer > 0) ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     if (socket < 0 || ::bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0 ||
         ::connect(socket, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0) {
         if (socket >= 0) ::close(socket);
@@ -137,6 +138,15 @@ std::string AddressedClient::SignIn() {
     const auto signedIn = FromJson<cloud::SignedIn>(Call(cloud::method::kSignInAnonymously));
     token = signedIn.token;
     return signedIn.user.id;
+}
+
+bool AddressedClient::WaitForEnd() {
+    for (;;) {
+        pollfd waiting{socket, POLLIN, 0};
+        if (::poll(&waiting, 1, kPatienceMs / 4) <= 0) return false;
+        char buffer[1 << 16];
+        if (::recv(socket, buffer, sizeof buffer, 0) <= 0) return true;
+    }
 }
 
 std::optional<std::string> AddressedClient::ReadFrame() {

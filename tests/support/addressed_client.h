@@ -15,8 +15,9 @@ using namespace platform;
 
 class AddressedClient {
 public:
-    // Connects from `from` and asks for the live connection. Throws when it cannot connect at all.
-    AddressedClient(const cloud::Endpoint& server, const std::string& from);
+    // Connects from `from` and asks for the live connection. Throws when it cannot connect at all. With a small
+    // `receiveBuffer`, what it leaves unread stays with the server rather than in this machine's buffers.
+    AddressedClient(const cloud::Endpoint& server, const std::string& from, int receiveBuffer = 0);
     AddressedClient(AddressedClient&& other) noexcept;
     AddressedClient& operator=(AddressedClient&&) = delete;
     ~AddressedClient();
@@ -37,6 +38,8 @@ public:
     std::string Outcome(const std::string& method, Json arguments = {});
     // The error's message, or empty.
     std::string ErrorOf(const std::string& method, Json arguments = {});
+    // Reads until the server ends the connection, or says nothing for a while, which returns false.
+    bool WaitForEnd();
     // As a new anonymous user, whose id it returns.
     std::string SignIn();
 

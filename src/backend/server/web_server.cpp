@@ -50,6 +50,7 @@ struct WebServer::State {
     Handlers handlers;
     Limits limits;
     std::unordered_map<std::string, int> connectionsByAddress;
+    std::unordered_map<std::string, std::size_t> unreadByAddress;  // what waits to be sent to each
     std::optional<asio::ssl::context> tls;
     std::unordered_map<SessionId, Session*> sessions;
     SessionId lastId = 0;
@@ -64,8 +65,11 @@ template <class Stream>
 class LiveSession final : public Session, public std::enable_shared_from_this<LiveSession<Stream>> {
 public:
     LiveSession(WebServer::State& server, Stream stream) : server(server), socket(std::move(stream)) {}
+    LiveSession(const LiveSession&) = delete;
+    ~LiveSession() override { Owe(-static_cast<std::ptrdiff_t>(backlog)); }
 
     awaitable<void> Run(Request upgrade, std::string peer) {
+        this->peer = peer;
         beast::get_lowest_layer(socket).expires_never();
         socket.set_option(beast::websocket::stream_base::timeout{kPatience, kIdleLimit, true});
         socket.read_message_max(cloud::kMaxRequestSize);
@@ -83,8 +87,10 @@ public:
     }
 
     void Deliver(Outgoing outgoing) override {
-        backlog += outgoing.frame.size();
-        if (outgoing.kind == Outgoing::Kind::Close || backlog > cloud::kMaxBacklog) return Close();
+        Owe(static_cast<std::ptrdiff_t>(outgoing.frame.size()));
+        if (outgoing.kind == Outgoing::Kind::Close || backlog > cloud::kMaxBacklog || IsAddressOverBudget()) {
+            return Close();
+        }
         if (outgoing.kind == Outgoing::Kind::Answer) TakeAnswer();
         unsent.push_back(std::move(outgoing.frame));
         if (unsent.size() == 1) WriteNext();
@@ -104,6 +110,24 @@ private:
         }
     }
 
+    // What is still to be sent, to this client and to its address.
+    void Owe(std::ptrdiff_t bytes) {
+        if (bytes == 0) return;
+        backlog += bytes;
+        std::size_t& unread = server.unreadByAddress[peer];
+        unread += bytes;
+        if (unread == 0) server.unreadByAddress.erase(peer);
+    }
+
+    // Its address's clients together leave too much unread, and this one more than its share.
+    bool IsAddressOverBudget() const {
+        const Limits& limits = server.limits;
+        if (limits.exemptLoopback && net::IsLoopback(peer)) return false;
+        const auto budget = static_cast<std::size_t>(limits.unreadBytesPerAddress);
+        return server.unreadByAddress.at(peer) > budget &&
+               backlog > budget / static_cast<std::size_t>(std::max(limits.connectionsPerAddress, 1));
+    }
+
     bool IsFull() const { return unanswered >= kMaxUnanswered || unansweredBytes >= kMaxUnansweredBytes; }
 
     // Answers may come in another order than their requests, so the bytes waiting are those of the latest requests.
@@ -120,7 +144,7 @@ private:
     void WriteNext() {
         socket.async_write(asio::buffer(unsent.front()), [self = this->shared_from_this()](auto error, auto size) {
             if (error) return self->Close();
-            self->backlog -= size;
+            self->Owe(-static_cast<std::ptrdiff_t>(size));
             self->unsent.pop_front();
             if (!self->unsent.empty()) self->WriteNext();
         });
@@ -132,6 +156,7 @@ private:
     }
 
     WebServer::State& server;
+    std::string peer;
     beast::websocket::stream<Stream, false> socket;
     asio::steady_timer resume{server.io, asio::steady_timer::time_point::max()};
     std::list<std::string> unsent;

@@ -97,6 +97,31 @@ TEST_F(CloudLimits, BoundConnectionsForEachAddressLoopbackToo) {
     EXPECT_TRUE(held.back().IsLive());
 }
 
+TEST_F(CloudLimits, DropClientsOfAnAddressThatLeavesTooMuchUnread) {
+    // This machine's buffers take in a megabyte or more of each connection, so the server's share is made small.
+    const CloudProcess strict(R"({"backend": {"limits": {"unreadBytesPerAddress": 1048576}}})");
+    AddressedClient writer(strict.Address(), "127.0.0.18");
+    const std::string record = "userDatas/usersActiveData/" + writer.SignIn();
+    AddressedClient reader(strict.Address(), "127.0.0.19");
+    reader.token = writer.token;
+    ASSERT_EQ(reader.Outcome(method::kListen, ListenTo(1, record)), "ok");
+    // Each is pushed less than its own limit of 4 MiB.
+    std::vector<AddressedClient> idle;
+    for (int i = 0; i < 8; ++i) {
+        idle.emplace_back(strict.Address(), "127.0.0.18", 4096);
+        idle.back().token = writer.token;
+        ASSERT_EQ(idle.back().Outcome(method::kListen, ListenTo(1, record)), "ok");
+    }
+    for (int i = 0; i < 30; ++i) {
+        ASSERT_EQ(writer.Outcome(method::kUpdate, Json::Members{{record, std::string(120 << 10, 'a' + i % 2)}}), "ok");
+    }
+    EXPECT_EQ(reader.Outcome(method::kPing), "ok");
+    EXPECT_EQ(writer.Outcome(method::kPing), "ok");
+    int dropped = 0;
+    for (AddressedClient& client : idle) dropped += client.WaitForEnd() ? 1 : 0;
+    EXPECT_GT(dropped, 0);
+}
+
 TEST_F(CloudLimits, BoundWritesASecondForEachUserAndEachAddress) {
     AddressedClient eager = From("127.0.0.5");
     const std::string record = "userDatas/usersActiveData/" + eager.SignIn();
