@@ -1,5 +1,6 @@
 // A real romp-cloud under load from this process, over loopback.
 
+#include <fstream>
 #include <thread>
 
 #include "backend/server/server.h"
@@ -155,11 +156,20 @@ void MeasureDeletes(Connector& connector, const Endpoint& server) {
                   Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
 }
 
+// The most that the process has held at once, from the system's own count.
+double PeakResidentMiB(int processId) {
+    std::ifstream status(fmt::format("/proc/{}/status", processId));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the system does not say how much the process has held");
+}
+
 // Everything that one address may do under the default limits: every connection it may open listens all it may, and
 // leaves unread what its own writes push, just short of being dropped.
 void MeasureOneAddress() {
     support::CloudProcess server;
-    const double before = bench::MemoryInUse(server.Process().Id()).residentMiB;
+    const double before = PeakResidentMiB(server.Process().Id());
     const backend::Limits limits;
     std::vector<AddressedClient> clients;
     clients.emplace_back(server.Address(), "127.0.0.2");
@@ -185,8 +195,8 @@ void MeasureOneAddress() {
         clients.front().Call(method::kUpdate, Json::Members{{record, std::string(kRecordSize, 'x' + held % 2)}});
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    bench::Report("Back-end, the most that one address can make it hold",
-                  bench::MemoryInUse(server.Process().Id()).residentMiB - before, "MiB");
+    bench::Report("Back-end, the most that one address can make it hold, at its peak",
+                  PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
 }  // namespace
