@@ -13,9 +13,13 @@ std::size_t BytesOf(const Path& path) {
 
 }  // namespace
 
+// A listener of the same number gives way to the new one, but only once the new one fits.
 void Audience::Add(SessionId session, std::int64_t listener, Path path, std::string signInId) {
-    Remove(session, listener);
-    Usage& used = usage[session];
+    Usage used = usage[session];
+    if (const auto replaced = listeners.find({session, listener}); replaced != listeners.end()) {
+        --used.listeners;
+        used.pathBytes -= BytesOf(replaced->second.path);
+    }
     const Limits& limits = hub.limits;
     if (used.listeners >= limits.listenersPerConnection) {
         throw Failure(ErrorCode::TooLarge,
@@ -26,8 +30,10 @@ void Audience::Add(SessionId session, std::int64_t listener, Path path, std::str
                                                        "{} bytes of paths in all.",
                                                        limits.listenedPathBytesPerConnection));
     }
-    ++used.listeners;
-    used.pathBytes += BytesOf(path);
+    Remove(session, listener);
+    Usage& counted = usage[session];
+    ++counted.listeners;
+    counted.pathBytes += BytesOf(path);
     byPath[path].emplace(session, listener);
     listeners.emplace(Key(session, listener), Listener{std::move(path), std::move(signInId)});
 }

@@ -80,6 +80,7 @@ Json DatabaseService::OnExists(const Call& call) {
     }
     return !ReadAs(call.caller, path).IsNull();
 }
+
 Json DatabaseService::OnGetLast(const Call& call) const {
     const auto query = call.Arguments<LastQuery>();
     const Path path = ParsePath(query.path);
