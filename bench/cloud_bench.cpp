@@ -1,10 +1,12 @@
 // A real romp-cloud under load from this process, over loopback.
 
+#include <fstream>
 #include <thread>
 
 #include "backend/server/server.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/engine/random.h"
+#include "support/addressed_client.h"
 #include "support/cloud_process.h"
 #include "support/figures.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 using namespace platform;
 using namespace platform::cloud;
+using support::AddressedClient;
 using support::BareClient;
 
 constexpr int kClients = 10'000;
@@ -20,6 +23,9 @@ constexpr int kWriters = 100;
 constexpr int kWritesPerSecond = 5'000;
 constexpr double kLoadSeconds = 10;
 constexpr char kBoard[] = "scores/scores_global";
+// The limits on addresses would stop a benchmark that plays every player from one machine.
+constexpr char kExempt[] =
+    R"({"backend": {"limits": {"exemptLoopback": true, "writesPerUser": {"burst": 100000, "perSecond": 100000}}}})";
 
 struct Player {
     BareClient client;
@@ -134,12 +140,71 @@ void MeasureTopScores(BareClient& client) {
                   bench::AtMost(5));
 }
 
+// An account with 100 records in as many collections, among all the others.
+void MeasureDeletes(Connector& connector, const Endpoint& server) {
+    constexpr int kRecords = 100;
+    std::vector<double> times(50);
+    for (double& time : times) {
+        BareClient client(connector, server);
+        const std::string id = client.SignIn();
+        Json::Members update;
+        for (int i = 0; i < kRecords; ++i) update.emplace_back(fmt::format("userDatas/kind{}/{}", i, id), i);
+        client.Call(method::kUpdate, std::move(update));
+        time = bench::WallSeconds([&] { client.Call(method::kDeleteUser); });
+    }
+    bench::Report("Back-end, delete of an account with 100 records among 1,000,000, round trip",
+                  Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
+}
+
+// The most that the process has held at once, from the system's own count.
+double PeakResidentMiB(int processId) {
+    std::ifstream status(fmt::format("/proc/{}/status", processId));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw std::runtime_error("the system does not say how much the process has held");
+}
+
+// Everything that one address may do under the default limits: every connection it may open listens all it may, and
+// leaves unread what its own writes push, just short of being dropped.
+void MeasureOneAddress() {
+    support::CloudProcess server;
+    const double before = PeakResidentMiB(server.Process().Id());
+    const backend::Limits limits;
+    std::vector<AddressedClient> clients;
+    clients.emplace_back(server.Address(), "127.0.0.2");
+    const std::string record = "userDatas/usersActiveData/" + clients.front().SignIn();
+    // Each path, with its separators and a number of up to three digits, takes its share of the bytes.
+    const auto perListener =
+        static_cast<std::size_t>(limits.listenedPathBytesPerConnection / limits.listenersPerConnection);
+    const std::string padding(perListener - std::min(perListener, record.size() + 5), 'p');
+    const std::string token = clients.front().token;
+    while (std::ssize(clients) < limits.connectionsPerAddress)
+        clients.emplace_back(server.Address(), "127.0.0.2").token = token;
+    for (AddressedClient& client : clients) {
+        client.Send(method::kListen, ToJson(Listen{0, record}));
+        for (int i = 1; i < limits.listenersPerConnection; ++i) {
+            client.Send(method::kListen, ToJson(Listen{i, fmt::format("{}/{}{}", record, i, padding)}));
+        }
+        for (const ServerFrame& answer : client.AwaitAll()) {
+            if (answer.error) throw std::runtime_error(answer.error->message);
+        }
+    }
+    constexpr std::size_t kRecordSize = 120 << 10;
+    for (std::size_t held = 0; held + 2 * kRecordSize < kMaxBacklog; held += kRecordSize) {
+        clients.front().Call(method::kUpdate, Json::Members{{record, std::string(kRecordSize, 'x' + held % 2)}});
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    bench::Report("Back-end, the most that one address can make it hold, at its peak",
+                  PeakResidentMiB(server.Process().Id()) - before, "MiB");
+}
+
 }  // namespace
 
 int main() {
     backend::RaiseDescriptorLimit();
 
-    support::CloudProcess server;
+    support::CloudProcess server(kExempt);
     server.Kill();
     FillBoard(server.data.Path() / "store.sqlite");
     server.Restart();
@@ -151,4 +216,7 @@ int main() {
     bench::Report("Back-end, 10,000 clients with a listener each",
                   bench::MemoryInUse(server.Process().Id()).residentMiB, "MiB", bench::AtMost(400));
     MeasurePeakWrites(std::span(players).first(kWriters));
+    MeasureDeletes(connector, server.Address());
+    players.clear();
+    MeasureOneAddress();
 }

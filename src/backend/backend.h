@@ -17,6 +17,7 @@ struct BackendOptions {
     std::filesystem::path configFile;
     std::filesystem::path packFolder;
     HashCost hashCost;
+    Limits limits;
     std::shared_ptr<const Clock> clock = std::make_shared<RealClock>();
 };
 
@@ -26,7 +27,7 @@ struct Backend {
 
     const BackendOptions options;
     const std::unique_ptr<Store> store = OpenSqliteStore(options.storeFile);
-    Hub hub{*store, options.clock};
+    Hub hub{*store, options.clock, options.limits};
     Site site{options.configFile, options.packFolder};
 
     DatabaseService database{hub};

@@ -1,5 +1,7 @@
 #include "backend/hub.h"
 
+#include "platform/net/transport/network.h"
+
 namespace backend {
 namespace {
 
@@ -14,13 +16,18 @@ Json Greet(const Call& call) {
 
 }  // namespace
 
-Hub::Hub(Store& store, std::shared_ptr<const Clock> clock) : store(store), clock(std::move(clock)) {
+Hub::Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits)
+    : store(store), clock(std::move(clock)), limits(limits) {
     offload = [](const auto& work, const auto& then) {
         work();
         then();
     };
     Handle(method::kHello, Greet);
     Handle(method::kPing, [](const Call&) { return Json(); });
+}
+
+bool Hub::IsExempt(std::string_view peer) const {
+    return limits.exemptLoopback && net::IsLoopback(peer);
 }
 
 void Hub::Handle(std::string method, Handler handler) {

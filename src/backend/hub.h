@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/limits.h"
 #include "backend/store/store.h"
 #include "platform/engine/clock.h"
 #include "platform/engine/event.h"
@@ -57,7 +58,7 @@ public:
     using Reply = std::function<void(Json)>;
     using LateHandler = std::function<void(const Call&, Reply reply)>;
 
-    Hub(Store& store, std::shared_ptr<const Clock> clock);
+    Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits = {});
 
     void Handle(std::string method, Handler handler);
     void HandleSlowly(std::string method, SlowHandler handler);
@@ -67,6 +68,9 @@ public:
 
     Store& store;
     const std::shared_ptr<const Clock> clock;
+    const Limits limits;
+    // Whether the limits on addresses pass over this one.
+    bool IsExempt(std::string_view peer) const;
     // Who a token stands for. Throws a BadToken failure.
     std::function<Identity(const std::string& token)> identify;
     // Runs `work` anywhere and then `then` on the hub's thread. Unless a server says otherwise, both run at once.

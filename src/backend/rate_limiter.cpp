@@ -10,7 +10,7 @@ void RateLimiter::Take(const std::string& key) {
     double& rested = restedAt[key];
     const double owed = std::max(rested - now, 0.0);
     if (owed > (burst - 1) * interval + 1e-6) {
-        throw Failure(ErrorCode::Throttled, "Too many attempts. Please wait a little and try again.");
+        throw Failure(ErrorCode::Throttled, refusal);
     }
     rested = now + owed + interval;
 }

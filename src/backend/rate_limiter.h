@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "backend/limits.h"
 #include "backend/prelude.h"
 #include "platform/engine/clock.h"
 
@@ -14,6 +15,9 @@ class RateLimiter {
 public:
     RateLimiter(std::shared_ptr<const Clock> clock, int burst, double interval)
         : clock(std::move(clock)), burst(burst), interval(interval) {}
+    // Its refusal says which limit was reached.
+    RateLimiter(std::shared_ptr<const Clock> clock, Rate rate, std::string refusal)
+        : clock(std::move(clock)), burst(rate.burst), interval(1 / rate.perSecond), refusal(std::move(refusal)) {}
 
     // Throws a Throttled failure when the key has none left.
     void Take(const std::string& key);
@@ -28,6 +32,7 @@ private:
     std::shared_ptr<const Clock> clock;
     int burst;
     double interval;
+    std::string refusal = "Too many attempts. Please wait a little and try again.";
     std::unordered_map<std::string, double> restedAt;  // when a key has its whole burst again
     double forgetAt = 0;
 };

@@ -39,13 +39,18 @@ protected:
     HubTest() {
         hub.Open(kWriter, "10.0.0.1");
         hub.Open(kListener, "10.0.0.2");
+        // Only the signed-in may listen to a room.
+        Ask(kListener, method::kSignInAnonymously, {});
+        tokens[kListener] = FromJson<SignedIn>(DecodeServerFrame(hub.Commit().at(0).frame).value).token;
         Ask(kListener, method::kListen, ToJson(Listen{1, kRoom}));
         Write(kRoom, "first");
         hub.Commit();
     }
 
     void Ask(SessionId session, const char* method, Json arguments) {
-        hub.Receive(session, Encode(RequestFrame{.id = 1, .method = method, .arguments = std::move(arguments)}));
+        hub.Receive(session,
+                    Encode(RequestFrame{
+                        .id = 1, .method = method, .token = tokens[session], .arguments = std::move(arguments)}));
     }
     void Write(const std::string& path, Json value) { Ask(kWriter, method::kUpdate, Json::Members{{path, value}}); }
 
@@ -65,9 +70,17 @@ protected:
 
     Json Room() { return backend.database.Read(ParsePath(kRoom)); }
 
+    // The listener looks the room up far more often than a stranger may.
+    static Limits ManyLookUps() {
+        Limits limits;
+        limits.roomLookUpsPerAddress = {10'000, 1};
+        return limits;
+    }
+
     TempFolder folder;
-    Backend backend{{.storeFile = folder.Path() / "store.sqlite"}};
+    Backend backend{{.storeFile = folder.Path() / "store.sqlite", .limits = ManyLookUps()}};
     Hub& hub = backend.hub;
+    std::map<SessionId, std::string> tokens;
 };
 
 TEST_F(HubTest, BadFramesGetAnErrorAndChangeNothing) {

@@ -1,17 +1,39 @@
 #include "backend/database/audience.h"
 
+#include <fmt/format.h>
+
 namespace backend {
 namespace {
 
-// The game listens in five places for each friend.
-constexpr int kMaxListenersPerSession = 4000;
+std::size_t BytesOf(const Path& path) {
+    std::size_t bytes = 0;
+    for (const std::string& key : path) bytes += key.size() + 1;
+    return bytes;
+}
 
 }  // namespace
 
+// A listener of the same number gives way to the new one, but only once the new one fits.
 void Audience::Add(SessionId session, std::int64_t listener, Path path, std::string signInId) {
+    Usage used = usage[session];
+    if (const auto replaced = listeners.find({session, listener}); replaced != listeners.end()) {
+        --used.listeners;
+        used.pathBytes -= BytesOf(replaced->second.path);
+    }
+    const Limits& limits = hub.limits;
+    if (used.listeners >= limits.listenersPerConnection) {
+        throw Failure(ErrorCode::TooLarge,
+                      fmt::format("Too many listeners: one connection may have {}.", limits.listenersPerConnection));
+    }
+    if (used.pathBytes + BytesOf(path) > static_cast<std::size_t>(limits.listenedPathBytesPerConnection)) {
+        throw Failure(ErrorCode::TooLarge, fmt::format("The listened paths are too long: one connection may listen to "
+                                                       "{} bytes of paths in all.",
+                                                       limits.listenedPathBytesPerConnection));
+    }
     Remove(session, listener);
-    if (counts[session] >= kMaxListenersPerSession) throw Failure(ErrorCode::TooLarge, "Too many listeners.");
-    ++counts[session];
+    Usage& counted = usage[session];
+    ++counted.listeners;
+    counted.pathBytes += BytesOf(path);
     byPath[path].emplace(session, listener);
     listeners.emplace(Key(session, listener), Listener{std::move(path), std::move(signInId)});
 }
@@ -23,7 +45,7 @@ void Audience::Remove(SessionId session, std::int64_t listener) {
 void Audience::RemoveSession(SessionId session) {
     auto listener = listeners.lower_bound({session, INT64_MIN});
     while (listener != listeners.end() && listener->first.first == session) listener = Erase(listener);
-    counts.erase(session);
+    usage.erase(session);
 }
 
 void Audience::RemoveSignIn(const std::string& signInId) {
@@ -56,7 +78,9 @@ Audience::Listeners::iterator Audience::Erase(Listeners::iterator listener) {
     const auto peers = byPath.find(listener->second.path);
     peers->second.erase(listener->first);
     if (peers->second.empty()) byPath.erase(peers);
-    --counts[listener->first.first];
+    Usage& used = usage[listener->first.first];
+    --used.listeners;
+    used.pathBytes -= BytesOf(listener->second.path);
     return listeners.erase(listener);
 }
 

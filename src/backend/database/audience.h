@@ -15,7 +15,7 @@ class Audience {
 public:
     explicit Audience(Hub& hub) : hub(hub) {}
 
-    // Throws a Failure when the session has too many listeners.
+    // Throws a Failure when the session would have too many listeners, or too long paths in all.
     void Add(SessionId session, std::int64_t listener, Path path, std::string signInId);
     void Remove(SessionId session, std::int64_t listener);
     void RemoveSession(SessionId session);
@@ -39,7 +39,11 @@ private:
     Hub& hub;
     Listeners listeners;
     std::map<Path, std::set<Key>> byPath;
-    std::map<SessionId, int> counts;
+    struct Usage {
+        int listeners = 0;
+        std::size_t pathBytes = 0;
+    };
+    std::map<SessionId, Usage> usage;
 };
 
 }  // namespace backend

@@ -7,6 +7,13 @@ namespace {
 
 constexpr int kMaxQueryCount = 1000;
 
+// Beside the records, and out of the rules' reach.
+constexpr std::string_view kHoldings = ".holdings/";  // a collection for each holder: the paths of their records
+constexpr char kCreators[] = ".creators";             // the holder of each record that is not held by its owner
+constexpr char kUsage[] = ".usage";                   // how many records and bytes each holder has
+constexpr char kMeta[] = ".meta";
+constexpr char kIndexed[] = "holdings";  // there since the store first kept holdings
+
 // Gathers records into `members`, up to what one answer may hold.
 Store::Visit Gather(Json::Members& members) {
     return [&members, size = std::size_t{0}](std::string_view key, std::string_view json) mutable {
@@ -18,6 +25,15 @@ Store::Visit Gather(Json::Members& members) {
 
 Json NodeOf(Json::Members members) {
     return members.empty() ? Json() : Json(std::move(members));
+}
+
+std::string HoldingsOf(std::string_view holder) {
+    return std::string(kHoldings).append(holder);
+}
+
+// Not a step that a rule fills in.
+bool IsLiteral(const std::string& step) {
+    return step != "*" && !step.starts_with('$');
 }
 
 }  // namespace
@@ -33,29 +49,32 @@ DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
         return Json();
     });
     hub.onSessionClosed.Subscribe(this, [this](SessionId session) { audience.RemoveSession(session); });
+    if (!store.Get(kMeta, kIndexed)) IndexOldRecords();
 }
 
 void DatabaseService::EraseRecordsOf(const std::string& userId) {
+    std::vector<Change> made;
+    store.ForEach(HoldingsOf(userId),
+                  [&](std::string_view record, std::string_view) { made.push_back({ParsePath(record)}); });
+    if (!made.empty()) Write(std::move(made));
+    // What others made in the user's nodes.
     for (Path pattern : PatternsOwnedBy(userId)) {
         if (pattern.back() == "*") pattern.pop_back();
-        const auto any = std::ranges::find(pattern, "*");
-        if (any == pattern.end()) {
-            Write({{pattern}});
-            continue;
-        }
-        for (const std::string& collection : store.CollectionsStartingWith(JoinPath({pattern.begin(), any}) + "/")) {
-            Write({{ParsePath(collection + "/" + userId)}});
-        }
+        if (std::ranges::all_of(pattern, IsLiteral)) Write({{pattern}});
     }
+    store.Remove(kUsage, userId);
 }
 
-Json DatabaseService::OnGet(const Call& call) const {
-    return ReadAs(call.caller, ParsePath(call.Arguments<std::string>()));
+Json DatabaseService::OnGet(const Call& call) {
+    const Path path = ParsePath(call.Arguments<std::string>());
+    CountLookUp(Place(path), call);
+    return ReadAs(call.caller, path);
 }
 
-Json DatabaseService::OnExists(const Call& call) const {
+Json DatabaseService::OnExists(const Call& call) {
     const Path path = ParsePath(call.Arguments<std::string>());
     const Place place(path);
+    CountLookUp(place, call);
     if (path.size() == place.recordDepth && place.Admits(place.rule->probe, call.caller.userId)) {
         return store.Get(place.Collection(), place.Key()).has_value();
     }
@@ -80,14 +99,28 @@ Json DatabaseService::OnGetLast(const Call& call) const {
 }
 
 Json DatabaseService::OnUpdate(const Call& call) {
-    Update(ParseChanges(call.arguments, UnixMilliseconds(hub.clock->Utc())), call.caller.userId);
+    const std::string& userId = call.caller.userId;
+    if (!userId.empty()) writesByUser.Take(userId);
+    try {
+        if (!hub.IsExempt(call.peer)) writesByAddress.Take(call.peer);
+    } catch (const Failure&) {
+        if (!userId.empty()) writesByUser.GiveBack(userId);
+        throw;
+    }
+    Update(ParseChanges(call.arguments, UnixMilliseconds(hub.clock->Utc())), Writer{userId, call.peer});
     return {};
 }
 
 Json DatabaseService::OnListen(const Call& call) {
     const auto listen = call.Arguments<Listen>();
     Path path = ParsePath(listen.path);
-    Json value = ReadAs(call.caller, path);
+    const Place place(path);
+    if (!place.MayRead(call.caller.userId)) Deny();
+    if (place.rule->byCode && call.caller.userId.empty()) {
+        throw Failure(ErrorCode::Unauthenticated, "Only a signed-in player may listen to a room.");
+    }
+    CountLookUp(place, call);
+    Json value = Read(place);
     audience.Add(call.session, listen.listener, std::move(path), call.caller.signInId);
     return value;
 }
@@ -110,7 +143,11 @@ Json DatabaseService::ReadRecord(const Place& place) const {
     return json ? Json::Parse(*json) : Json();
 }
 
-void DatabaseService::Update(std::vector<Change> changes, Writer writer) {
+void DatabaseService::CountLookUp(const Place& place, const Call& call) {
+    if (place.rule->byCode && !hub.IsExempt(call.peer)) lookUpsByAddress.Take(call.peer);
+}
+
+void DatabaseService::Update(std::vector<Change> changes, const std::optional<Writer>& writer) {
     changes = SpellOutClears(std::move(changes), writer);
 
     std::vector<Edit> edits;
@@ -121,6 +158,7 @@ void DatabaseService::Update(std::vector<Change> changes, Writer writer) {
         if (auto edit = Prepare(place, {first, end}, writer)) edits.push_back(std::move(*edit));
         first = end;
     }
+    if (writer) CheckRoom(edits, *writer);
 
     std::vector<Change> made;
     for (const Edit& edit : edits) {
@@ -131,11 +169,13 @@ void DatabaseService::Update(std::vector<Change> changes, Writer writer) {
         }
         made.insert(made.end(), edit.changes.begin(), edit.changes.end());
     }
+    Record(edits);
     audience.Tell(made);
 }
 
 // Turns the removal of a collection into that of each record in it.
-std::vector<Change> DatabaseService::SpellOutClears(std::vector<Change> changes, Writer writer) const {
+std::vector<Change> DatabaseService::SpellOutClears(std::vector<Change> changes,
+                                                    const std::optional<Writer>& writer) const {
     std::vector<Change> spelled;
     for (Change& change : changes) {
         const Place place(change.path);
@@ -143,7 +183,7 @@ std::vector<Change> DatabaseService::SpellOutClears(std::vector<Change> changes,
             spelled.push_back(std::move(change));
             continue;
         }
-        if (!change.value.IsNull() || (writer && !place.Admits(place.rule->clear, *writer))) Deny();
+        if (!change.value.IsNull() || (writer && !place.Admits(place.rule->clear, writer->userId))) Deny();
         store.ForEach(place.Collection(), [&](std::string_view key, std::string_view) {
             spelled.push_back({change.path});
             spelled.back().path.emplace_back(key);
@@ -154,22 +194,143 @@ std::vector<Change> DatabaseService::SpellOutClears(std::vector<Change> changes,
 
 // Nothing when the record stays as it is.
 std::optional<DatabaseService::Edit> DatabaseService::Prepare(const Place& place, std::span<const Change> changes,
-                                                              Writer writer) const {
-    const Json before = ReadRecord(place);
+                                                              const std::optional<Writer>& writer) const {
+    const std::optional<std::string> stored = store.Get(place.Collection(), place.Key());
+    const Json before = stored ? Json::Parse(*stored) : Json();
     Json after = before;
     for (const Change& change : changes) ApplyChange(after, place.Record(), change);
 
-    const Verdict verdict =
-        writer ? place.rule->write({*writer, place.owner, place.Record(), changes, before, after, store})
-               : Verdict::Allow;
+    const std::string holder = writer ? HolderOf(writer->userId, writer->peer) : std::string(place.owner);
+    const std::string creator = stored ? CreatorOf(place) : std::string();
+    const Verdict verdict = writer ? place.rule->write({writer->userId, holder, creator, place.owner, place.Record(),
+                                                        changes, before, after, store})
+                                   : Verdict::Allow;
     if (verdict == Verdict::Deny) Deny();
     if (verdict == Verdict::Skip) return std::nullopt;
-    if (after.IsNull()) return before.IsNull() ? std::nullopt : std::optional(Edit{place, changes});
+    if (after.IsNull() && !stored) return std::nullopt;
 
-    Edit edit{place, changes, after.Dump()};
-    if (edit.json->size() > place.rule->maxSize) throw Failure(ErrorCode::TooLarge, "The record is too large.");
-    if (const Json* rank = after.Find(place.rule->indexedBy); rank && rank->IsInteger()) edit.rank = rank->AsInteger();
+    Edit edit{place, changes};
+    if (!after.IsNull()) {
+        edit.json = after.Dump();
+        if (edit.json->size() > place.rule->maxSize) throw Failure(ErrorCode::TooLarge, "The record is too large.");
+        if (const Json* rank = after.Find(place.rule->indexedBy); rank && rank->IsInteger()) {
+            edit.rank = rank->AsInteger();
+        }
+    }
+    if (!place.rule->shared) {
+        edit.holder = stored ? creator : holder;
+        edit.isNew = !stored;
+        const auto pathBytes = static_cast<std::int64_t>(JoinPath(place.Record()).size());
+        const auto bytesOf = [&](const std::optional<std::string>& json) {
+            return json ? pathBytes + std::ssize(*json) : 0;
+        };
+        edit.bytes = bytesOf(edit.json) - bytesOf(stored);
+    }
     return edit;
+}
+
+// Only what counts against the writer is limited: the records that they make somewhere else are theirs.
+void DatabaseService::CheckRoom(const std::vector<Edit>& edits, const Writer& writer) const {
+    const std::string holder = HolderOf(writer.userId, writer.peer);
+    Usage added;
+    for (const Edit& edit : edits) {
+        if (edit.holder != holder) continue;
+        added.records += edit.isNew ? 1 : edit.json ? 0 : -1;
+        added.bytes += edit.bytes;
+    }
+    const bool guest = writer.userId.empty();
+    if ((added.records <= 0 && added.bytes <= 0) || (guest && hub.IsExempt(writer.peer))) return;
+
+    const Limits& limits = hub.limits;
+    const std::string_view who = guest ? "one address without a sign-in" : "one user";
+    const int maxRecords = guest ? limits.recordsPerGuestAddress : limits.recordsPerUser;
+    const int maxBytes = guest ? limits.bytesPerGuestAddress : limits.bytesPerUser;
+    const Usage held = UsageOf(holder);
+    if (added.records > 0 && held.records + added.records > maxRecords) {
+        throw Failure(ErrorCode::TooLarge, fmt::format("Too many records: {} may keep {}.", who, maxRecords));
+    }
+    if (added.bytes > 0 && held.bytes + added.bytes > maxBytes) {
+        throw Failure(ErrorCode::TooLarge, fmt::format("Too much stored: {} may keep {} KiB.", who, maxBytes >> 10));
+    }
+}
+
+// Keeps the holdings up to date with edits that the store has made.
+void DatabaseService::Record(const std::vector<Edit>& edits) {
+    std::map<std::string_view, Usage> added;
+    for (const Edit& edit : edits) {
+        if (edit.holder.empty()) continue;
+        const std::string record = JoinPath(edit.place.Record());
+        const bool byOwner = edit.holder == edit.place.owner;
+        Usage& usage = added[edit.holder];
+        if (edit.isNew) {
+            store.Put(HoldingsOf(edit.holder), record, "1", std::nullopt);
+            if (!byOwner) store.Put(kCreators, record, Json(edit.holder).Dump(), std::nullopt);
+            ++usage.records;
+        } else if (!edit.json) {
+            store.Remove(HoldingsOf(edit.holder), record);
+            if (!byOwner) store.Remove(kCreators, record);
+            --usage.records;
+        }
+        usage.bytes += edit.bytes;
+    }
+    for (const auto& [holder, change] : added) {
+        const Usage held = UsageOf(std::string(holder));
+        const Usage now{held.records + change.records, held.bytes + change.bytes};
+        if (now.records <= 0) {
+            store.Remove(kUsage, holder);
+        } else {
+            const Json json = Json::Members{{"records", now.records}, {"bytes", std::max<std::int64_t>(now.bytes, 0)}};
+            store.Put(kUsage, holder, json.Dump(), std::nullopt);
+        }
+    }
+}
+
+// Whoever made it, when that was not its owner, or else its owner, who may be nobody.
+std::string DatabaseService::CreatorOf(const Place& place) const {
+    const std::optional<std::string> creator = store.Get(kCreators, JoinPath(place.Record()));
+    return creator ? Json::Parse(*creator).AsString() : std::string(place.owner);
+}
+
+DatabaseService::Usage DatabaseService::UsageOf(const std::string& holder) const {
+    const std::optional<std::string> json = store.Get(kUsage, holder);
+    if (!json) return {};
+    const Json usage = Json::Parse(*json);
+    return {usage.Find("records")->AsInteger(), usage.Find("bytes")->AsInteger()};
+}
+
+// A store from before the holdings were kept: each record counts against its owner. Those that no rule reaches any
+// more stay as they are.
+void DatabaseService::IndexOldRecords() {
+    std::map<std::string, Usage> usage;
+    for (const std::string& collection : store.CollectionsStartingWith("")) {
+        if (collection.starts_with('.')) continue;
+        std::vector<std::pair<std::string, std::int64_t>> records;
+        store.ForEach(collection, [&](std::string_view key, std::string_view json) {
+            records.emplace_back(fmt::format("{}/{}", collection, key), std::ssize(json));
+        });
+        for (const auto& [record, size] : records) {
+            try {
+                const Path path = ParsePath(record);
+                const Place place(path);
+                if (place.IsCollection() || place.path.size() != place.recordDepth || place.rule->shared ||
+                    place.owner.empty()) {
+                    continue;
+                }
+                const std::string owner(place.owner);
+                store.Put(HoldingsOf(owner), record, "1", std::nullopt);
+                usage[owner].records += 1;
+                usage[owner].bytes += std::ssize(record) + size;
+            } catch (const Failure&) {
+                continue;
+            }
+        }
+    }
+    for (const auto& [holder, held] : usage) {
+        store.Put(kUsage, holder, Json(Json::Members{{"records", held.records}, {"bytes", held.bytes}}).Dump(),
+                  std::nullopt);
+    }
+    store.Put(kMeta, kIndexed, "true", std::nullopt);
+    store.Commit();
 }
 
 }  // namespace backend

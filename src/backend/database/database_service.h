@@ -1,40 +1,60 @@
-// The realtime database: reads, atomic updates and listeners, under the access rules.
+// The realtime database: reads, atomic updates and listeners, under the access rules and the limits.
+//
+// Each record counts against its holder: whoever made it, a signed-in user or a guest's address, or the owner when the
+// server made it. What each holds is kept beside the records, so that a limit costs one look-up and a deletion costs
+// what that user holds.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "backend/database/audience.h"
 #include "backend/database/rules.h"
 #include "backend/hub.h"
+#include "backend/rate_limiter.h"
 
 namespace backend {
 
 class DatabaseService final : public Referable {
 public:
+    // Throws a Storage failure when the store cannot be read.
     explicit DatabaseService(Hub& hub);
 
     // The server's own access, which asks nobody's leave. The paths must still be ones that a rule knows.
     Json Read(PathView path) const { return Read(Place(path)); }
     void Write(std::vector<Change> changes) { Update(std::move(changes), std::nullopt); }
 
+    // What the user made, and what others made in their nodes.
     void EraseRecordsOf(const std::string& userId);
     void EndListenersOf(const std::string& signInId) { audience.RemoveSignIn(signInId); }
 
 private:
     // With no writer, it is the server that writes.
-    using Writer = std::optional<std::string_view>;
+    struct Writer {
+        std::string_view userId;  // empty for a guest
+        std::string_view peer;
+    };
 
     struct Edit {
         Place place;
         std::span<const Change> changes;
         std::optional<std::string> json;  // none removes the record
         std::optional<std::int64_t> rank;
+        std::string holder;  // empty when it counts against nobody
+        bool isNew = false;
+        std::int64_t bytes = 0;  // what it adds to its holder's, or takes away when negative
     };
 
-    Json OnGet(const Call& call) const;
-    Json OnExists(const Call& call) const;
+    struct Usage {
+        std::int64_t records = 0;
+        std::int64_t bytes = 0;
+    };
+
+    Json OnGet(const Call& call);
+    Json OnExists(const Call& call);
     Json OnGetLast(const Call& call) const;
     Json OnUpdate(const Call& call);
     Json OnListen(const Call& call);
@@ -42,14 +62,32 @@ private:
     Json Read(const Place& place) const;
     Json ReadAs(const Identity& caller, PathView path) const;
     Json ReadRecord(const Place& place) const;
+    // A room is found by its code, which is not to be guessed.
+    void CountLookUp(const Place& place, const Call& call);
 
-    void Update(std::vector<Change> changes, Writer writer);
-    std::vector<Change> SpellOutClears(std::vector<Change> changes, Writer writer) const;
-    std::optional<Edit> Prepare(const Place& place, std::span<const Change> changes, Writer writer) const;
+    void Update(std::vector<Change> changes, const std::optional<Writer>& writer);
+    std::vector<Change> SpellOutClears(std::vector<Change> changes, const std::optional<Writer>& writer) const;
+    std::optional<Edit> Prepare(const Place& place, std::span<const Change> changes,
+                                const std::optional<Writer>& writer) const;
+    void CheckRoom(const std::vector<Edit>& edits, const Writer& writer) const;
+    void Record(const std::vector<Edit>& edits);
+
+    std::string CreatorOf(const Place& place) const;
+    Usage UsageOf(const std::string& holder) const;
+    void IndexOldRecords();
 
     Hub& hub;
     Store& store = hub.store;
     Audience audience{hub};
+    RateLimiter writesByUser{
+        hub.clock, hub.limits.writesPerUser,
+        fmt::format("Too many writes: one user may make {:g} a second.", hub.limits.writesPerUser.perSecond)};
+    RateLimiter writesByAddress{
+        hub.clock, hub.limits.writesPerAddress,
+        fmt::format("Too many writes: one address may make {:g} a second.", hub.limits.writesPerAddress.perSecond)};
+    RateLimiter lookUpsByAddress{hub.clock, hub.limits.roomLookUpsPerAddress,
+                                 fmt::format("Too many rooms looked up: one address may look up {:g} a second.",
+                                             hub.limits.roomLookUpsPerAddress.perSecond)};
 };
 
 }  // namespace backend

@@ -9,6 +9,9 @@ namespace {
 
 constexpr int kAccepted = 2;
 
+// The boards that the game keeps: the global one and that of its region.
+constexpr std::string_view kBoards[] = {"scores_global", "scores_vn"};
+
 Verdict AllowIf(bool condition) {
     return condition ? Verdict::Allow : Verdict::Deny;
 }
@@ -31,8 +34,10 @@ Json FriendLink(Store& store, std::string_view user, std::string_view other) {
     return Table<Json>(store, fmt::format("friendData/{}", user)).Get(other).value_or(Json());
 }
 
-Verdict AnyoneWrites(const RecordWrite&) {
-    return Verdict::Allow;
+// Anyone makes one; then only whoever made it changes or removes it. A record from before creators were kept is
+// anybody's.
+Verdict CreatorWrites(const RecordWrite& write) {
+    return AllowIf(write.before.IsNull() || write.creator.empty() || write.creator == write.holder);
 }
 
 Verdict OwnerWrites(const RecordWrite& write) {
@@ -74,14 +79,14 @@ using enum Who;
 // The first match holds.
 // clang-format off
 constexpr Rule kRules[] = {
-    // pattern                           read      probe     list      clear   write          maxSize   indexedBy
-    {"userDatas/usersActiveData/$owner", Owner,    SignedIn, Nobody,   Nobody, OwnerWrites,   128 << 10},
-    {"userDatas/*/$owner",               Owner,    Nobody,   Nobody,   Nobody, OwnerWrites,   64 << 10},
-    {"roomData/$code",                   Anyone,   Nobody,   Nobody,   Nobody, AnyoneWrites,  8 << 10},
-    {"friendData/$owner/*",              Owner,    Nobody,   Owner,    Owner,  FriendsLink,   1 << 10},
-    {"inviteData/$owner",                Owner,    Nobody,   Nobody,   Nobody, FriendsInvite, 4 << 10},
-    {"scores/*/GuestWmtfBv6795",         SignedIn, Nobody,   SignedIn, Nobody, AnyoneScores,  1 << 10,  "crown"},
-    {"scores/*/$owner",                  SignedIn, Nobody,   SignedIn, Nobody, OwnerScores,   1 << 10,  "crown"},
+    // pattern                           read      probe     list      clear   write          maxSize    indexedBy byCode shared
+    {"userDatas/usersActiveData/$owner", Owner,    SignedIn, Nobody,   Nobody, OwnerWrites,   128 << 10, "",      false, false},
+    {"userDatas/*/$owner",               Owner,    Nobody,   Nobody,   Nobody, OwnerWrites,   64 << 10,  "",      false, false},
+    {"roomData/$code",                   Anyone,   Nobody,   Nobody,   Nobody, CreatorWrites, 8 << 10,   "",      true,  false},
+    {"friendData/$owner/*",              Owner,    Nobody,   Owner,    Owner,  FriendsLink,   1 << 10,   "",      false, false},
+    {"inviteData/$owner",                Owner,    Nobody,   Nobody,   Nobody, FriendsInvite, 4 << 10,   "",      false, false},
+    {"scores/$board/GuestWmtfBv6795",    SignedIn, Nobody,   SignedIn, Nobody, AnyoneScores,  1 << 10,   "crown", false, true},
+    {"scores/$board/$owner",             SignedIn, Nobody,   SignedIn, Nobody, OwnerScores,   1 << 10,   "crown", false, false},
 };
 // clang-format on
 
@@ -97,6 +102,7 @@ const std::vector<Path>& Patterns() {
 bool Fits(std::string_view step, std::string_view key) {
     if (step == "$code")
         return key.size() == 6 && std::ranges::all_of(key, [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (step == "$board") return std::ranges::find(kBoards, key) != std::end(kBoards);
     return step == "*" || step == "$owner" || step == key;
 }
 
@@ -120,6 +126,10 @@ Place::Place(PathView path) : path(path) {
 
 bool Place::Admits(Who who, std::string_view userId) const {
     return who == Anyone || (!userId.empty() && (who == SignedIn || (who == Owner && userId == owner)));
+}
+
+std::string HolderOf(std::string_view userId, std::string_view peer) {
+    return userId.empty() ? fmt::format("@{}", peer) : std::string(userId);
 }
 
 std::vector<Path> PatternsOwnedBy(const std::string& userId) {

@@ -18,7 +18,9 @@ enum class Verdict { Deny, Allow, Skip };
 
 // What one update would do to one record.
 struct RecordWrite {
-    std::string_view writer;  // empty when nobody is signed in
+    std::string_view writer;   // empty when nobody is signed in
+    std::string_view holder;   // whom the writer's records count against: see HolderOf
+    std::string_view creator;  // the holder who made the record, when it exists and that is known
     std::string_view owner;
     PathView record;
     std::span<const Change> changes;
@@ -28,7 +30,8 @@ struct RecordWrite {
 };
 
 struct Rule {
-    // A step is a literal, "*" for any key, "$owner" for the owner's id, or "$code" for a room code.
+    // A step is a literal, "*" for any key, "$owner" for the owner's id, "$code" for a room code, or "$board" for the
+    // name of a board of scores.
     std::string_view pattern;
     Who read = Who::Nobody;   // a record, or anything in it
     Who probe = Who::Nobody;  // learn only whether a record exists
@@ -37,6 +40,10 @@ struct Rule {
     Verdict (*write)(const RecordWrite&) = nullptr;
     std::size_t maxSize = 0;     // of a record's JSON
     std::string_view indexedBy;  // the integer member by which the collection can be queried
+    // Found by its code: reads are limited for each address, and only the signed-in may listen.
+    bool byCode = false;
+    // Everybody's: it counts against nobody, and nobody's deletion removes it.
+    bool shared = false;
 };
 
 // A path as its rule sees it: a collection, a record, or something in a record.
@@ -58,6 +65,9 @@ struct Place {
     std::size_t recordDepth = 0;
     std::string_view owner;
 };
+
+// Whom the records that a writer makes count against: a signed-in user, or else their address.
+std::string HolderOf(std::string_view userId, std::string_view peer);
 
 // The patterns of all that a user owns, with their id filled in.
 std::vector<Path> PatternsOwnedBy(const std::string& userId);

@@ -14,7 +14,10 @@ BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::pa
     // Whoever made it, it holds the store and the private key.
     std::filesystem::create_directories(dataFolder);
     std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
-    return {dataFolder / "store.sqlite", dataFolder / settings.configFile, dataFolder / settings.packFolder};
+    return {.storeFile = dataFolder / "store.sqlite",
+            .configFile = dataFolder / settings.configFile,
+            .packFolder = dataFolder / settings.packFolder,
+            .limits = settings.limits};
 }
 
 std::optional<TlsFiles> ChooseTls(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
@@ -35,7 +38,7 @@ void RaiseDescriptorLimit() {
 Server::Server(const ServerSettings& settings, const std::filesystem::path& dataFolder)
     : backend(Prepare(settings, dataFolder)),
       tls(ChooseTls(settings, dataFolder)),
-      web(settings.address, settings.port, tls, MakeHandlers()),
+      web(settings.address, settings.port, tls, settings.limits, MakeHandlers()),
       address{settings.address, web.Port(), tls ? Fingerprint(tls->certificate) : ""} {
     backend.hub.offload = std::bind_front(&Server::Offload, this);
 }

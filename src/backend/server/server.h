@@ -21,9 +21,10 @@ struct ServerSettings {
     std::string privateKey;
     std::string configFile;
     std::string packFolder;
+    Limits limits;
 };
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
-                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder))
+                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder, limits))
 
 // Each connection takes a descriptor, and a process usually starts with a limit of a thousand.
 void RaiseDescriptorLimit();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/limits.h"
 #include "backend/traffic.h"
 
 namespace backend {
@@ -29,15 +30,18 @@ public:
         std::function<void(std::string target, std::function<void(Page)> respond)> onGet;
     };
 
-    // Port 0 picks a free one. Throws std::runtime_error when it cannot listen, or cannot use the TLS files.
-    WebServer(const std::string& address, std::uint16_t port, const std::optional<TlsFiles>& tls, Handlers handlers);
+    // Port 0 picks a free one. Throws std::runtime_error when it cannot listen, or cannot use the TLS files. Of the
+    // limits it keeps that on connections for each address: one more is closed at once, and in the clear it is first
+    // told why.
+    WebServer(const std::string& address, std::uint16_t port, const std::optional<TlsFiles>& tls, const Limits& limits,
+              Handlers handlers);
     ~WebServer();
 
     std::uint16_t Port() const;
     // Serves until the process gets SIGINT or SIGTERM.
     void Run();
-    // From any thread. A client is read from only while few of its frames wait for their answer, and is dropped when
-    // it leaves too much unread.
+    // From any thread. A client is read from only while few of its frames, and few bytes of them, wait for their
+    // answer, and is dropped when it leaves too much unread.
     void Deliver(std::vector<Outgoing> batch);
 
     struct State;

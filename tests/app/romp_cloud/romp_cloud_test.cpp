@@ -39,7 +39,9 @@ protected:
 };
 
 TEST_F(RompCloud, ServesEveryServiceInTheClearAndUnderTlsAndEndsOnRequest) {
-    for (const char* settings : {"{}", R"({"backend": {"tlsOnLoopback": true}})"}) {
+    // It looks the room up again and again, faster than a stranger may.
+    for (const char* settings : {R"({"backend": {"limits": {"exemptLoopback": true}}})",
+                                 R"({"backend": {"tlsOnLoopback": true, "limits": {"exemptLoopback": true}}})"}) {
         SCOPED_TRACE(settings);
         CloudProcess server(settings);
         const std::string zip(3'000'000, 'z');
@@ -62,9 +64,10 @@ TEST_F(RompCloud, ServesEveryServiceInTheClearAndUnderTlsAndEndsOnRequest) {
             std::this_thread::sleep_for(10ms);
         EXPECT_EQ(other.Call(method::kGet, kRoom), "last word");
 
+        // Only its maker may withdraw the room.
         Connection::Instance().GoOnline();
-        Auth::Instance().SignOut();
         EXPECT_EQ(Outcome(Await(Database::Instance().Remove(kRoom))), "ok");
+        Auth::Instance().SignOut();
         server.Process().Signal(SIGTERM);
         EXPECT_EQ(server.Process().Wait(), 0);
     }
@@ -134,7 +137,10 @@ TEST_F(RompCloud, RefusesBadOptionsWithStatusTwoAndATakenPortWithOne) {
 }
 
 TEST_F(RompCloud, DropsAListenerThatDoesNotReadAndServesTheOthers) {
-    const CloudProcess server;
+    // Its writer is faster than a stranger may be.
+    const CloudProcess server(R"({"backend": {"limits": {"exemptLoopback": true}}})");
+    BareClient listener(connector, server.Address());
+    listener.SignIn();
     const auto stream = net::Network::Instance().Connect(server.Address().host, server.Address().port);
     std::vector<std::uint8_t> buffer(1 << 20);
     const auto exchange = [&](const std::string& bytes) {
@@ -145,8 +151,11 @@ TEST_F(RompCloud, DropsAListenerThatDoesNotReadAndServesTheOthers) {
     exchange(
         "GET /live HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: upgrade\r\n"
         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    const std::string listen = Encode(RequestFrame{1, method::kListen, "", ToJson(Listen{1, kRoom})});
-    exchange(std::string{'\x82', static_cast<char>(0x80 | listen.size()), 0, 0, 0, 0} + listen);
+    const std::string listen = Encode(RequestFrame{1, method::kListen, listener.token, ToJson(Listen{1, kRoom})});
+    ASSERT_LT(listen.size(), 1 << 16);
+    exchange(std::string{'\x82', static_cast<char>(0x80 | 126), static_cast<char>(listen.size() >> 8),
+                         static_cast<char>(listen.size() & 0xff), 0, 0, 0, 0} +
+             listen);
 
     // Far more than the server's backlog and the system's buffers hold together.
     constexpr std::size_t kPushed = 32 << 20;
@@ -213,11 +222,14 @@ struct Counter {
 };
 
 TEST_F(RompCloud, KilledUnderLoadItLosesNoAcknowledgedWriteAndListenersResume) {
-    CloudProcess server;
+    // Its users write far faster than any player would.
+    CloudProcess server(
+        R"({"backend": {"limits": {"exemptLoopback": true, "writesPerUser": {"burst": 1000000, "perSecond": 1000000}}}})");
     std::array<Counter, 8> counters;
     for (Counter& counter : counters) counter.Reconnect(connector, server.Address());
 
     Connection::Instance().SetEndpoint(server.Address());
+    ASSERT_TRUE(Await(Auth::Instance().SignInAnonymously())) << "only the signed-in may listen to a room";
     Json heard;
     Database::Instance().OnValue(kRoom, this, [&](const auto& report) { heard = report->value; });
 

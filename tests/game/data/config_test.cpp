@@ -166,6 +166,11 @@ TEST_F(RoomRecords, AGuestFindsARoomByItsCodeButNotItsPassword) {
         EXPECT_FALSE(*LookUp(code)) << code;
     }
     EXPECT_EQ(LookUp("ABCDEF")->value().roomName, "Ours");
+    // Only the phone that published it withdraws it.
+    RoomDatabase::DeleteRoom("ABCDEF");
+    Settle();
+    EXPECT_TRUE(*LookUp("ABCDEF"));
+    Use(phone);
     RoomDatabase::DeleteRoom("ABCDEF");
     EXPECT_FALSE(*LookUp("ABCDEF"));
 
