@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/cloud/endpoint.h"
+#include "platform/cloud/protocol/endpoint.h"
 #include "platform/cloud/protocol/messages.h"
 
 namespace support {
