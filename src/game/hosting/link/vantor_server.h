@@ -13,6 +13,8 @@ class VantorServer final : public VantorEndpoint {
 public:
     // Of one address other than this machine's. A household or a classroom shares one.
     static constexpr int kMostConnectionsOfAnAddress = 64;
+    // Of any address, this machine's too: those that have not said a word yet.
+    static constexpr int kMostSilentOfAnAddress = 8;
 
     // Throws a NetworkError when the port cannot be had. With `port` 0 it stores there the one it got.
     void StartVantor() override;
@@ -58,6 +60,7 @@ private:
     struct Traffic {
         double heardAt = Time::Real();
         double recentPackets = 0;
+        bool heard = false;
     };
 
     void OnCreate() override;

@@ -26,7 +26,7 @@ void ProcessSpawner::Initialize(VantorServer& endpoint, ModuleManager&) {
     server = endpoint;
     endpoint.RegisterHandler<KillSpawnMsg>(this, [this](const VantorNetworkMessage& received, const auto& order) {
         if (server->IsFromThisMachine(received.connectionId)) return Kill(order.UniqueID);
-        Log::Warning("Connection {} may not end a room", received.connectionId);
+        if (received.conn) received.conn->Refuse("it may not end a room");
     });
 }
 

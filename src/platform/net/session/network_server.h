@@ -14,6 +14,19 @@ class NetworkManager;
 // Handlers take (NetworkConnection&, const T&), and hear only admitted connections.
 class NetworkServer final : public Referable, public MessageHandlers<NetworkConnection&> {
 public:
+    // Real seconds for an accepted peer to say a first word.
+    static constexpr double kFirstWordTimeout = 2;
+    // Connections of one address that are not admitted yet. Phones behind one router ask one by one.
+    static constexpr int kMostWaitingOfAnAddress = 8;
+    // The wrong credentials of one address that are answered at once. Every answer after them, right or wrong, waits
+    // twice as long as the one before, from 1 s, so that its time tells nothing.
+    static constexpr int kFreeWrongCredentials = 3;
+    // At this many, the address is turned away at the door until it has been quiet for kForgiveAfter.
+    static constexpr int kMostWrongCredentials = 6;
+    static constexpr double kForgiveAfter = 10 * 60;
+    // Addresses whose failures it keeps.
+    static constexpr int kMostRemembered = 4096;
+
     static NetworkServer& Instance();
     // Whether a server runs on this device, headless or as a host.
     static bool Active();
@@ -51,12 +64,24 @@ private:
     friend class RemoteCall;
     friend struct NetworkTime;
 
+    // What an address has got wrong at the door.
+    struct Failures {
+        int count = 0;
+        double lastAt = 0;
+        double nextVerdictAt = 0;
+    };
+
     void Start(NetworkManager& starter);
     void Stop();
     void Accept(ConnectionId id);
     void Receive(ConnectionId id, ByteView packet);
     void ReceiveLocal();
     void Admit(NetworkConnection& connection, ByteView packet);
+    void JudgeWaiting();
+    void Judge(NetworkConnection& connection);
+    void RefuseAdmission(NetworkConnection& connection, std::string_view reason);
+    Failures& Remember(const std::string& address);
+    bool IsTurnedAway(const std::string& address);
     void Drop(ConnectionId id);
     void DropSilent();
     void AnnounceScene(const std::string& name);
@@ -81,7 +106,8 @@ private:
     }
 
     Ref<NetworkManager> manager;
-    Transport transport{{.maxConnections = 64}};
+    Transport transport{{.maxConnections = 64, .firstPacketTimeout = kFirstWordTimeout}};
+    std::map<std::string, Failures> failures;
     std::map<ConnectionId, std::shared_ptr<NetworkConnection>> connections;
     std::deque<Bytes> fromLocalClient;
     Ref<NetworkConnection> sender;

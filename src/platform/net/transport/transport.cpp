@@ -158,7 +158,9 @@ void Transport::AcceptWaiting() {
     for (int i = 0; i < kMostInAFrame && alive && listener; ++i) {
         std::unique_ptr<Stream> stream = listener->Accept();
         if (!stream) break;
-        if (std::ssize(peers) >= limits.maxConnections) continue;
+        // Those that are closing leave at the end of the frame, and must not keep out those that come in it.
+        const auto isStaying = [](const auto& entry) { return !entry.second->closing; };
+        if (std::ranges::count_if(peers, isStaying) >= limits.maxConnections) continue;
         peers[++lastId] = std::make_shared<Link>(std::move(stream), limits, limits.firstPacketTimeout);
         onServerConnected(lastId);
     }
