@@ -272,5 +272,49 @@ TEST(StrangersAtTheMaster, APeerThatKeepsSendingWhatIsRefusedIsDroppedAfterAFewL
     EXPECT_LT(CountOf(log, "Unknown message") + CountOf(log, "Refused a message"), 12u);
 }
 
+// The room it starts writes out what it was given, on its command line and by the pipe.
+constexpr char kRecorder[] = R"sh(#!/bin/sh
+cd "$(dirname "$0")"
+(tr '\0' '\n' <&3) >handed.part 2>/dev/null
+printf '%s\n' "$@" >args.part
+mv handed.part handed && mv args.part args
+)sh";
+
+std::pair<std::string, std::string> AwaitRecorded(const TempFolder& folder) {
+    for (const double deadline = Now() + 20; Now() < deadline;) {
+        if (const auto args = ReadFile(folder.Path() / "args")) return {*args, *ReadFile(folder.Path() / "handed")};
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    throw std::runtime_error("the room program never ran");
+}
+
+TEST(Spawners, HandSecretsToARoomServerByAPipeAndNeverOnItsCommandLine) {
+    Master master("recorder");
+    master.folder.Write("recorder", kRecorder);
+    std::filesystem::permissions(master.folder.Path() / "recorder", std::filesystem::perms::owner_all);
+    Peer phone("127.0.0.9", master.port);
+    phone.Send(PackVantor(game::hosting::RequestSpawnStartMsg{.Password = kPassword,
+                                                              .RoomName = "Den",
+                                                              .RoomCode = "KLMNAB",
+                                                              .MaxPlayers = 2,
+                                                              .GameString = "MonsterGame"},
+                          1));
+    const auto [arguments, handed] = AwaitRecorded(master.folder);
+    EXPECT_THAT(arguments, AllOf(HasSubstr("Den"), Not(HasSubstr(kPassword)), Not(HasSubstr("KLMNAB")),
+                                 Not(HasSubstr("-Password")), Not(HasSubstr("-RoomCode"))));
+    EXPECT_EQ(handed, fmt::format("-RoomCode\nKLMNAB\n-Password\n{}\n", kPassword));
+
+    const TempFolder fleet;
+    fleet.Write("recorder", kRecorder);
+    std::filesystem::permissions(fleet.Path() / "recorder", std::filesystem::perms::owner_all);
+    const Json settings = Json::Members{{"hosting", Json::Members{{"currServer", "GAMELIFT"}}},
+                                        {"fleet", Json::Members{{"program", (fleet.Path() / "recorder").string()}}}};
+    const CloudProcess cloud(settings.Dump(), fleet.Path() / "log");
+    const auto [fleetArguments, fleetHanded] = AwaitRecorded(fleet);
+    EXPECT_THAT(fleetArguments, Not(HasSubstr("-ProcessToken")));
+    EXPECT_THAT(fleetHanded, testing::StartsWith("-ProcessToken\n"));
+    EXPECT_GT(fleetHanded.size(), std::string_view("-ProcessToken\n\n").size());
+}
+
 }  // namespace
 }  // namespace support
