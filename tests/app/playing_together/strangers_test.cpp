@@ -169,6 +169,7 @@ TEST(StrangersAtARoom, SilentSocketsOfOneAddressAreDroppedAndKeepNobodyOut) {
     for (const auto& peer : silent) dropped += peer->IsClosedWithin(start + 3 - Now());
     EXPECT_EQ(dropped, 64);
     EXPECT_FALSE(player.IsClosedWithin(0.5));
+    EXPECT_LE(CountOf(room.Log(), "timed out"), platform::net::Refusals::kLoggedInABurst);
 }
 
 TEST(StrangersAtARoom, WrongPasswordsSlowTheirAddressDownAndThenShutItOut) {

@@ -73,7 +73,9 @@ void VantorServer::Receive(ConnectionId id, ByteView packet) {
     const auto found = connections.find(id);
     if (found == connections.end()) return Log::Error("HandleData: Unknown connectionId: {}", id);
     if (IsFlooding(id, packet)) {
-        Log::Warning("Dropping connection {} from {}: it floods the server", id, found->second.address);
+        if (transport.MayLogAbout(found->second.address)) {
+            Log::Warning("Dropping connection {} from {}: it floods the server", id, found->second.address);
+        }
         return Disconnect(id);
     }
     traffic.at(id).heard = true;

@@ -141,7 +141,7 @@ void ServerGameManager::HandleCreate(const VantorNetworkMessage& received, Reque
 
 std::optional<std::uint16_t> ServerGameManager::StartRoom(RequestSpawnStartMsg& request, const std::string& requester) {
     const auto refuse = [&](std::string_view reason) {
-        Log::Warning("No room for {}: {}", requester, reason);
+        if (server->transport.MayLogAbout(requester)) Log::Warning("No room for {}: {}", requester, reason);
         return std::nullopt;
     };
     if (const auto fault = FindFault(request)) return refuse(*fault);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/hosting/protocol/master_messages.h"
-#include "platform/net/session/refusals.h"
+#include "platform/net/transport/refusals.h"
 #include "platform/net/transport/transport.h"
 
 namespace game::hosting {

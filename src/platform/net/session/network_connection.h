@@ -3,7 +3,7 @@
 
 #include "platform/net/codec/message.h"
 #include "platform/net/replication/network_identity.h"
-#include "platform/net/session/refusals.h"
+#include "platform/net/transport/refusals.h"
 #include "platform/net/transport/transport.h"
 
 namespace platform::net {

@@ -101,7 +101,8 @@ void NetworkServer::Receive(ConnectionId id, ByteView packet) {
     const double silence = Time::Real() - std::exchange(connection->heardAt, Time::Real());
     connection->recentBytes = std::max(0.0, connection->recentBytes - silence * kMostBytesASecond) + packet.size();
     if (connection->recentBytes > kLargestBurst && !connection->IsLocal()) {
-        Log::Warning("Dropping connection {}: it floods the server", id);
+        if (transport.MayLogAbout(connection->address))
+            Log::Warning("Dropping connection {}: it floods the server", id);
         connection->Disconnect();
         return;
     }
@@ -175,7 +176,9 @@ void NetworkServer::Judge(NetworkConnection& connection) {
 }
 
 void NetworkServer::RefuseAdmission(NetworkConnection& connection, std::string_view reason) {
-    Log::Info("Refused connection {} from {}: {}", connection.connectionId, connection.address, reason);
+    if (connection.IsLocal() || transport.MayLogAbout(connection.address)) {
+        Log::Info("Refused connection {} from {}: {}", connection.connectionId, connection.address, reason);
+    }
     connection.Send(wire::Refusal{.reason = std::string(reason)});
     connection.Disconnect();
 }
