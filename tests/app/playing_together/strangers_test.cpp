@@ -161,6 +161,7 @@ TEST(StrangersAtARoom, SilentSocketsOfOneAddressAreDroppedAndKeepNobodyOut) {
     LockedRoom room;
     const double start = Now();
     std::vector<std::unique_ptr<Peer>> silent;
+    silent.reserve(64);
     for (int i = 0; i < 64; ++i) silent.push_back(std::make_unique<Peer>("127.0.0.2", room.port));
 
     Peer player("127.0.0.3", room.port);
@@ -244,6 +245,7 @@ TEST(StrangersAtTheMaster, SilentSocketsAreFewAndShortLivedAndAPhoneMayWaitBetwe
     const Master master;
     const double start = Now();
     std::vector<std::unique_ptr<Peer>> silent;
+    silent.reserve(40);
     for (int i = 0; i < 40; ++i) silent.push_back(std::make_unique<Peer>("127.0.0.2", master.port));
     Peer phone("127.0.0.3", master.port);
     phone.Send(PackVantor(game::hosting::Message{}, 7));
