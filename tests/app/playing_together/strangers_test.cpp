@@ -219,12 +219,12 @@ TEST(StrangersAtARoom, APeerThatKeepsSendingWhatIsRefusedIsDroppedAfterAFewLines
 // A master server with one slot, whose rooms are `program`.
 class Master {
 public:
-    explicit Master(const std::string& program = {}) {
+    explicit Master(const std::string& program = {}, Json::Members door = {}) {
         Json::Members settings{{"firstRoomPort", 0}, {"lastRoomPort", 0}};
         if (!program.empty()) {
             settings.insert(settings.end(), {{"serverInstancePath", folder.Path().string()}, {"processName", program}});
         }
-        folder.Write("settings.json", Json(Json::Members{{"master", settings}}).Dump());
+        folder.Write("settings.json", Json(Json::Members{{"master", settings}, {"door", door}}).Dump());
         process.emplace("romp-master",
                         std::vector<std::string>{"--port", "0", "--slots", "1", "--cloud", "127.0.0.1:1", "--settings",
                                                  folder.Path() / "settings.json"},
@@ -242,7 +242,8 @@ public:
 };
 
 TEST(StrangersAtTheMaster, SilentSocketsAreFewAndShortLivedAndAPhoneMayWaitBetweenHeartbeats) {
-    const Master master;
+    constexpr int kMostWaiting = 4;
+    const Master master({}, {{"mostWaitingOfAnAddress", kMostWaiting}});
     const double start = Now();
     std::vector<std::unique_ptr<Peer>> silent;
     silent.reserve(40);
@@ -253,7 +254,7 @@ TEST(StrangersAtTheMaster, SilentSocketsAreFewAndShortLivedAndAPhoneMayWaitBetwe
 
     int closedAtOnce = 0;
     for (const auto& peer : silent) closedAtOnce += peer->IsClosedWithin(0.05);
-    EXPECT_GE(closedAtOnce, 40 - 8);
+    EXPECT_EQ(closedAtOnce, 40 - kMostWaiting);
     int dropped = 0;
     for (const auto& peer : silent) dropped += peer->IsClosedWithin(start + 3 - Now());
     EXPECT_EQ(dropped, 40);

@@ -23,6 +23,7 @@ void VantorServer::OnCreate() {
 
 void VantorServer::StartVantor() {
     VantorLog::Info("[VantorServer] - Start");
+    transport.limits.firstPacketTimeout = door.firstWordSeconds;
     transport.Listen(port, networkAddress);
     port = transport.ListeningPort();
     connectState = ConnectState::Connected;
@@ -56,7 +57,7 @@ void VantorServer::Accept(ConnectionId id) {
         return !traffic.at(entry.first).heard && entry.second.address == address;
     };
     if ((!IsLoopback(address) && std::ranges::count_if(connections, isNeighbour) >= kMostConnectionsOfAnAddress) ||
-        std::ranges::count_if(connections, isSilentNeighbour) >= kMostSilentOfAnAddress) {
+        std::ranges::count_if(connections, isSilentNeighbour) >= door.mostWaitingOfAnAddress) {
         return Disconnect(id);
     }
     connections[id].Initialize(*this, address, 0, id);

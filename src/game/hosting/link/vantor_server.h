@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/hosting/link/vantor_endpoint.h"
+#include "platform/net/transport/door_limits.h"
 
 namespace game::hosting {
 
@@ -13,8 +14,9 @@ class VantorServer final : public VantorEndpoint {
 public:
     // Of one address other than this machine's. A household or a classroom shares one.
     static constexpr int kMostConnectionsOfAnAddress = 64;
-    // Of any address, this machine's too: those that have not said a word yet.
-    static constexpr int kMostSilentOfAnAddress = 8;
+
+    // Of any address, this machine's too, those that have not said a word yet may be door.mostWaitingOfAnAddress.
+    DoorLimits door;
 
     // Throws a NetworkError when the port cannot be had. With `port` 0 it stores there the one it got.
     void StartVantor() override;

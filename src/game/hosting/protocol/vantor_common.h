@@ -20,11 +20,9 @@ struct CallbackHandler {
 class VantorCommon : public Component {
 public:
     static constexpr double kCallbackTimeout = 30;
-    // Real seconds for a peer that a server accepted to say a first word. A client says it at once.
-    static constexpr double kFirstWordTimeout = 2;
 
     // Modules subscribe to its events too.
-    Transport transport{{.maxPacket = kMaxVantorPacket, .firstPacketTimeout = kFirstWordTimeout}};
+    Transport transport{{.maxPacket = kMaxVantorPacket}};
 
     template <std::derived_from<Message> T>
     static constexpr int GetId() {

@@ -54,6 +54,11 @@ std::vector<Ref<NetworkConnection>> NetworkServer::Connections() const {
     return admitted;
 }
 
+void NetworkServer::SetDoor(const DoorLimits& limits) {
+    door = limits;
+    transport.limits.firstPacketTimeout = limits.firstWordSeconds;
+}
+
 Ref<NetworkConnection> NetworkServer::LocalConnection() const {
     const auto found = connections.find(NetworkConnection::kLocalId);
     return found == connections.end() ? nullptr : found->second.get();
@@ -85,8 +90,8 @@ void NetworkServer::Accept(ConnectionId id) {
         const NetworkConnection& other = *entry.second;
         return !other.admitted && !other.closing && !other.IsLocal() && other.address == address;
     };
-    if (!isLocal &&
-        (std::ranges::count_if(connections, isWaitingNeighbour) >= kMostWaitingOfAnAddress || IsTurnedAway(address))) {
+    if (!isLocal && (std::ranges::count_if(connections, isWaitingNeighbour) >= door.mostWaitingOfAnAddress ||
+                     IsTurnedAway(address))) {
         return transport.ServerDisconnect(id);
     }
     connections[id] = std::make_shared<NetworkConnection>(*this, id, address);
@@ -160,10 +165,10 @@ void NetworkServer::Judge(NetworkConnection& connection) {
     if (refusal) {
         Failures& failed = Remember(connection.address);
         failed.lastAt = Time::Real();
-        if (++failed.count > kFreeWrongCredentials) {
-            failed.nextVerdictAt = Time::Real() + std::exp2(failed.count - kFreeWrongCredentials - 1);
+        if (++failed.count > door.freeWrongCredentials) {
+            failed.nextVerdictAt = Time::Real() + std::exp2(failed.count - door.freeWrongCredentials - 1);
         }
-        if (failed.count == kMostWrongCredentials) {
+        if (failed.count == door.mostWrongCredentials) {
             Log::Warning("Turning {} away: it showed {} wrong credentials", connection.address, failed.count);
         }
         return RefuseAdmission(connection, *refusal);
@@ -192,9 +197,10 @@ NetworkServer::Failures& NetworkServer::Remember(const std::string& address) {
 }
 
 bool NetworkServer::IsTurnedAway(const std::string& address) {
-    std::erase_if(failures, [](const auto& entry) { return Time::Real() - entry.second.lastAt > kForgiveAfter; });
+    std::erase_if(failures,
+                  [&](const auto& entry) { return Time::Real() - entry.second.lastAt > door.forgiveAfterSeconds; });
     const auto failed = failures.find(address);
-    return failed != failures.end() && failed->second.count >= kMostWrongCredentials;
+    return failed != failures.end() && failed->second.count >= door.mostWrongCredentials;
 }
 
 void NetworkServer::Drop(ConnectionId id) {

@@ -6,6 +6,7 @@
 #include "platform/net/session/layer_messages.h"
 #include "platform/net/session/message_handlers.h"
 #include "platform/net/session/network_connection.h"
+#include "platform/net/transport/door_limits.h"
 
 namespace platform::net {
 
@@ -14,16 +15,6 @@ class NetworkManager;
 // Handlers take (NetworkConnection&, const T&), and hear only admitted connections.
 class NetworkServer final : public Referable, public MessageHandlers<NetworkConnection&> {
 public:
-    // Real seconds for an accepted peer to say a first word.
-    static constexpr double kFirstWordTimeout = 2;
-    // Connections of one address that are not admitted yet. Phones behind one router ask one by one.
-    static constexpr int kMostWaitingOfAnAddress = 8;
-    // The wrong credentials of one address that are answered at once. Every answer after them, right or wrong, waits
-    // twice as long as the one before, from 1 s, so that its time tells nothing.
-    static constexpr int kFreeWrongCredentials = 3;
-    // At this many, the address is turned away at the door until it has been quiet for kForgiveAfter.
-    static constexpr int kMostWrongCredentials = 6;
-    static constexpr double kForgiveAfter = 10 * 60;
     // Addresses whose failures it keeps.
     static constexpr int kMostRemembered = 4096;
 
@@ -35,6 +26,9 @@ public:
 
     // The admitted ones, a host's own among them, in the order of their numbers.
     std::vector<Ref<NetworkConnection>> Connections() const;
+    // What one address may cost it before its peers are admitted: the defaults, unless the operator's settings move
+    // them.
+    void SetDoor(const DoorLimits& limits);
     int ConnectionCount() const { return static_cast<int>(Connections().size()); }
     Ref<NetworkConnection> LocalConnection() const;
 
@@ -106,7 +100,8 @@ private:
     }
 
     Ref<NetworkManager> manager;
-    Transport transport{{.maxConnections = 64, .firstPacketTimeout = kFirstWordTimeout}};
+    DoorLimits door;
+    Transport transport{{.maxConnections = 64, .firstPacketTimeout = DoorLimits().firstWordSeconds}};
     std::map<std::string, Failures> failures;
     std::map<ConnectionId, std::shared_ptr<NetworkConnection>> connections;
     std::deque<Bytes> fromLocalClient;

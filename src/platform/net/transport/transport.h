@@ -28,7 +28,8 @@ public:
     explicit Transport(TransportLimits limits = {});
     ~Transport() override;
 
-    const TransportLimits limits;
+    // A change reaches the links that come after it.
+    TransportLimits limits;
 
     // Port 0 picks a free one. Throws a NetworkError when the port is taken.
     void Listen(std::uint16_t port, std::string_view address = kLoopback);
