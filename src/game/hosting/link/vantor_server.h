@@ -15,7 +15,7 @@ public:
     // Of one address other than this machine's. A household or a classroom shares one.
     static constexpr int kMostConnectionsOfAnAddress = 64;
 
-    // Of any address, this machine's too, those that have not said a word yet may be door.mostWaitingOfAnAddress.
+    // For every address, this machine's too. A peer waits at the door until it has said a word. Set before it starts.
     DoorLimits door;
 
     // Throws a NetworkError when the port cannot be had. With `port` 0 it stores there the one it got.
