@@ -18,15 +18,21 @@ private:
     int id;
 };
 
+std::vector<std::string> Joined(std::vector<std::string> arguments, const std::vector<std::string>& handed) {
+    arguments.insert(arguments.end(), handed.begin(), handed.end());
+    return arguments;
+}
+
 }  // namespace
 
-std::unique_ptr<Process> SimulatedLauncher::Start(const std::filesystem::path& program,
-                                                  const std::vector<std::string>& arguments) {
+std::unique_ptr<Process> SimulatedLauncher::Launch(const std::filesystem::path& program,
+                                                   const std::vector<std::string>& arguments,
+                                                   const std::vector<std::string>& handed) {
     if (programIsMissing) throw std::runtime_error(program.string() + ": No such file or directory");
     const int id = static_cast<int>(cluster.Devices().size());
     net::Device& device = cluster.Add({.name = fmt::format("{} {}", program.filename().string(), id),
                                        .host = host,
-                                       .runtime = {.arguments = arguments, .headless = true}});
+                                       .runtime = {.arguments = Joined(arguments, handed), .headless = true}});
     try {
         device.Do([&] { main(device); });
     } catch (const std::exception& error) {

@@ -15,10 +15,13 @@ public:
     SimulatedLauncher(platform::net::Cluster& cluster, std::string host, Main main)
         : cluster(cluster), host(std::move(host)), main(std::move(main)) {}
 
-    std::unique_ptr<platform::Process> Start(const std::filesystem::path& program,
-                                             const std::vector<std::string>& arguments) override;
-
     bool programIsMissing = false;
+
+protected:
+    // A device has no command line that others could read, so what is handed follows the arguments.
+    std::unique_ptr<platform::Process> Launch(const std::filesystem::path& program,
+                                              const std::vector<std::string>& arguments,
+                                              const std::vector<std::string>& handed) override;
 
 private:
     platform::net::Cluster& cluster;

@@ -11,6 +11,7 @@
 #include "game/hosting/setup/vantor_args.h"
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/engine/catalogue.h"
+#include "platform/engine/launcher.h"
 #include "platform/engine/settings.h"
 
 namespace app {
@@ -150,10 +151,13 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
 }  // namespace
 
 int RunGameServer(const GameServer& server, int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    // Every user of the machine can read a process's command line. A spawner hands its secrets over instead.
+    const game::VantorArgs typed(arguments);
+    for (const std::size_t place : typed.SecretPlaces()) std::memset(argv[place + 1], '*', arguments[place].size());
+    const std::vector<std::string> handed = platform::HandedArguments();
+    arguments.insert(arguments.end(), handed.begin(), handed.end());
     const game::VantorArgs flags(arguments);
-    // Every user of the machine can read a process's command line.
-    for (const std::size_t place : flags.SecretPlaces()) std::memset(argv[place + 1], '*', arguments[place].size());
 
     std::vector<std::string> others = flags.Others();
     std::vector<char*> forParser{argv[0]};

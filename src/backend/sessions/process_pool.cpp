@@ -130,10 +130,10 @@ void ProcessPool::Replenish() {
 
 void ProcessPool::Launch() {
     const std::string token = NewToken();
-    std::vector<std::string> arguments = options.arguments;
-    arguments.insert(arguments.end(), {kProcessTokenFlag, token});
     try {
-        processes.push_back({.process = options.launcher->Start(options.settings.program, arguments),
+        // The token proves to the fleet that a report comes from its process, so it stays out of the command line.
+        processes.push_back({.process = options.launcher->Start(options.settings.program, options.arguments,
+                                                                {kProcessTokenFlag, token}),
                              .tokenDigest = Sha256(token),
                              .stateSince = Now()});
     } catch (const std::exception& error) {

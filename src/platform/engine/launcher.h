@@ -32,10 +32,22 @@ public:
 
     virtual ~Launcher() = default;
 
-    // No shell reads the arguments, and the program inherits only the standard streams. Throws when it cannot start.
-    virtual std::unique_ptr<Process> Start(const std::filesystem::path& program,
-                                           const std::vector<std::string>& arguments) = 0;
+    // No shell reads the arguments, and the program inherits only the standard streams. Every user of the machine can
+    // read a command line, so secrets go in `handed`: they reach the program by an inherited pipe, and it finds them
+    // with HandedArguments(). Throws when it cannot start.
+    std::unique_ptr<Process> Start(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                   const std::vector<std::string>& handed = {}) {
+        return Launch(program, arguments, handed);
+    }
+
+protected:
+    virtual std::unique_ptr<Process> Launch(const std::filesystem::path& program,
+                                            const std::vector<std::string>& arguments,
+                                            const std::vector<std::string>& handed) = 0;
 };
+
+// What the program that started this process handed it, once: empty on later calls, and when it was handed nothing.
+std::vector<std::string> HandedArguments();
 
 // The folder that this program's own file is in.
 std::filesystem::path ProgramFolder();

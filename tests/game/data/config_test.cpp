@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/analytics/game_flow_event_helper.h"
 #include "game/data/cloud/room_database.h"
@@ -132,14 +134,16 @@ TEST(TimeBands, RoundUp) {
     for (const auto& [seconds, band] : cases) EXPECT_EQ(CoreAnalytic::HelperRoundUpTimeBy15(seconds), band) << seconds;
 }
 
-TEST(RoomCodes, ComeFromTheTimeOfDay) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "AAAAAA"}, {43'200'000, "ECGHEK"}, {86'399'999, "HEMAJG"}, {7'529'535, "NNNNNA"}, {7'529'536, "AAAAAA"}};
-    for (const auto& [milliseconds, code] : cases) {
+TEST(RoomCodes, AreSixLettersThatNoClockForetells) {
+    std::set<std::string> codes;
+    for (int i = 0; i < 200; ++i) {
         support::TestDevice device;
-        device.clock->Advance(milliseconds / 1000.0);
-        EXPECT_EQ(RoomDatabase::GenerateRoomId(), code);
+        const std::string code = RoomDatabase::GenerateRoomId();
+        EXPECT_TRUE(RoomDatabase::IsRoomCode(code) && code.find_first_not_of("ABCDEFGHIJKLMN") == code.npos) << code;
+        codes.insert(code);
     }
+    // Under the same virtual time, the old codes were all one.
+    EXPECT_GT(codes.size(), 190u);
 }
 
 class RoomRecords : public PhoneTest {
@@ -149,7 +153,22 @@ protected:
         Player().StartRoutine([=]() -> Routine { found.Resolve(co_await RoomDatabase::GetGameContainer(code)); });
         return Await(found);
     }
+
+    std::string FreeCode(const std::string& code) {
+        const cloud::Answer<std::string> found;
+        Player().StartRoutine([=]() -> Routine { found.Resolve(co_await RoomDatabase::FreeRoomCode(code)); });
+        return *Await(found);
+    }
 };
+
+TEST_F(RoomRecords, ACodeThatARoomHasIsDrawnAgain) {
+    Start(phone);
+    RoomDatabase::SaveGameContainer({.roomName = "Ours", .roomCode = "ABCDEF"}, "10.0.0.5", 7777, "");
+    const std::string other = FreeCode("ABCDEF");
+    EXPECT_TRUE(RoomDatabase::IsRoomCode(other));
+    EXPECT_NE(other, "ABCDEF");
+    EXPECT_EQ(FreeCode("BCDEFG"), "BCDEFG");
+}
 
 TEST_F(RoomRecords, AGuestFindsARoomByItsCodeButNotItsPassword) {
     Start(phone);

@@ -319,11 +319,12 @@ TEST(Chat, TheServerDropsWhatASenderMayNotPost) {
         {"an unknown type", {.Type = 2, .Uid = own.uniqId}, false},
     };
     for (const auto& [name, message, relayed] : cases) {
-        const int dropped = room.Server().Logged("Dropped a chat message");
+        const int dropped = room.Server().Logged("a chat message that is not its own");
         // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
         room.Client(1).Do([&] { NetworkClient::Instance().Send(message); });
-        room.Run(0.1);
-        EXPECT_EQ(room.Server().Logged("Dropped a chat message") == dropped, relayed) << name;
+        // Long enough for the server to forgive a refusal, so that each has its line.
+        room.Run(1 / Refusals::kForgivenASecond);
+        EXPECT_EQ(room.Server().Logged("a chat message that is not its own") == dropped, relayed) << name;
     }
     EXPECT_FALSE(room.Sees(0, "#Slot0/Line") || room.Sees(0, "#Slot0/Emoji") || room.Sees(0, "#Slot2/Line"));
 }

@@ -176,9 +176,11 @@ TEST(Session, BadMessagesAreDroppedAndTheirSenderInTheEnd) {
         for (int i = 0; i < times; ++i) room.Player(player).Do([&] { NetworkClient::Instance().SendPacket(packet); });
         room.Settle();
     };
+    // Each is a refusal, which the server forgives as time goes by.
     for (const auto& [packet, complaint] : cases) {
         send(0, packet, 1);
         EXPECT_EQ(room.Server().Logged(complaint), 1) << complaint;
+        room.Run(1 / Refusals::kForgivenASecond);
     }
     EXPECT_EQ(room.Server().Logged("left:"), 0);
 

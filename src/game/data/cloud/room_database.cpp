@@ -1,25 +1,45 @@
 #include "game/data/cloud/room_database.h"
 
+#include <sys/random.h>
+
 namespace game::data {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMN";
 constexpr std::size_t kCodeLength = 6;
 constexpr char kRooms[] = "roomData";
+// Each draw that is taken is as unlikely as the room that took it, so a few are plenty.
+constexpr int kMostDraws = 8;
+
+// From the system's own source, which nobody can foresee. A byte above the last whole round of the alphabet is drawn
+// again, so that every letter is as likely.
+char SecureLetter() {
+    constexpr unsigned kRounds = 256 / kAlphabet.size() * kAlphabet.size();
+    for (;;) {
+        unsigned char byte = 0;
+        if (getrandom(&byte, 1, 0) != 1) {
+            if (errno == EINTR) continue;
+            throw std::system_error(errno, std::generic_category(), "the system's random source");
+        }
+        if (byte < kRounds) return kAlphabet[byte % kAlphabet.size()];
+    }
+}
 
 }  // namespace
 
 std::string RoomDatabase::GenerateRoomId() {
-    using namespace std::chrono;
-    const UtcTime now = Time::Utc();
     std::string code;
-    // Least significant letter first, and without the most significant one.
-    for (std::size_t value = floor<milliseconds>(now - floor<days>(now)).count(); value >= kAlphabet.size();
-         value /= kAlphabet.size()) {
-        code += kAlphabet[value % kAlphabet.size()];
-    }
-    code.resize(kCodeLength, kAlphabet.front());
+    while (code.size() < kCodeLength) code += SecureLetter();
     return code;
+}
+
+Task<std::string> RoomDatabase::FreeRoomCode(std::string code) {
+    for (int draw = 1;; ++draw) {
+        const auto found = co_await GetGameContainer(code);
+        // When the database cannot say, the code is as likely to be free as any other.
+        if (!found || !found->has_value() || draw == kMostDraws) co_return code;
+        code = GenerateRoomId();
+    }
 }
 
 std::string RoomDatabase::RandomFakeRoomId() {

@@ -7,8 +7,10 @@
 namespace game::data {
 
 struct RoomDatabase {
-    // From the time of day, so it repeats about every two hours.
+    // Drawn from a secure source, so that nobody can guess a locked room's code, which admits to it.
     static std::string GenerateRoomId();
+    // `code`, or another drawn in its place while the database has a room under it.
+    static Task<std::string> FreeRoomCode(std::string code);
     static std::string RandomFakeRoomId();
     // Six capital letters. Nothing else ever reaches the database.
     static bool IsRoomCode(std::string_view text);

@@ -44,14 +44,19 @@ void CreateRoomPanelController::SetNumberOfPlayerButton(int seats) {
     }
 }
 
-void CreateRoomPanelController::OnCreateRoomButtonClick() const {
+void CreateRoomPanelController::OnCreateRoomButtonClick() {
+    if (creating.IsRunning()) return;
     if (!RequireNetwork() || !RequireOpenServers()) return;
     if (!picker->ValidateCreateRoomData("Room need  to choose at least 1 game")) return;
     GameContainer room = form.Draft();
-    room.roomCode = RoomDatabase::GenerateRoomId();
     room.maxPlayers = numberOfPlayer;
     room.hostCostumeJson = FirebasePlayer::Instance().playerData->playerSelectedSkin;
     room.gameString = MiniGameManager::GetGameString(listGameSelected);
+    creating = StartRoutine(IECreateRoom(std::move(room)));
+}
+
+Routine CreateRoomPanelController::IECreateRoom(GameContainer room) const {
+    room.roomCode = co_await RoomDatabase::FreeRoomCode(RoomDatabase::GenerateRoomId());
     if (RequestRoom(room)) CoreAnalytic::LogEvent("create_room_click", InduceDataForCreateRoomEvent(room));
 }
 

@@ -15,12 +15,14 @@ protected:
 
 private:
     void SetNumberOfPlayerButton(int seats);
-    void OnCreateRoomButtonClick() const;
+    void OnCreateRoomButtonClick();
+    Routine IECreateRoom(GameContainer room) const;
 
     RoomForm form;
     Ref<GamePicker> picker;
     int numberOfPlayer = 0;
     std::vector<std::string> listGameSelected;  // scenes, in the order chosen
+    RoutineHandle creating;                     // while it looks for a free code
 };
 
 }  // namespace game::frontend

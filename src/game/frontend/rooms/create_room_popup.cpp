@@ -23,7 +23,18 @@ void CreateRoomPopup::OnEnable() {
     BufferZoneHelper::Instance()->ActiveCreateRoomBg();
     Pop(Self().Find("Window"), 0.8f);
     form.Reset();
+    StartRoutine(IEDrawCode());
+}
+
+// It shows a code at once, and another if a room already has that one.
+Routine CreateRoomPopup::IEDrawCode() {
     roomCode = RoomDatabase::GenerateRoomId();
+    ShowCode();
+    roomCode = co_await RoomDatabase::FreeRoomCode(roomCode);
+    ShowCode();
+}
+
+void CreateRoomPopup::ShowCode() const {
     Self().Find<Text>("Window/Code/Label").text = fmt::format("Room Code: <color=#3FFFC7>{}</color>", roomCode);
 }
 

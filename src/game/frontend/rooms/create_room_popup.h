@@ -15,6 +15,8 @@ private:
     void ButtonCreateRoomClick() const;
     void OnCopy() const;
     void OnBack() const;
+    Routine IEDrawCode();
+    void ShowCode() const;
 
     RoomForm form;
     std::string roomCode;  // drawn at each visit, so it can be shared before the room exists

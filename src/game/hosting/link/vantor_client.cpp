@@ -59,6 +59,8 @@ void VantorClient::OnConnected() {
     connectState = ConnectState::Connected;
     nextHeartbeatAt = 0;
     unansweredSince.reset();
+    // The server gives a peer that says nothing only a moment.
+    KeepAlive();
 }
 
 void VantorClient::OnDisconnected() {

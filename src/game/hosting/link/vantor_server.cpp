@@ -23,6 +23,7 @@ void VantorServer::OnCreate() {
 
 void VantorServer::StartVantor() {
     VantorLog::Info("[VantorServer] - Start");
+    transport.limits.firstPacketTimeout = door.firstWordSeconds;
     transport.Listen(port, networkAddress);
     port = transport.ListeningPort();
     connectState = ConnectState::Connected;
@@ -52,7 +53,11 @@ void VantorServer::Accept(ConnectionId id) {
     VantorLog::Info("[VantorServer] - Client connected connectionID: {}", id);
     const std::string address = GetConnectionInfo(id);
     const auto isNeighbour = [&](const auto& entry) { return entry.second.address == address; };
-    if (!IsLoopback(address) && std::ranges::count_if(connections, isNeighbour) >= kMostConnectionsOfAnAddress) {
+    const auto isSilentNeighbour = [&](const auto& entry) {
+        return !traffic.at(entry.first).heard && entry.second.address == address;
+    };
+    if ((!IsLoopback(address) && std::ranges::count_if(connections, isNeighbour) >= kMostConnectionsOfAnAddress) ||
+        std::ranges::count_if(connections, isSilentNeighbour) >= door.mostWaitingOfAnAddress) {
         return Disconnect(id);
     }
     connections[id].Initialize(*this, address, 0, id);
@@ -69,11 +74,20 @@ void VantorServer::Receive(ConnectionId id, ByteView packet) {
     const auto found = connections.find(id);
     if (found == connections.end()) return Log::Error("HandleData: Unknown connectionId: {}", id);
     if (IsFlooding(id, packet)) {
-        Log::Warning("Dropping connection {} from {}: it floods the server", id, found->second.address);
+        if (transport.MayLogAbout(found->second.address)) {
+            Log::Warning("Dropping connection {} from {}: it floods the server", id, found->second.address);
+        }
         return Disconnect(id);
     }
+    traffic.at(id).heard = true;
     if (const std::optional<int> answered = ReceiveOnServer(found->second, packet)) {
         for (auto& group : sendToAllFinishedCallbacks) group.requiredCallbackIds.erase(*answered);
+    }
+    // A handler may have stopped the server.
+    const auto still = connections.find(id);
+    if (still != connections.end() && still->second.RefusedTooOften()) {
+        Log::Warning("Dropping connection {} from {}: it keeps sending what is refused", id, still->second.address);
+        Disconnect(id);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/hosting/link/vantor_endpoint.h"
+#include "platform/net/transport/door_limits.h"
 
 namespace game::hosting {
 
@@ -13,6 +14,9 @@ class VantorServer final : public VantorEndpoint {
 public:
     // Of one address other than this machine's. A household or a classroom shares one.
     static constexpr int kMostConnectionsOfAnAddress = 64;
+
+    // For every address, this machine's too. A peer waits at the door until it has said a word. Set before it starts.
+    DoorLimits door;
 
     // Throws a NetworkError when the port cannot be had. With `port` 0 it stores there the one it got.
     void StartVantor() override;
@@ -58,6 +62,7 @@ private:
     struct Traffic {
         double heardAt = Time::Real();
         double recentPackets = 0;
+        bool heard = false;
     };
 
     void OnCreate() override;

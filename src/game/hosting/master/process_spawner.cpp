@@ -26,7 +26,7 @@ void ProcessSpawner::Initialize(VantorServer& endpoint, ModuleManager&) {
     server = endpoint;
     endpoint.RegisterHandler<KillSpawnMsg>(this, [this](const VantorNetworkMessage& received, const auto& order) {
         if (server->IsFromThisMachine(received.connectionId)) return Kill(order.UniqueID);
-        Log::Warning("Connection {} may not end a room", received.connectionId);
+        if (received.conn) received.conn->Refuse("it may not end a room");
     });
 }
 
@@ -74,14 +74,14 @@ bool ProcessSpawner::InternalStartNewProcess(RequestSpawnStartMsg& request, std:
     }
 
     const std::filesystem::path executable = ProcessPath / ProcessName;
-    const std::vector<std::string> arguments = ArgumentsFor(request, port);
-    const std::string shown = fmt::format("{}", fmt::join(VantorArgs(arguments).ForLog(), " "));
+    const VantorArgs arguments(ArgumentsFor(request, port));
+    const std::string shown = fmt::format("{}", fmt::join(arguments.ForLog(), " "));
     Log::Info("Path: {}", executable.string());
     Log::Error("[----------------] {}", request.RoomName);
     Log::Info("Spawn new room: {}", shown);
     try {
-        spawnerProcesses[*slot] = {Launcher::Instance().Start(executable, arguments), request.UniqueID, port,
-                                   std::move(requester)};
+        spawnerProcesses[*slot] = {Launcher::Instance().Start(executable, arguments.Open(), arguments.Secrets()),
+                                   request.UniqueID, port, std::move(requester)};
     } catch (const std::exception& error) {
         Log::Error("[ProcessSpawner] - Process Creation Failed. {}", error.what());
         return false;

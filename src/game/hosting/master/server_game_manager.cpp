@@ -66,7 +66,10 @@ void ServerGameManager::HandleRegistration(const VantorNetworkMessage& received,
     const ConnectionId connection = received.connectionId;
     // Every room that a spawner started is there, those of an earlier run too. A room's id proves nothing: it is
     // listed.
-    if (!server->IsFromThisMachine(connection)) return Log::Warning("Connection {} may not list a room", connection);
+    if (!server->IsFromThisMachine(connection)) {
+        if (received.conn) received.conn->Refuse("it may not list a room");
+        return;
+    }
 
     VantorLog::Info("[GameManager] - Received GameRegistration request");
     Log::Info("Uinique id: {}, connection id: {}", registration.UniqueID, connection);
@@ -138,7 +141,7 @@ void ServerGameManager::HandleCreate(const VantorNetworkMessage& received, Reque
 
 std::optional<std::uint16_t> ServerGameManager::StartRoom(RequestSpawnStartMsg& request, const std::string& requester) {
     const auto refuse = [&](std::string_view reason) {
-        Log::Warning("No room for {}: {}", requester, reason);
+        if (server->transport.MayLogAbout(requester)) Log::Warning("No room for {}: {}", requester, reason);
         return std::nullopt;
     };
     if (const auto fault = FindFault(request)) return refuse(*fault);

@@ -34,15 +34,21 @@ bool VantorNetworkConnection::SendBytes(ByteView packet) {
     return endpoint->TransportSend(connectionId, packet);
 }
 
+void VantorNetworkConnection::Refuse(std::string_view what) {
+    if (refusals.Count()) Log::Warning("Refused a message of connection {}: {}", connectionId, what);
+}
+
 void VantorNetworkConnection::TransportReceive(ByteView packet) {
     const std::optional<MessageId> id = VantorCommon::UnpackMessage(packet);
-    if (!id) return Log::Error("Unknown message ID 0 connId:{}", connectionId);
+    if (!id) return Refuse("a message without an id");
     if (VantorLog::Shows(LogLevel::Info)) {
         Log::Info("ConnectionRecv {} msgType:{} content:{}", connectionId, *id, DumpForLog(*id, packet));
     }
     // The handler may end the connection.
     const auto message = VantorNetworkMessage::Parse(*this, packet);
-    if (message && InvokeHandler(*message) && message->conn) lastMessageTime = Time::Now();
+    if (!message) return Refuse("a message shorter than its header");
+    if (!InvokeHandler(*message)) return Refuse(fmt::format("message {}, which nobody here handles", *id));
+    if (message->conn) lastMessageTime = Time::Now();
 }
 
 bool VantorNetworkConnection::InvokeHandler(const VantorNetworkMessage& message) const {

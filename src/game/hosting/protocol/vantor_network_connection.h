@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/hosting/protocol/master_messages.h"
+#include "platform/net/transport/refusals.h"
 #include "platform/net/transport/transport.h"
 
 namespace game::hosting {
@@ -41,9 +42,14 @@ public:
     // False when the endpoint has no handler for it.
     bool InvokeHandler(const VantorNetworkMessage& message) const;
     void Disconnect() { isReady = false; }
+    // For a message that its peer may not send, or that cannot be read: a line in the log while that is seldom.
+    void Refuse(std::string_view what);
+    // A server drops a peer that keeps sending what is refused.
+    bool RefusedTooOften() const { return refusals.Exhausted(); }
 
 private:
     Ref<VantorCommon> endpoint;
+    Refusals refusals;
 };
 
 // It owns its bytes, so a handler may keep it and read or answer it later.
@@ -66,7 +72,8 @@ struct VantorNetworkMessage {
             reader.ExpectEnd();
             return message;
         } catch (const CodecError& error) {
-            Log::Error("Dropped a {} from connection {}: {}", T::kTypeName, connectionId, error.what());
+            const std::string why = fmt::format("a {} that cannot be read: {}", T::kTypeName, error.what());
+            conn ? conn->Refuse(why) : Log::Error("Dropped {}", why);
             return std::nullopt;
         }
     }

@@ -84,6 +84,7 @@ void BuildSetup::SetupClientBuild() {
 }
 
 void BuildSetup::SetupServerBuild() {
+    NetworkServer::Instance().SetDoor(Settings::Instance().Section<DoorLimits>("door"));
     const bool isLocal = VantorArgs::Instance().IsProvided("-IsLocal");
     const bool isUsingGameLift = VantorArgs::Instance().IsProvided("-UsingGamelift");
     auto& backEnds = DedicatedServerCommunicationManager::Instance();
@@ -107,6 +108,7 @@ VantorServer& BuildSetup::SetupMasterServer() const {
         throw std::invalid_argument("\"firstRoomPort\" to \"lastRoomPort\", plus the slots, is no range of ports");
     }
     return OpenEndpoint<VantorServer>(config.address, config.port, [&](Object& root) {
+        root.Require<VantorServer>().door = Settings::Instance().Section<DoorLimits>("door");
         AddRegistry(root, config);
         if (config.login.enabled) AddLoginModules(root, config.login);
     });

@@ -58,6 +58,9 @@ VantorArgs::VantorArgs(const std::vector<std::string>& arguments) {
 
         forLog.push_back(argument);
         if (value) kind == Kind::Secret ? secretPlaces.push_back(i) : forLog.push_back(*value);
+        std::vector<std::string>& side = kind == Kind::Secret ? secrets : open;
+        side.push_back(argument);
+        if (value) side.push_back(*value);
         if (kind == Kind::Option || kind == Kind::Other) {
             others.push_back(argument);
             if (value) others.push_back(*value);

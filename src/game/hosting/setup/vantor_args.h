@@ -27,12 +27,17 @@ public:
     const std::vector<std::string>& ForLog() const { return forLog; }
     // Where those values are among the arguments.
     const std::vector<std::size_t>& SecretPlaces() const { return secretPlaces; }
+    // The arguments without those flags and their values, and those flags with their values, for a spawner to hand.
+    const std::vector<std::string>& Open() const { return open; }
+    const std::vector<std::string>& Secrets() const { return secrets; }
 
 private:
     std::map<std::string, std::optional<std::string>, std::less<>> flags;
     std::vector<std::string> others;
     std::vector<std::string> forLog;
     std::vector<std::size_t> secretPlaces;
+    std::vector<std::string> open;
+    std::vector<std::string> secrets;
 };
 
 }  // namespace game::hosting

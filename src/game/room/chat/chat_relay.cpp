@@ -24,7 +24,7 @@ void RelayChattingMessage(NetworkConnection& sender, const ChattingMessage& mess
     } else if (message.Type == ChattingMessage::kEmoji && (isOwn || slot.isBot) && IsEmoji(message.EmojiId)) {
         panel->RpcShowEmoji(*index, message.EmojiId);
     } else {
-        Log::Warning("Dropped a chat message of connection {}", sender.connectionId);
+        sender.Refuse("a chat message that is not its own");
     }
 }
 

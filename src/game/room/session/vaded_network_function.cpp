@@ -20,8 +20,11 @@
 namespace game::room {
 namespace {
 
-bool MayDebug(const NetworkConnection& sender) {
-    return sender.IsLocal() || RoomSettings::Current().debug;
+// What only a debugging client may ask for is refused to the others.
+bool MayDebug(NetworkConnection& sender) {
+    if (sender.IsLocal() || RoomSettings::Current().debug) return true;
+    sender.Refuse("it may not debug the room");
+    return false;
 }
 
 void ServerReceiveOnPauseResumeMessage(NetworkConnection& sender, const OnPauseResumeMessage&) {
@@ -38,7 +41,8 @@ void OnReceivedAddBotMessage(NetworkConnection& sender, const AddBotMessage&) {
     if (const auto bots = BotDataHolder::Instance(); bots && MayDebug(sender)) bots->AddBot(BotLevel::NORMAL);
 }
 
-void ServerReceiveTestMessage(NetworkConnection&, const TestMessage& message) {
+void ServerReceiveTestMessage(NetworkConnection& sender, const TestMessage& message) {
+    if (!MayDebug(sender)) return;
     Log::Error("Server receive test, send start game to all client!");
     NetworkServer::Instance().SendToAll(message);
 }
@@ -114,7 +118,7 @@ void VadedNetworkFunction::Reset() {
 
 void VadedNetworkFunction::ServerReceiveStartGameMessage(NetworkConnection& sender, const StartGameMessage& request) {
     if (!VadedNetworkManager::Instance()->MaySetUpRoom(sender)) {
-        return Log::Warning("Connection {} may not start the series", sender.connectionId);
+        return sender.Refuse("it may not start the series");
     }
     Log::Error("Server receive start game message, send start game to all client!");
     auto scenes = request.roomType == RoomType::SELECT_GAME ? ChosenScenes() : std::vector<std::string>{};

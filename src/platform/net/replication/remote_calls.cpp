@@ -76,12 +76,12 @@ std::optional<Bytes> RemoteCall::PackCall(const Arguments& arguments) const {
     }
 }
 
-bool RemoteCall::Accepts(const NetworkConnection* sender) const {
+bool RemoteCall::Accepts(NetworkConnection* sender) const {
     const From* from = std::get_if<From>(&policy);
     if (from && !sender) throw CodecError(fmt::format("Command {} called on client.", name));
     if (!from && sender) throw CodecError(fmt::format("RPC {} called on server.", name));
     if (!from || *from == From::AnyPlayer || behaviour.Owner() == sender) return true;
-    Log::Warning("Command {} was dropped: connection {} does not own its object", name, sender->connectionId);
+    sender->Refuse(fmt::format("Command {} was dropped: it does not own its object", name));
     return false;
 }
 
@@ -90,7 +90,9 @@ void RemoteCall::Dispatch(Reader& reader, NetworkConnection* sender) {
     const Ref<NetworkIdentity> identity = FindSpawned(header.id);
     // A host has the object before its spawn arrives, but must hear no more than any other client.
     if (!identity || (!sender && !identity->reachedClient)) {
-        Log::Info("A call was dropped: there is no object {}", header.id);
+        // It may have just gone.
+        const std::string why = fmt::format("A call was dropped: there is no object {}", header.id);
+        sender ? sender->Overlook(why) : Log::Info("{}", why);
         return;
     }
     const auto& calls = identity->BehaviourAt(header.behaviour).calls;

@@ -56,7 +56,7 @@ private:
     std::optional<Bytes> PackCall(const Arguments& arguments) const;
     void SendCommand(From from, const Arguments& arguments) const;
     void SendRpc(Skip skip, const Arguments& arguments) const;
-    bool Accepts(const NetworkConnection* sender) const;
+    bool Accepts(NetworkConnection* sender) const;
 
     NetworkBehaviour& behaviour;
     std::string_view name;

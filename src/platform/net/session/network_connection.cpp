@@ -26,6 +26,18 @@ void NetworkConnection::SendPacket(ByteView packet) {
     }
 }
 
+void NetworkConnection::Refuse(std::string_view what) {
+    if (closing) return;
+    if (refusals.Count() || IsLocal()) Log::Warning("Refused a message of connection {}: {}", connectionId, what);
+    if (!refusals.Exhausted() || IsLocal()) return;
+    Log::Warning("Dropping connection {} from {}: it keeps sending what is refused", connectionId, address);
+    Disconnect();
+}
+
+void NetworkConnection::Overlook(std::string_view what) {
+    if (refusals.Overlook() || IsLocal()) Log::Info("Connection {}: {}", connectionId, what);
+}
+
 void NetworkConnection::Disconnect() {
     if (std::exchange(closing, true)) return;
     if (IsLocal()) {

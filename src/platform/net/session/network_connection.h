@@ -3,6 +3,7 @@
 
 #include "platform/net/codec/message.h"
 #include "platform/net/replication/network_identity.h"
+#include "platform/net/transport/refusals.h"
 #include "platform/net/transport/transport.h"
 
 namespace platform::net {
@@ -34,6 +35,10 @@ public:
 
     // Nothing more of it is heard. The disconnect hook follows on the next frame.
     void Disconnect();
+    // For a message that it may not send: a line in the log while it does so seldom, and the door when it keeps on.
+    void Refuse(std::string_view what);
+    // For what it may send by no fault of its own, such as a call on an object that has just gone.
+    void Overlook(std::string_view what);
 
 private:
     friend class NetworkServer;
@@ -42,7 +47,10 @@ private:
     Ref<NetworkIdentity> player;
     double heardAt;
     double recentBytes = 0;
-    int badPackets = 0;
+    Refusals refusals;
+    // When a Hello waits for its verdict: the credential, and when it is judged.
+    std::optional<std::string> pendingCredential;
+    double judgedAt = 0;
     std::optional<std::uint32_t> reportedVisit;  // of its last Ready
     bool admitted = false;
     bool ready = false;

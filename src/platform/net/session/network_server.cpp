@@ -10,7 +10,6 @@
 namespace platform::net {
 namespace {
 
-constexpr int kMostBadPackets = 20;
 // Far above what a player sends. What one client floods in would be passed on to all the others.
 constexpr double kMostBytesASecond = 32 * 1024;
 constexpr double kLargestBurst = 256 * 1024;
@@ -34,6 +33,7 @@ NetworkServer::NetworkServer() {
 
     Network& network = Network::Instance();
     network.onReceive.Subscribe(this, &NetworkServer::ReceiveLocal);
+    network.afterReceive.Subscribe(this, &NetworkServer::JudgeWaiting);
     network.afterReceive.Subscribe(this, &NetworkServer::DropSilent);
     network.beforeFlush.Subscribe(this, &NetworkServer::SendChanges);
 
@@ -52,6 +52,11 @@ std::vector<Ref<NetworkConnection>> NetworkServer::Connections() const {
         if (connection->admitted) admitted.emplace_back(*connection);
     }
     return admitted;
+}
+
+void NetworkServer::SetDoor(const DoorLimits& limits) {
+    door = limits;
+    transport.limits.firstPacketTimeout = limits.firstWordSeconds;
 }
 
 Ref<NetworkConnection> NetworkServer::LocalConnection() const {
@@ -74,10 +79,21 @@ void NetworkServer::Stop() {
     transport.StopListening();
     connections.clear();
     fromLocalClient.clear();
+    failures.clear();
 }
 
 void NetworkServer::Accept(ConnectionId id) {
-    const std::string address = id == NetworkConnection::kLocalId ? std::string(kLoopback) : transport.AddressOf(id);
+    const bool isLocal = id == NetworkConnection::kLocalId;
+    const std::string address = isLocal ? std::string(kLoopback) : transport.AddressOf(id);
+    // Those that one address holds at the door cannot keep the others out.
+    const auto isWaitingNeighbour = [&](const auto& entry) {
+        const NetworkConnection& other = *entry.second;
+        return !other.admitted && !other.closing && !other.IsLocal() && other.address == address;
+    };
+    if (!isLocal && (std::ranges::count_if(connections, isWaitingNeighbour) >= door.mostWaitingOfAnAddress ||
+                     IsTurnedAway(address))) {
+        return transport.ServerDisconnect(id);
+    }
     connections[id] = std::make_shared<NetworkConnection>(*this, id, address);
 }
 
@@ -90,18 +106,20 @@ void NetworkServer::Receive(ConnectionId id, ByteView packet) {
     const double silence = Time::Real() - std::exchange(connection->heardAt, Time::Real());
     connection->recentBytes = std::max(0.0, connection->recentBytes - silence * kMostBytesASecond) + packet.size();
     if (connection->recentBytes > kLargestBurst && !connection->IsLocal()) {
-        Log::Warning("Dropping connection {}: it floods the server", id);
+        if (transport.MayLogAbout(connection->address))
+            Log::Warning("Dropping connection {}: it floods the server", id);
         connection->Disconnect();
         return;
     }
 
+    // A Hello that waits for its verdict has nothing to add.
+    if (connection->pendingCredential) return;
     sender = *connection;
     try {
         connection->admitted ? Dispatch(*connection, packet) : Admit(*connection, packet);
     } catch (const CodecError& error) {
-        Log::Error("Dropped a message from connection {}: {}", id, error.what());
-        const bool hopeless = !connection->admitted || ++connection->badPackets > kMostBadPackets;
-        if (hopeless && !connection->IsLocal()) connection->Disconnect();
+        connection->Refuse(error.what());
+        if (!connection->admitted && !connection->IsLocal()) connection->Disconnect();
     }
     sender = nullptr;
 }
@@ -115,26 +133,74 @@ void NetworkServer::ReceiveLocal() {
 void NetworkServer::Admit(NetworkConnection& connection, ByteView packet) {
     Reader reader(packet);
     if (reader.Read<MessageId>() != kMessageId<wire::Hello>) throw CodecError("it has not been admitted");
-    const auto hello = reader.Read<wire::Hello>();
+    auto hello = reader.Read<wire::Hello>();
+    if (hello.checksum != manager->protocolChecksum) return RefuseAdmission(connection, NetworkClient::kWrongVersion);
 
+    // An address that has got its credential wrong is judged only after a wait, whatever it shows, so that how soon
+    // the answer comes tells nothing.
+    const auto failed = connection.IsLocal() ? failures.end() : failures.find(connection.address);
+    connection.judgedAt = failed == failures.end() ? 0 : failed->second.nextVerdictAt;
+    connection.pendingCredential = std::move(hello.credential);
+    if (connection.judgedAt <= Time::Real()) Judge(connection);
+}
+
+void NetworkServer::JudgeWaiting() {
+    if (!active) return;
+    for (const auto& [id, connection] : std::map(connections)) {
+        if (connection->pendingCredential && !connection->closing && connection->judgedAt <= Time::Real()) {
+            Judge(*connection);
+        }
+    }
+}
+
+void NetworkServer::Judge(NetworkConnection& connection) {
+    const std::string credential = *std::exchange(connection.pendingCredential, std::nullopt);
+    if (!connection.IsLocal() && IsTurnedAway(connection.address)) return connection.Disconnect();
     std::optional<std::string> refusal = "the server failed";
-    if (hello.checksum != manager->protocolChecksum) {
-        refusal = NetworkClient::kWrongVersion;
-    } else if (connection.IsLocal()) {
+    if (connection.IsLocal()) {
         refusal.reset();
     } else {
-        Guard("the admission hook", [&] { refusal = manager->OnServerAdmit(connection, hello.credential); });
+        Guard("the admission hook", [&] { refusal = manager->OnServerAdmit(connection, credential); });
     }
     if (refusal) {
-        Log::Info("Refused connection {} from {}: {}", connection.connectionId, connection.address, *refusal);
-        connection.Send(wire::Refusal{.reason = *refusal});
-        connection.Disconnect();
-        return;
+        Failures& failed = Remember(connection.address);
+        failed.lastAt = Time::Real();
+        if (++failed.count > door.freeWrongCredentials) {
+            failed.nextVerdictAt = Time::Real() + std::exp2(failed.count - door.freeWrongCredentials - 1);
+        }
+        if (failed.count == door.mostWrongCredentials) {
+            Log::Warning("Turning {} away: it showed {} wrong credentials", connection.address, failed.count);
+        }
+        return RefuseAdmission(connection, *refusal);
     }
+    if (!connection.IsLocal()) failures.erase(connection.address);
 
     connection.admitted = true;
     Guard("the server's connect hook", [&] { manager->OnServerConnect(connection); });
     connection.Send(wire::Welcome{.serverTime = NetworkTime::Now(), .scene = scene});
+}
+
+void NetworkServer::RefuseAdmission(NetworkConnection& connection, std::string_view reason) {
+    if (connection.IsLocal() || transport.MayLogAbout(connection.address)) {
+        Log::Info("Refused connection {} from {}: {}", connection.connectionId, connection.address, reason);
+    }
+    connection.Send(wire::Refusal{.reason = std::string(reason)});
+    connection.Disconnect();
+}
+
+NetworkServer::Failures& NetworkServer::Remember(const std::string& address) {
+    // Many addresses can push out the oldest, but never make the server forget an address that keeps on.
+    if (!failures.contains(address) && std::ssize(failures) >= kMostRemembered) {
+        failures.erase(std::ranges::min_element(failures, {}, [](const auto& entry) { return entry.second.lastAt; }));
+    }
+    return failures[address];
+}
+
+bool NetworkServer::IsTurnedAway(const std::string& address) {
+    std::erase_if(failures,
+                  [&](const auto& entry) { return Time::Real() - entry.second.lastAt > door.forgiveAfterSeconds; });
+    const auto failed = failures.find(address);
+    return failed != failures.end() && failed->second.count >= door.mostWrongCredentials;
 }
 
 void NetworkServer::Drop(ConnectionId id) {
@@ -171,8 +237,7 @@ void NetworkServer::OnReady(NetworkConnection& connection, const wire::Ready& re
 
 void NetworkServer::OnAddPlayer(NetworkConnection& connection, const AddPlayerMessage& request) {
     if (connection.reportedVisit != scene.visit || connection.player) {
-        Log::Warning("Connection {} may not ask for a player now", connection.connectionId);
-        return;
+        return connection.Refuse("it may not ask for a player now");
     }
     manager->OnServerAddPlayer(connection, request);
 }

@@ -6,6 +6,7 @@
 #include "platform/net/session/layer_messages.h"
 #include "platform/net/session/message_handlers.h"
 #include "platform/net/session/network_connection.h"
+#include "platform/net/transport/door_limits.h"
 
 namespace platform::net {
 
@@ -14,6 +15,9 @@ class NetworkManager;
 // Handlers take (NetworkConnection&, const T&), and hear only admitted connections.
 class NetworkServer final : public Referable, public MessageHandlers<NetworkConnection&> {
 public:
+    // Addresses whose failures it keeps.
+    static constexpr int kMostRemembered = 4096;
+
     static NetworkServer& Instance();
     // Whether a server runs on this device, headless or as a host.
     static bool Active();
@@ -22,6 +26,9 @@ public:
 
     // The admitted ones, a host's own among them, in the order of their numbers.
     std::vector<Ref<NetworkConnection>> Connections() const;
+    // What one address may cost it before its peers are admitted: the defaults, unless the operator's settings move
+    // them.
+    void SetDoor(const DoorLimits& limits);
     int ConnectionCount() const { return static_cast<int>(Connections().size()); }
     Ref<NetworkConnection> LocalConnection() const;
 
@@ -51,12 +58,24 @@ private:
     friend class RemoteCall;
     friend struct NetworkTime;
 
+    // What an address has got wrong at the door.
+    struct Failures {
+        int count = 0;
+        double lastAt = 0;
+        double nextVerdictAt = 0;
+    };
+
     void Start(NetworkManager& starter);
     void Stop();
     void Accept(ConnectionId id);
     void Receive(ConnectionId id, ByteView packet);
     void ReceiveLocal();
     void Admit(NetworkConnection& connection, ByteView packet);
+    void JudgeWaiting();
+    void Judge(NetworkConnection& connection);
+    void RefuseAdmission(NetworkConnection& connection, std::string_view reason);
+    Failures& Remember(const std::string& address);
+    bool IsTurnedAway(const std::string& address);
     void Drop(ConnectionId id);
     void DropSilent();
     void AnnounceScene(const std::string& name);
@@ -81,7 +100,9 @@ private:
     }
 
     Ref<NetworkManager> manager;
-    Transport transport{{.maxConnections = 64}};
+    DoorLimits door;
+    Transport transport{{.maxConnections = 64, .firstPacketTimeout = DoorLimits().firstWordSeconds}};
+    std::map<std::string, Failures> failures;
     std::map<ConnectionId, std::shared_ptr<NetworkConnection>> connections;
     std::deque<Bytes> fromLocalClient;
     Ref<NetworkConnection> sender;

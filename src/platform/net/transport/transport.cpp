@@ -138,6 +138,13 @@ std::string Transport::AddressOf(ConnectionId id) const {
     return found == peers.end() ? "" : found->second->stream->PeerAddress();
 }
 
+bool Transport::MayLogAbout(const std::string& address) {
+    // Forgetting them all now and then costs no more than a burst.
+    constexpr std::size_t kMostAddresses = 4096;
+    if (linesAbout.size() >= kMostAddresses && !linesAbout.contains(address)) linesAbout.clear();
+    return linesAbout[address].Overlook();
+}
+
 void Transport::Connect(const std::string& host, std::uint16_t port) {
     Disconnect();
     client = std::make_shared<Link>(Attach().Connect(host, port), limits, limits.connectTimeout);
@@ -158,7 +165,9 @@ void Transport::AcceptWaiting() {
     for (int i = 0; i < kMostInAFrame && alive && listener; ++i) {
         std::unique_ptr<Stream> stream = listener->Accept();
         if (!stream) break;
-        if (std::ssize(peers) >= limits.maxConnections) continue;
+        // Those that are closing leave at the end of the frame, and must not keep out those that come in it.
+        const auto isStaying = [](const auto& entry) { return !entry.second->closing; };
+        if (std::ranges::count_if(peers, isStaying) >= limits.maxConnections) continue;
         peers[++lastId] = std::make_shared<Link>(std::move(stream), limits, limits.firstPacketTimeout);
         onServerConnected(lastId);
     }
@@ -169,7 +178,7 @@ void Transport::ReceiveAsServer() {
     for (auto next = peers.begin(); next != peers.end();) {
         const auto [id, link] = *next;
         link->Receive([&](ByteView packet) { onServerData(id, packet); });
-        if (alive && !link->error.empty()) {
+        if (alive && !link->error.empty() && MayLogAbout(link->stream->PeerAddress())) {
             onError(fmt::format("connection {} from {}: {}", id, link->stream->PeerAddress(), link->error));
         }
         if (alive && link->closing && peers.erase(id) > 0) onServerDisconnected(id);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/net/transport/network.h"
+#include "platform/net/transport/refusals.h"
 
 namespace platform::net {
 
@@ -27,7 +28,8 @@ public:
     explicit Transport(TransportLimits limits = {});
     ~Transport() override;
 
-    const TransportLimits limits;
+    // A change reaches the links that come after it.
+    TransportLimits limits;
 
     // Port 0 picks a free one. Throws a NetworkError when the port is taken.
     void Listen(std::uint16_t port, std::string_view address = kLoopback);
@@ -41,6 +43,8 @@ public:
     void ServerDisconnect(ConnectionId id);
     // Empty for an unknown connection.
     std::string AddressOf(ConnectionId id) const;
+    // Whether a line about a peer of this address may go in the log: a burst of them does, and then few.
+    bool MayLogAbout(const std::string& address);
 
     Event<ConnectionId> onServerConnected;
     Event<ConnectionId, ByteView> onServerData;
@@ -73,6 +77,7 @@ private:
     std::unique_ptr<Listener> listener;
     std::map<ConnectionId, std::shared_ptr<Link>> peers;
     ConnectionId lastId = 0;
+    std::map<std::string, Refusals> linesAbout;
     std::shared_ptr<Link> client;
     bool clientConnected = false;
 };

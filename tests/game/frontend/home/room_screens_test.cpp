@@ -188,6 +188,7 @@ TEST_F(RoomScreens, ThePopupMakesARoomOfSixUnderTheCodeThatItShowed) {
 TEST_F(RoomScreens, ThePanelAddsSeatsAndASeries) {
     CoreData::Instance().globalData.isEnableChooseGame = true;
     Tap("#NewRoom");
+    EXPECT_TRUE(Shows("Friends with the room code need no password"));
     Tap("CREATE");
     EXPECT_TRUE(Shows("Room need  to choose at least 1 game"));
     cluster.Run(1);

@@ -86,13 +86,15 @@ TEST_F(Vantor, BadPacketsReachNoHandler) {
     master.ReceiveOnServer(connection, PackVantor(KillSpawnMsg{}));
     EXPECT_EQ(connection.lastMessageTime, 0);
 
-    for (std::size_t size = 1; size < sound.size(); ++size) master.ReceiveOnServer(connection, {sound.data(), size});
     Bytes absent = sound;
     absent[6] = 0;
     master.ReceiveOnServer(connection, absent);
+    for (std::size_t size = 1; size < sound.size(); ++size) master.ReceiveOnServer(connection, {sound.data(), size});
     EXPECT_EQ(Heard(), Lines{});
-    EXPECT_EQ(device.Logged("Unknown message ID 0 connId:4"), 1);
+    EXPECT_EQ(device.Logged("nobody here handles"), 1);
     EXPECT_EQ(device.Logged("a record is absent"), 1);
+    // The rest of the burst is left out of the log.
+    EXPECT_EQ(device.Logged("Refused a message of connection 4"), Refusals::kLoggedInABurst);
 }
 
 TEST_F(Vantor, SendsUpToTheLimit) {
