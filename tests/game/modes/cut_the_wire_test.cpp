@@ -120,7 +120,7 @@ TEST_F(CutTheWire, AShieldCostsAPointOnGreenPaysOnRedAndEqualScoresShareAPlace) 
 TEST_F(CutTheWire, TwoPressesWithinARoundTripSpendOneShield) {
     Press(0);
     Press(0);
-    party.Client(0).Do([] { Me().CommandShieldUp(); });
+    party.Client(0).Do([] { Me().RaiseShield.Ask(); });
     party.Run(0.5);
     for (const Device& device : party.Devices()) {
         EXPECT_EQ(On(device, 0).shieldTurn, 2) << device.Name();

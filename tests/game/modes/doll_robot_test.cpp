@@ -182,7 +182,7 @@ TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
         Match().soilders.resize(2);
         Match().countDownClockController->currentTime = 1;
     });
-    party.Client(0).Do([&] { On(party.Client(0), 0).CmdStun(); });
+    party.Client(0).Do([&] { On(party.Client(0), 0).TakeStun.Ask(); });
     PressPunch(1);
 
     EXPECT_THAT(Ranking(), ElementsAre(2, 1, 0));
@@ -208,10 +208,10 @@ TEST_F(DollRobot, ATrapStunsOnceAndIsGoneEverywhere) {
 
 TEST_F(DollRobot, AClientCannotHaveARivalShotOrHidden) {
     party.Client(0).Do([&] {
-        Match().CmdDetectPlayer(ids[1]);
-        Match().CmdDetectPlayer(4242);
-        On(party.Client(0), 0).CmdEnterTrap(On(party.Client(0), 1).Identity());
-        On(party.Client(0), 0).CmdEnterTrap(nullptr);
+        Match().Detect.Ask(ids[1]);
+        Match().Detect.Ask(4242);
+        On(party.Client(0), 0).EnterTrap.Ask(On(party.Client(0), 1).Identity());
+        On(party.Client(0), 0).EnterTrap.Ask(nullptr);
     });
     party.Run(1.5);
     ExpectState(1, CharacterState::Idle);

@@ -52,18 +52,6 @@ void SquidGamePlayerController::ProcessWhenOnApplicationPause(bool isPaused) {
     StopRunning();
 }
 
-// On the server, for a step that the owner has already taken.
-void SquidGamePlayerController::Relay(void (Runner::*step)(), const Rpc<>& toOthers) {
-    if (!HasAuthority()) (this->*step)();
-    toOthers();
-}
-
-void SquidGamePlayerController::Perform(void (Runner::*step)(), const Command<>& toServer, const Rpc<>& toOthers) {
-    (this->*step)();
-    if (IsServer()) return toOthers();
-    toServer();
-}
-
 void SquidGamePlayerController::OnUpdate() {
     if (!hasStartGame || !IsControlledHere() || HasCrossedTheLine()) return;
     if (isGhostTransforming || characterState == CharacterState::Stunned) return;
@@ -95,7 +83,7 @@ void SquidGamePlayerController::ReadPunchButton() {
         return;
     }
     canSendPunchEvent = true;
-    Perform(&Runner::Punch, CmdPunch, RpcPunch);
+    ThrowPunch();
 }
 
 // It steers the ghost too.
@@ -115,14 +103,6 @@ void SquidGamePlayerController::MoveByDirection(Vec3 direction) const {
 float SquidGamePlayerController::GetExtraSpeed() const {
     const int ahead = GlobalGameManager::GetRoomController<SquidGameRoomController>()->GetNumPlayerAhead(*this);
     return playerSpeed * squidGameController->buffSpeedRate * static_cast<float>(ahead);
-}
-
-void SquidGamePlayerController::StartRunning() {
-    Perform(&Runner::ChangeToMove, CmdChangeToMove, RpcChangeToMove);
-}
-
-void SquidGamePlayerController::StopRunning() {
-    Perform(&Runner::ChangeToIdle, CmdChangeToIdle, RpcChangeToIdle);
 }
 
 void SquidGamePlayerController::ChangeToMove() {
@@ -176,7 +156,7 @@ void SquidGamePlayerController::Death() {
     isGhostTransforming = true;
     Invoke(kSecondsToBecomeAGhost, [this] { HideWhenDie(); });
 
-    if (IsControlledHere()) Perform(&Runner::SpawnGhost, CommandSpawnGhost, RpcSpawnGhost);
+    if (IsControlledHere()) BecomeGhost();
     if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::DIE);
     LeaveTheRace();
 }

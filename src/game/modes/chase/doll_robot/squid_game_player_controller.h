@@ -18,20 +18,14 @@ class SquidGamePlayerController : public BasePlayerController, public ContactLis
     using Runner = SquidGamePlayerController;
 
 public:
-    Command<> CmdChangeToMove{this, "CmdChangeToMove", [this] { Relay(&Runner::ChangeToMove, RpcChangeToMove); }};
-    Command<> CmdChangeToIdle{this, "CmdChangeToIdle", [this] { Relay(&Runner::ChangeToIdle, RpcChangeToIdle); }};
-    Command<> CmdPunch{this, "CmdPunch", [this] { Relay(&Runner::Punch, RpcPunch); }};
-    Command<> CommandSpawnGhost{this, "CommandSpawnGhost", [this] { Relay(&Runner::SpawnGhost, RpcSpawnGhost); }};
-    Rpc<> RpcChangeToMove{this, "RpcChangeToMove", Skip::ServerAndOwner, &Runner::ChangeToMove};
-    Rpc<> RpcChangeToIdle{this, "RpcChangeToIdle", Skip::ServerAndOwner, &Runner::ChangeToIdle};
-    Rpc<> RpcPunch{this, "RpcPunch", Skip::ServerAndOwner, &Runner::Punch};
-    Rpc<> RpcSpawnGhost{this, "RpcSpawnGhost", Skip::ServerAndOwner, &Runner::SpawnGhost};
-
-    // Whoever saw the punch land reports it.
-    Command<> CmdStun{this, "CmdStun", From::AnyPlayer, &Runner::ServerStun};
-    Rpc<> RpcStun{this, "RpcStun", Skip::Server, &Runner::Stun};
-    Command<Ref<NetworkIdentity>> CmdEnterTrap{this, "CmdEnterTrap", &Runner::ServerEnterTrap};
-    Rpc<Ref<NetworkIdentity>> RpcEnterTrap{this, "RpcEnterTrap", Skip::Server, &Runner::HideTrap};
+    // The device that controls it does these at once, and the others replay them.
+    Relay<> StartRunning{this, {"CmdChangeToMove"}, {"RpcChangeToMove"}, &Runner::ChangeToMove};
+    Relay<> StopRunning{this, {"CmdChangeToIdle"}, {"RpcChangeToIdle"}, &Runner::ChangeToIdle};
+    Relay<> ThrowPunch{this, {"CmdPunch"}, {"RpcPunch"}, &Runner::Punch};
+    Relay<> BecomeGhost{this, {"CommandSpawnGhost"}, {"RpcSpawnGhost"}, &Runner::SpawnGhost};
+    // A trap's stun is the runner's own; whoever saw a punch land asks for that one.
+    Relay<> TakeStun{this, {"CmdStun", From::AnyPlayer}, {"RpcStun", Skip::Server}, &Runner::Stun};
+    Relay<Ref<NetworkIdentity>> EnterTrap{this, {"CmdEnterTrap"}, {"RpcEnterTrap", Skip::Server}, &Runner::HideTrap};
     // The owner crosses at once, and its copy here may have stopped a hair short of the line.
     Command<> CmdCrossFinishLine{this, "CmdCrossFinishLine", &Runner::ServerCrossFinishLine};
     Rpc<> RpcCrossFinishLine{this, "RpcCrossFinishLine", Skip::Server, &Runner::PlayerCrossTheFinishLine};
@@ -54,9 +48,7 @@ public:
     // What it gains for lagging behind, in units a second.
     float GetExtraSpeed() const;
 
-    // For the device that controls it. Each of the first three is repeated on the others.
-    void StartRunning();
-    void StopRunning();
+    // For the device that controls it.
     bool BotCheckAndPunch();
     void MoveByDirection(Vec3 direction) const;
 
@@ -81,9 +73,6 @@ protected:
 private:
     enum class Cause { RunNormalTurn, RunFastTurn, Punch };
 
-    void Relay(void (Runner::*step)(), const Rpc<>& toOthers);
-    void Perform(void (Runner::*step)(), const Command<>& toServer, const Rpc<>& toOthers);
-
     void OnUpdate() override;
     void OnPhysicsStep() override;
     void DetectMoving();
@@ -100,9 +89,7 @@ private:
     void PunchOther(const Collider& collider);
 
     void OnTriggerEnter(Collider& other) override;
-    void ServerEnterTrap(const Ref<NetworkIdentity>& trap) const;
     void HideTrap(const Ref<NetworkIdentity>& trap) const;
-    void ServerStun();
     void Stun();
     void EndStun();
 

@@ -20,7 +20,7 @@ constexpr float timeDelayReturnIdleAfterPunch = 1;
 bool SquidGamePlayerController::BotCheckAndPunch() {
     const auto inReach = Physics::OverlapSphere(Position() + kUp * gizmoDrawOffsetFromPivot, boxDetectionSize);
     if (std::ranges::none_of(inReach, [this](const auto& collider) { return !!VictimBehind(*collider); })) return false;
-    Perform(&Runner::Punch, CmdPunch, RpcPunch);
+    ThrowPunch();
     return true;
 }
 
@@ -62,8 +62,13 @@ Ref<SquidGamePlayerController> SquidGamePlayerController::VictimBehind(const Col
 void SquidGamePlayerController::PunchOther(const Collider& collider) {
     const auto victim = VictimBehind(collider);
     if (!victim) return;
-    playerAudioController->PlayPunchBombSound();
-    victim->CmdStun();
+    // A bot's punch is judged on every phone, and each hears its own.
+    if (IsControlledHere()) {
+        playerAudioController->PlayPunchBombSound();
+    } else {
+        playerAudioController->PlayPunchBombSound.HereOnly();
+    }
+    victim->TakeStun.Ask();
     if (std::exchange(canSendPunchEvent, false)) CoreAnalytic::LogEvent("squid_punch_other");
 }
 
@@ -72,28 +77,12 @@ void SquidGamePlayerController::OnTriggerEnter(Collider& other) {
     const auto trap = other.GetComponent<NetworkIdentity>();
     if (!trap) return Log::Error("Cant found net identity");
 
-    if (IsServer()) {
-        ServerEnterTrap(trap);
-        return ServerStun();
-    }
-    CmdEnterTrap(trap);
-    CmdStun();
-    HideTrap(trap);
-    Stun();
-}
-
-void SquidGamePlayerController::ServerEnterTrap(const Ref<NetworkIdentity>& trap) const {
-    RpcEnterTrap(trap);
-    HideTrap(trap);
+    EnterTrap(trap);
+    TakeStun();
 }
 
 void SquidGamePlayerController::HideTrap(const Ref<NetworkIdentity>& trap) const {
     if (trap && trap->GetComponent<TrapController>()) trap->Hide();
-}
-
-void SquidGamePlayerController::ServerStun() {
-    Stun();
-    RpcStun();
 }
 
 void SquidGamePlayerController::Stun() {
