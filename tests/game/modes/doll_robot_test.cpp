@@ -174,6 +174,18 @@ TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannot
     ExpectState(1, CharacterState::Idle);
 }
 
+TEST_F(DollRobot, AStunThatRunsOutAfterADeathLeavesTheRunnerDead) {
+    Place(0, {0, 0, 5});
+    Place(1, {0, 0, 6.2f});
+    party.Run(0.4);
+    PressPunch(0);
+    party.Run(0.6);
+    ExpectState(1, CharacterState::Stunned);
+    party.Server().Do([&] { Match().ReportDetection(ids[1]); });
+    party.Run(4);
+    ExpectState(1, CharacterState::Dead);
+}
+
 TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
     Place(0, {0, 0, 3});
     Place(1, {0, 0, 6});

@@ -1,10 +1,14 @@
 // A runner, player or bot. The device that controls it moves it and judges what it does; the others replay that.
 #pragma once
 
+#include "game/core/foundation/named_calls.h"
 #include "game/core/ghosts/ghost_ai_controller.h"
 #include "game/core/players/base_player_controller.h"
 #include "game/core/players/smoother_controls.h"
 #include "game/core/sensors/hit_box.h"
+#include "game/modes/shared/character/character_states.h"
+#include "game/modes/shared/character/locomotion.h"
+#include "game/modes/shared/character/striker.h"
 #include "platform/physics/character_controller.h"
 
 namespace game::modes::doll_robot {
@@ -36,15 +40,15 @@ public:
     Ref<GhostAIController> ghost;
     Template punchEffect;
     Vec3 effectSpawnOffset{0, 1.4f, 0};
-    float playerSpeed = 5;  // units a second
+    Locomotion walk;  // at 5 units a second by default
     // A bot punches whoever is in this sphere: its height and its radius.
     float gizmoDrawOffsetFromPivot = 1;
     float boxDetectionSize = 1;
 
-    CharacterState State() const { return characterState; }
-    bool IsDie() const { return characterState == CharacterState::Dead; }
+    CharacterState State() const { return state.Current(); }
+    bool IsDie() const { return state.Is(CharacterState::Dead); }
     bool HasCrossedTheLine() const { return finishTimeStamp != 0; }
-    bool IsStunOrDeathOrFinish() const { return characterState == CharacterState::Stunned || isPlayerFinish; }
+    bool IsStunOrDeathOrFinish() const { return state.Is(CharacterState::Stunned) || isPlayerFinish; }
     // What it gains for lagging behind, in units a second.
     float GetExtraSpeed() const;
 
@@ -82,8 +86,7 @@ private:
     void ChangeToIdle();
 
     void Punch();
-    void EnableHitBox() const;
-    void DisableHitBox() const;
+    bool JudgesItsPunches() const;
     void EndPunch();
     Ref<Runner> VictimBehind(const Collider& collider) const;
     void PunchOther(const Collider& collider);
@@ -100,14 +103,14 @@ private:
 
     Ref<SquidGameController> squidGameController;
     Ref<CharacterController> controller;
-    Ref<InGameSmoothSyncTurning> inGameSmoothSyncTurning;
+    Striker striker;
+    NamedCalls calls{*this};
 
-    CharacterState characterState = CharacterState::Idle;
+    CharacterStates<CharacterState> state{CharacterState::Idle, {CharacterState::Dead}};
     bool hasStartGame = false;
     bool isMoving = false;
     bool isGhostTransforming = false;
     bool canSendPunchEvent = false;  // the last press has not yet logged a hit
-    float fallSpeed = 0;
 
     std::optional<Cause> detectedFor;
     float finishTimeStamp = 0;  // seconds on the match clock's stopwatch
