@@ -11,7 +11,7 @@
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"
-#include "support/party.h"
+#include "support/mode_test.h"
 
 namespace game::modes::doll_robot {
 namespace {
@@ -30,44 +30,16 @@ int PunchesHeard() {
 }
 
 // People alone on a clear track, who stand until the test moves them.
-class DollRobot : public testing::Test {
+class DollRobot : public support::ModeTest<Runner> {
 protected:
     static constexpr int kPeople = 3;
 
-    DollRobot() {
-        party.RunUntilPlaying();
+    DollRobot() : ModeTest({.clients = kPeople, .games = {"MonsterGame"}, .bots = 0, .latency = 0.1, .pilots = false}) {
         party.Step(3);
-        for (int i = 0; i < kPeople; ++i) {
-            ids.push_back(
-                party.Client(i).Do([] { return GlobalGameManager::LocalPlayerController()->uniquePlayerId.Get(); }));
-        }
     }
 
-    Runner& On(Device& device, int who) {
-        return *device.Do([&] { return Match().roomController->FindParticipant<Runner>(ids[who]); });
-    }
-    // One answer for each device that is still there.
-    template <class F>
-    auto Everywhere(int who, F read) {
-        std::vector<std::invoke_result_t<F, Runner&>> answers;
-        for (Device& device : party.Devices()) {
-            if (device.IsAlive()) answers.push_back(std::invoke(read, On(device, who)));
-        }
-        return answers;
-    }
     void ExpectState(int who, CharacterState state) {
         EXPECT_THAT(Everywhere(who, &Runner::State), testing::Each(state)) << "runner " << who;
-    }
-
-    void Place(int who, Vec3 position) {
-        Runner& runner = On(party.Client(who), who);
-        party.Client(who).Do([&] { runner.Self().Require<TransformSmoother>().Teleport(position, kNoRotation); });
-    }
-    void Steer(int who, Vec2 way) {
-        party.Client(who).Do([&] { Input::Instance().Steer(way); });
-    }
-    void PressPunch(int who) {
-        party.Client(who).Do([] { Input::Instance().TapKey(Key::Space); });
     }
     void RunUntilScanning(bool scanning = true) {
         const auto isSo = [&] { return Match().robot->isScanning == scanning; };
@@ -83,16 +55,13 @@ protected:
         }
         return order;
     }
-
-    support::Party party{{.clients = kPeople, .games = {"MonsterGame"}, .bots = 0, .latency = 0.1, .pilots = false}};
-    std::vector<PlayerId> ids;
 };
 
 TEST_F(DollRobot, ShootsWhoeverRunsOrPunchesWhileItLooksAndNobodyElse) {
     Place(1, {0, 0, 8});
     RunUntilScanning();
     Steer(0, {0, 1});
-    PressPunch(1);
+    Press(1);
     party.Run(3);
 
     ExpectState(0, CharacterState::Dead);
@@ -155,7 +124,7 @@ TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannot
     Place(0, {0, 0, 5});
     Place(1, {0, 0, 6.2f});
     party.Run(0.4);
-    PressPunch(0);
+    Press(0);
     party.Run(0.6);
     ExpectState(1, CharacterState::Stunned);
     for (int who = 0; who < kPeople; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
@@ -178,7 +147,7 @@ TEST_F(DollRobot, AStunThatRunsOutAfterADeathLeavesTheRunnerDead) {
     Place(0, {0, 0, 5});
     Place(1, {0, 0, 6.2f});
     party.Run(0.4);
-    PressPunch(0);
+    Press(0);
     party.Run(0.6);
     ExpectState(1, CharacterState::Stunned);
     party.Server().Do([&] { Match().ReportDetection(ids[1]); });
@@ -195,7 +164,7 @@ TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
         Match().countDownClockController->currentTime = 1;
     });
     party.Client(0).Do([&] { On(party.Client(0), 0).TakeStun.Ask(); });
-    PressPunch(1);
+    Press(1);
 
     EXPECT_THAT(Ranking(), ElementsAre(2, 1, 0));
     for (int who = 0; who < kPeople; ++who) EXPECT_TRUE(On(party.Server(), who).IsDie()) << who;
