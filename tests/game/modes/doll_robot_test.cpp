@@ -41,6 +41,14 @@ protected:
     void ExpectState(int who, CharacterState state) {
         EXPECT_THAT(Everywhere(who, &Runner::State), testing::Each(state)) << "runner " << who;
     }
+    void PunchRunnerOneFromBehind() {
+        Place(0, {0, 0, 5});
+        Place(1, {0, 0, 6.2f});
+        party.Run(0.4);
+        Press(0);
+        party.Run(0.6);
+        ExpectState(1, CharacterState::Stunned);
+    }
     void RunUntilScanning(bool scanning = true) {
         const auto isSo = [&] { return Match().robot->isScanning == scanning; };
         ASSERT_TRUE(party.RunUntil([&] { return party.Client(0).Do(isSo); }));
@@ -121,12 +129,7 @@ TEST_F(DollRobot, ARunnerGainsSpeedForEachOneAheadWhoIsStillRacing) {
 }
 
 TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) {
-    Place(0, {0, 0, 5});
-    Place(1, {0, 0, 6.2f});
-    party.Run(0.4);
-    Press(0);
-    party.Run(0.6);
-    ExpectState(1, CharacterState::Stunned);
+    PunchRunnerOneFromBehind();
     for (int who = 0; who < kPeople; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
 
     Steer(1, {0, 1});
@@ -144,12 +147,7 @@ TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannot
 }
 
 TEST_F(DollRobot, AStunThatRunsOutAfterADeathLeavesTheRunnerDead) {
-    Place(0, {0, 0, 5});
-    Place(1, {0, 0, 6.2f});
-    party.Run(0.4);
-    Press(0);
-    party.Run(0.6);
-    ExpectState(1, CharacterState::Stunned);
+    PunchRunnerOneFromBehind();
     party.Server().Do([&] { Match().ReportDetection(ids[1]); });
     party.Run(4);
     ExpectState(1, CharacterState::Dead);
