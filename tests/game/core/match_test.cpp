@@ -75,6 +75,7 @@ struct Entry {
 TEST(Ranking, EqualsKeepTheirJoinOrderOrShareAPlaceUnlessTheKeyBreaksTheTie) {
     const std::array entries{Entry{1, 5, 0}, Entry{2, 9, 3}, Entry{3, 5, 1}, Entry{4, 9, 2}, Entry{5, 1, 0}};
     std::vector<const Entry*> joined;
+    joined.reserve(entries.size());
     for (const Entry& entry : entries) joined.push_back(&entry);
     const auto byScore = &Entry::score;
     const auto quickerFirst = [](const Entry& entry) { return std::pair(entry.score, -entry.seconds); };
