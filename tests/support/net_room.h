@@ -25,6 +25,14 @@ public:
     Rpc<std::string> RpcNotOwner{this, "RpcNotOwner", Skip::Owner, &Pawn::Hear};
     Rpc<std::string> RpcNeither{this, "RpcNeither", Skip::ServerAndOwner, &Pawn::Hear};
     Rpc<std::string> RpcOwner{this, "RpcOwner", Skip::AllButOwner, &Pawn::Hear};
+    // What its owner does and the others replay; nothing is nothing.
+    Relay<std::string> Wave{this, {"CmdWave"}, {"RpcWave"}, [this](const std::string& text) {
+                                if (text.empty()) return false;
+                                Hear(text);
+                                return true;
+                            }};
+    // What anybody may ask the server to do to it.
+    Relay<> Nudge{this, {"CmdNudge", From::AnyPlayer}, {"RpcNudge", Skip::Server}, [this] { Hear("nudged"); }};
     Synced<int> score{this, [this](int before, int now) { Hear(fmt::format("score {}>{}", before, now)); }};
     SyncedList<int> cards{this};
     Synced<Ref<Pawn>> partner{this};

@@ -33,7 +33,7 @@ void WireScene(Object& root) {
     scene.AddCountdown();
     scene.AddAliveCounter();
     scene.AddSpectating(root.AddChild("Camera").Add<CameraFollow>());
-    scene.AddClock(5).OnTimeOut.Subscribe(&game, GlobalGameManager::EndGame);
+    room.EndWhenTheTimeIsUp(scene.AddClock(5));
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ Wait Until(std::function<bool()> condition) {
     return {.condition = std::move(condition)};
 }
 
+Wait Until(std::function<bool()> condition, double seconds) {
+    return Until(
+        [condition = std::move(condition), end = Time::Now() + seconds] { return Time::Now() >= end || condition(); });
+}
+
 bool RoutineHandle::IsRunning() const {
     const auto started = fiber.lock();
     return started && !started->ended;

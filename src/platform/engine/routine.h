@@ -39,6 +39,8 @@ private:
 [[nodiscard]] Wait Seconds(double seconds);
 [[nodiscard]] Wait RealSeconds(double seconds);
 [[nodiscard]] Wait Until(std::function<bool()> condition);
+// Until the condition holds, or for at most that many scaled seconds: ask the condition again to tell which.
+[[nodiscard]] Wait Until(std::function<bool()> condition, double seconds);
 
 namespace detail {
 struct PromiseBase {

@@ -3,6 +3,7 @@
 #include "game/core/foundation/csv_parser.h"
 #include "game/core/foundation/event_dispatcher.h"
 #include "game/core/foundation/math_helper.h"
+#include "game/core/foundation/named_calls.h"
 #include "game/core/foundation/retry_helper.h"
 #include "game/core/foundation/serializable_dictionary.h"
 #include "game/core/foundation/string_extensions.h"
@@ -22,6 +23,23 @@ using Foundation = support::DeviceTest;
 
 struct Manager : Singleton<Manager> {};
 struct FastManager : FastSingleton<FastManager> {};
+
+TEST_F(Foundation, CancellingANamedCallCancelsEveryCopyStillWaitingAndNoOther) {
+    Component& runner = CreateObject("runner").Add<Component>();
+    NamedCalls calls{runner};
+    std::string story;
+    calls.Invoke("EndStun", 1, [&] { story += "end "; });
+    calls.Invoke("EndStun", 2, [&] { story += "end "; });
+    calls.Invoke("Hide", 2, [&] { story += "hide "; });
+    device.Step(10);
+    EXPECT_TRUE(calls.IsPending("EndStun"));
+    calls.Cancel("EndStun");
+    EXPECT_FALSE(calls.IsPending("EndStun"));
+    runner.Self().Hide();
+    device.Step(200);
+    EXPECT_EQ(story, "hide ") << "a named call outlives deactivation, as any delayed call does";
+    EXPECT_FALSE(calls.IsPending("Hide"));
+}
 
 TEST_F(Foundation, ASecondSingletonGivesWayAndADestroyedOneIsReplaced) {
     const Ref<Object> first = CreateObject("first"), second = CreateObject("second"), third = CreateObject("third");

@@ -3,6 +3,7 @@
 #include "game/core/camera/follow_cameras.h"
 #include "game/core/clocks/count_down_clock_controller.h"
 #include "game/core/match/base_room_controller.h"
+#include "game/core/match/ranking.h"
 #include "game/core/match/spectating.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/probe.h"
@@ -63,6 +64,28 @@ TEST(Match, RanksByScoreAndEqualsInTheOrderTheyJoined) {
     party.RunUntilEndBoard();
     const PointsMap points = Party::Points(party.Client(0));
     EXPECT_THAT((std::array{points.at(ids[0]), points.at(ids[1]), points.at(ids[2])}), ElementsAre(5, 13, 8));
+}
+
+struct Entry {
+    PlayerId uniquePlayerId;
+    float score;
+    float seconds;
+};
+
+TEST(Ranking, EqualsKeepTheirJoinOrderOrShareAPlaceUnlessTheKeyBreaksTheTie) {
+    const std::array entries{Entry{1, 5, 0}, Entry{2, 9, 3}, Entry{3, 5, 1}, Entry{4, 9, 2}, Entry{5, 1, 0}};
+    std::vector<const Entry*> joined;
+    joined.reserve(entries.size());
+    for (const Entry& entry : entries) joined.push_back(&entry);
+    const auto byScore = &Entry::score;
+    const auto quickerFirst = [](const Entry& entry) { return std::pair(entry.score, -entry.seconds); };
+    using testing::Pair;
+
+    EXPECT_THAT(RankBy(joined, byScore), ElementsAre(Pair(2, 13), Pair(4, 8), Pair(1, 5), Pair(3, 3), Pair(5, 2)));
+    EXPECT_THAT(RankBy(joined, byScore, Ties::SharePlace),
+                ElementsAre(Pair(2, 13), Pair(4, 13), Pair(1, 8), Pair(3, 8), Pair(5, 5)));
+    EXPECT_THAT(RankBy(joined, quickerFirst, Ties::SharePlace),
+                ElementsAre(Pair(4, 13), Pair(2, 8), Pair(1, 5), Pair(3, 3), Pair(5, 2)));
 }
 
 TEST(Match, ALeaverDoesNotStallTheOthersAndALonePlayersMatchEndsUnplayed) {

@@ -5,7 +5,7 @@
 #include "game/modes/bomb/cut_the_wire/bomb_game_server_controller.h"
 #include "own_marker.h"
 #include "platform/ui/input.h"
-#include "support/party.h"
+#include "support/mode_test.h"
 #include "support/test_device.h"
 
 namespace game::modes::cut_the_wire {
@@ -38,19 +38,13 @@ TEST(CutTheWireConfig, AnUnreadableOneGivesWayToTheBuiltInScores) {
 }
 
 // Three people, who raise a shield only when the test does.
-class CutTheWire : public testing::Test {
+class CutTheWire : public support::ModeTest<Player> {
 protected:
-    CutTheWire() {
-        party.RunUntilPlaying();
-        for (Device* phone : party.Clients()) ids.push_back(phone->Do([] { return Me().uniquePlayerId.Get(); }));
+    CutTheWire() : ModeTest({.clients = 3, .games = {"BombGame_New"}, .bots = 0, .latency = 0.2, .pilots = false}) {
         RunUntilTurn(1);
     }
 
     static Player& Me() { return *GlobalGameManager::GetLocalPlayerController<Player>(); }
-    Player& On(const Device& device, int who) {
-        return *device.Do([&] { return Rules().roomController->FindParticipant<Player>(ids[who]); });
-    }
-    Player& OnServer(int who) { return On(party.Server(), who); }
     std::vector<int> Scores() { return {OnServer(0).visualScore, OnServer(1).visualScore, OnServer(2).visualScore}; }
 
     // The server picks among the wires that are whole on its stand.
@@ -81,13 +75,6 @@ protected:
         ASSERT_TRUE(party.RunUntil([&] { return party.Server().Do([] { return Rules().IsEndGame(); }); }, 40));
         party.Run(0.3);
     }
-    void Press(int who) {
-        party.Client(who).Do([] { Input::Instance().TapKey(Key::Space); });
-        party.Run(0.04);
-    }
-
-    support::Party party{{.clients = 3, .games = {"BombGame_New"}, .bots = 0, .latency = 0.2, .pilots = false}};
-    std::vector<PlayerId> ids;
 };
 
 TEST_F(CutTheWire, EveryDeviceShowsTheSameWiresOnBothSets) {
@@ -120,7 +107,7 @@ TEST_F(CutTheWire, AShieldCostsAPointOnGreenPaysOnRedAndEqualScoresShareAPlace) 
 TEST_F(CutTheWire, TwoPressesWithinARoundTripSpendOneShield) {
     Press(0);
     Press(0);
-    party.Client(0).Do([] { Me().CommandShieldUp(); });
+    party.Client(0).Do([] { Me().RaiseShield.Ask(); });
     party.Run(0.5);
     for (const Device& device : party.Devices()) {
         EXPECT_EQ(On(device, 0).shieldTurn, 2) << device.Name();

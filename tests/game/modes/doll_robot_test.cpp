@@ -11,7 +11,7 @@
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"
-#include "support/party.h"
+#include "support/mode_test.h"
 
 namespace game::modes::doll_robot {
 namespace {
@@ -30,44 +30,24 @@ int PunchesHeard() {
 }
 
 // People alone on a clear track, who stand until the test moves them.
-class DollRobot : public testing::Test {
+class DollRobot : public support::ModeTest<Runner> {
 protected:
     static constexpr int kPeople = 3;
 
-    DollRobot() {
-        party.RunUntilPlaying();
+    DollRobot() : ModeTest({.clients = kPeople, .games = {"MonsterGame"}, .bots = 0, .latency = 0.1, .pilots = false}) {
         party.Step(3);
-        for (int i = 0; i < kPeople; ++i) {
-            ids.push_back(
-                party.Client(i).Do([] { return GlobalGameManager::LocalPlayerController()->uniquePlayerId.Get(); }));
-        }
     }
 
-    Runner& On(Device& device, int who) {
-        return *device.Do([&] { return Match().roomController->FindParticipant<Runner>(ids[who]); });
-    }
-    // One answer for each device that is still there.
-    template <class F>
-    auto Everywhere(int who, F read) {
-        std::vector<std::invoke_result_t<F, Runner&>> answers;
-        for (Device& device : party.Devices()) {
-            if (device.IsAlive()) answers.push_back(std::invoke(read, On(device, who)));
-        }
-        return answers;
-    }
     void ExpectState(int who, CharacterState state) {
         EXPECT_THAT(Everywhere(who, &Runner::State), testing::Each(state)) << "runner " << who;
     }
-
-    void Place(int who, Vec3 position) {
-        Runner& runner = On(party.Client(who), who);
-        party.Client(who).Do([&] { runner.Self().Require<TransformSmoother>().Teleport(position, kNoRotation); });
-    }
-    void Steer(int who, Vec2 way) {
-        party.Client(who).Do([&] { Input::Instance().Steer(way); });
-    }
-    void PressPunch(int who) {
-        party.Client(who).Do([] { Input::Instance().TapKey(Key::Space); });
+    void PunchRunnerOneFromBehind() {
+        Place(0, {0, 0, 5});
+        Place(1, {0, 0, 6.2f});
+        party.Run(0.4);
+        Press(0);
+        party.Run(0.6);
+        ExpectState(1, CharacterState::Stunned);
     }
     void RunUntilScanning(bool scanning = true) {
         const auto isSo = [&] { return Match().robot->isScanning == scanning; };
@@ -83,16 +63,13 @@ protected:
         }
         return order;
     }
-
-    support::Party party{{.clients = kPeople, .games = {"MonsterGame"}, .bots = 0, .latency = 0.1, .pilots = false}};
-    std::vector<PlayerId> ids;
 };
 
 TEST_F(DollRobot, ShootsWhoeverRunsOrPunchesWhileItLooksAndNobodyElse) {
     Place(1, {0, 0, 8});
     RunUntilScanning();
     Steer(0, {0, 1});
-    PressPunch(1);
+    Press(1);
     party.Run(3);
 
     ExpectState(0, CharacterState::Dead);
@@ -152,12 +129,7 @@ TEST_F(DollRobot, ARunnerGainsSpeedForEachOneAheadWhoIsStillRacing) {
 }
 
 TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannotBeSeenMoving) {
-    Place(0, {0, 0, 5});
-    Place(1, {0, 0, 6.2f});
-    party.Run(0.4);
-    PressPunch(0);
-    party.Run(0.6);
-    ExpectState(1, CharacterState::Stunned);
+    PunchRunnerOneFromBehind();
     for (int who = 0; who < kPeople; ++who) EXPECT_EQ(party.Client(who).Do(PunchesHeard), 1) << "phone " << who;
 
     Steer(1, {0, 1});
@@ -174,6 +146,13 @@ TEST_F(DollRobot, APunchIsHeardOnceAndStunsForThreeSecondsInWhichTheVictimCannot
     ExpectState(1, CharacterState::Idle);
 }
 
+TEST_F(DollRobot, AStunThatRunsOutAfterADeathLeavesTheRunnerDead) {
+    PunchRunnerOneFromBehind();
+    party.Server().Do([&] { Match().ReportDetection(ids[1]); });
+    party.Run(4);
+    ExpectState(1, CharacterState::Dead);
+}
+
 TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
     Place(0, {0, 0, 3});
     Place(1, {0, 0, 6});
@@ -182,8 +161,8 @@ TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
         Match().soilders.resize(2);
         Match().countDownClockController->currentTime = 1;
     });
-    party.Client(0).Do([&] { On(party.Client(0), 0).CmdStun(); });
-    PressPunch(1);
+    party.Client(0).Do([&] { On(party.Client(0), 0).TakeStun.Ask(); });
+    Press(1);
 
     EXPECT_THAT(Ranking(), ElementsAre(2, 1, 0));
     for (int who = 0; who < kPeople; ++who) EXPECT_TRUE(On(party.Server(), who).IsDie()) << who;
@@ -208,10 +187,10 @@ TEST_F(DollRobot, ATrapStunsOnceAndIsGoneEverywhere) {
 
 TEST_F(DollRobot, AClientCannotHaveARivalShotOrHidden) {
     party.Client(0).Do([&] {
-        Match().CmdDetectPlayer(ids[1]);
-        Match().CmdDetectPlayer(4242);
-        On(party.Client(0), 0).CmdEnterTrap(On(party.Client(0), 1).Identity());
-        On(party.Client(0), 0).CmdEnterTrap(nullptr);
+        Match().Detect.Ask(ids[1]);
+        Match().Detect.Ask(4242);
+        On(party.Client(0), 0).EnterTrap.Ask(On(party.Client(0), 1).Identity());
+        On(party.Client(0), 0).EnterTrap.Ask(nullptr);
     });
     party.Run(1.5);
     ExpectState(1, CharacterState::Idle);

@@ -7,7 +7,7 @@
 #include "game/modes/score/math_quiz/questions/expression.h"
 #include "game/modes/score/math_quiz/teacher/lighting_skill.h"
 #include "platform/ui/input.h"
-#include "support/party.h"
+#include "support/mode_test.h"
 #include "support/test_device.h"
 
 namespace game::modes::math_quiz {
@@ -143,17 +143,11 @@ TEST(MathQuizBot, SlipsMoreOftenWithEachQuestionAfterTheSureOnes) {
 }
 
 // Three people, who answer only when the test does.
-class MathQuiz : public testing::Test {
+class MathQuiz : public support::ModeTest<Pupil> {
 protected:
-    MathQuiz() {
-        party.RunUntilPlaying();
-        for (Device* phone : party.Clients()) ids.push_back(phone->Do([] { return Me().uniquePlayerId.Get(); }));
-    }
+    MathQuiz() : ModeTest({.clients = 3, .games = {"MathGame"}, .bots = 0, .latency = 0.1, .pilots = false}) {}
 
     static Pupil& Me() { return *GlobalGameManager::GetLocalPlayerController<Pupil>(); }
-    Pupil& OnServer(int who) {
-        return *party.Server().Do([&] { return Quiz().roomController->FindParticipant<Pupil>(ids[who]); });
-    }
     std::vector<int> Scores() { return {OnServer(0).visualScore, OnServer(1).visualScore, OnServer(2).visualScore}; }
     std::optional<int> RightAnswer() {
         return party.Server().Do([] { return Quiz().RightAnswerIndex(); });
@@ -165,10 +159,9 @@ protected:
         ASSERT_TRUE(party.RunUntil([&] { return Turn() == turn; }, 15));
         party.Run(0.2);
     }
-    void Press(int who, int answer) {
+    void Answer(int who, int answer) {
         const std::array keys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
-        party.Client(who).Do([&] { Input::Instance().TapKey(keys.at(answer - 1)); });
-        party.Run(0.2);
+        Press(who, keys.at(answer - 1), 0.2);
     }
     // Those that have been judged, such as "4 red".
     std::vector<std::string> MarkedButtons(int who) {
@@ -188,18 +181,15 @@ protected:
     static std::size_t Bolts(const Device& device) {
         return device.Do([] { return FindComponents<LightingSkill>().size(); });
     }
-
-    support::Party party{{.clients = 3, .games = {"MathGame"}, .bots = 0, .latency = 0.1, .pilots = false}};
-    std::vector<PlayerId> ids;
 };
 
 TEST_F(MathQuiz, PaysRightAnswersByTheirOrderAndStrikesTheWrongOnes) {
     RunUntilQuestion(1);
     const int right = RightAnswer().value();
-    Press(0, kNeverRight);
-    Press(0, right);
-    Press(2, right);
-    Press(1, right);
+    Answer(0, kNeverRight);
+    Answer(0, right);
+    Answer(2, right);
+    Answer(1, right);
     EXPECT_THAT(Scores(), ElementsAre(0, 5, 6));
     EXPECT_THAT(MarkedButtons(0), ElementsAre("4 red"));
     EXPECT_THAT(MarkedButtons(1), ElementsAre(fmt::format("{} green", right)));
@@ -229,9 +219,9 @@ TEST_F(MathQuiz, WritesATimesSignWhereTheSumHasAStar) {
 TEST_F(MathQuiz, TakesALastMomentAnswerAndThenAnswersForASilentPhone) {
     RunUntilQuestion(1);
     party.Client(2).Pause();
-    Press(0, *RightAnswer());
+    Answer(0, *RightAnswer());
     party.Run(6.4);
-    Press(1, *RightAnswer());
+    Answer(1, *RightAnswer());
     EXPECT_THAT(Scores(), ElementsAre(6, 5, 0));
     RunUntilQuestion(2);
     EXPECT_EQ(OnServer(2).timeSubmitAnswer.Get(), 7);
@@ -239,8 +229,8 @@ TEST_F(MathQuiz, TakesALastMomentAnswerAndThenAnswersForASilentPhone) {
 
 TEST_F(MathQuiz, ClosesAQuestionWhenTheLastToOweAnAnswerLeaves) {
     RunUntilQuestion(1);
-    Press(0, kNeverRight);
-    Press(1, *RightAnswer());
+    Answer(0, kNeverRight);
+    Answer(1, *RightAnswer());
     party.Client(2).Kill();
     party.Run(0.5);
     EXPECT_EQ(RightAnswer(), std::nullopt);
@@ -250,11 +240,11 @@ TEST_F(MathQuiz, ClosesAQuestionWhenTheLastToOweAnAnswerLeaves) {
 
 TEST_F(MathQuiz, WaitsForTheRestWhenOneWhoAnsweredLeavesAndStrikesOnlyThoseStillThere) {
     RunUntilQuestion(1);
-    Press(2, kNeverRight);
-    Press(0, kNeverRight);
+    Answer(2, kNeverRight);
+    Answer(0, kNeverRight);
     party.Client(2).Kill();
     party.Run(1);
-    Press(1, RightAnswer().value());
+    Answer(1, RightAnswer().value());
     party.Run(0.8);
     EXPECT_EQ(Bolts(party.Client(1)), 1u);
     RunUntilQuestion(2);
@@ -281,9 +271,9 @@ TEST_F(MathQuiz, IgnoresEarlyAndRepeatedAnswersAndImpossibleTimes) {
 TEST_F(MathQuiz, RanksByPointsAndEqualsByTimeAfterTheTenthQuestion) {
     for (int turn = 1; turn <= 10; ++turn) {
         RunUntilQuestion(turn);
-        Press(2, kNeverRight);
-        Press(0, kNeverRight);
-        Press(1, *RightAnswer());
+        Answer(2, kNeverRight);
+        Answer(0, kNeverRight);
+        Answer(1, *RightAnswer());
     }
     party.RunUntilStage(Stage::Board);
     EXPECT_EQ(Turn(), 10);

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/catalogue.h"
+#include "game/modes/shared/character/character_states.h"
+#include "game/modes/shared/character/locomotion.h"
 #include "game/modes/shared/field_of_view.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
+#include "support/physics_stage.h"
 #include "support/test_device.h"
 
 namespace game::modes {
@@ -46,6 +49,53 @@ TEST_F(SharedByModes, AViewConeNarrowsOntoOneTargetUntilItIsWidenedAgain) {
 
     cone.SetScanAllSize();
     EXPECT_TRUE(cone.DetectPlayer(neighbour));
+}
+
+TEST_F(SharedByModes, AWalkerFallsJumpsOnlyFromTheGroundAndTurnsAtItsRate) {
+    stage::Floor();
+    CharacterController& body = stage::Character("Walker", {0, 2, 0});
+    Locomotion walk;
+    walk.jumpHeight = 1;
+    walk.turnSpeed = 90;
+    walk.Attach(body.Self());
+    float highest = 0;
+    const auto frames = [&](int count, Vec3 way = Vec3(0)) {
+        for (int frame = 0; frame < count; ++frame) {
+            walk.Walk(way);
+            walk.Fall();
+            device.Step();
+            highest = std::max(highest, body.Position().y);
+        }
+    };
+    frames(90);
+    EXPECT_NEAR(body.Position().y, 0, 0.05f);
+
+    highest = 0;
+    ASSERT_TRUE(walk.Jump());
+    frames(6);
+    EXPECT_FALSE(walk.Jump()) << "in the air";
+    frames(90);
+    EXPECT_NEAR(highest, 1.5f, 0.1f) << "a jump of 1 takes off at the root of 3 g";
+    EXPECT_NEAR(body.Position().y, 0, 0.05f);
+
+    frames(30, kRight);
+    EXPECT_NEAR(Angle(body.Self().Forward(), kForward), 45, 2) << "half a second at 90 a second";
+    EXPECT_NEAR(body.Position().x, 2.5f, 0.1f) << "it walks its way while it turns";
+}
+
+TEST(CharacterStates, DeathIgnoresEveryLaterTransitionUntilItIsReset) {
+    enum class State { Idle, Running, Stunned, Dead, Finished };
+    CharacterStates<State> state{State::Idle, {State::Dead, State::Finished}};
+    EXPECT_TRUE(state.To(State::Stunned));
+    EXPECT_FALSE(state.From(State::Running, State::Idle)) << "a stun's end leaves only a stun";
+    EXPECT_TRUE(state.To(State::Dead));
+    for (const State late : {State::Idle, State::Running, State::Stunned, State::Finished}) {
+        EXPECT_FALSE(state.To(late));
+        EXPECT_FALSE(state.From(State::Dead, late));
+    }
+    EXPECT_TRUE(state.Is(State::Dead) && state.IsOver());
+    state.Reset(State::Idle);
+    EXPECT_TRUE(state.To(State::Running));
 }
 
 // A server never touches these, so no series would notice a broken one.

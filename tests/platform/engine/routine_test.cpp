@@ -39,6 +39,19 @@ TEST_F(Routines, RunAtOnceAndEveryWaitButTheFramesEndLastsAFrame) {
     EXPECT_EQ(trace, "esu");
 }
 
+TEST_F(Routines, ADeadlineWaitEndsWhenItsConditionHoldsOrItsTimeIsUp) {
+    bool ready = false;
+    actor.StartRoutine(Mark(Until([&] { return ready; }, 1), 't'));
+    actor.StartRoutine(Mark(Until([&] { return ready; }, 10), 'c'));
+    device.Step(55);
+    EXPECT_EQ(trace, "");
+    device.Step(10);
+    EXPECT_EQ(trace, "t");
+    ready = true;
+    device.Step();
+    EXPECT_EQ(trace, "tc");
+}
+
 TEST_F(Routines, TheTimeScaleSpeedsUpAllButRealTime) {
     Time::SetScale(2);
     Stopwatch watch;

@@ -149,6 +149,32 @@ TEST_P(Replication, AnOpenCommandKnowsItsSender) {
     EXPECT_EQ(poked->pokedWith, poked);
 }
 
+TEST_P(Replication, ARelayActsAtOnceWhereItIsControlledAndOnceEverywhereElse) {
+    const NetId mine = FreshPlayer(0);
+    On(room.Player(0), mine, [](Pawn& pawn) {
+        EXPECT_TRUE(pawn.Wave("wave"));
+        EXPECT_EQ(pawn.Take(), "wave") << "before any message";
+        EXPECT_FALSE(pawn.Wave(""));
+    });
+    EXPECT_EQ(Take(mine), (Stories{"", "wave", "wave"}));
+    EXPECT_EQ(NetRoom::Copy(room.Server(), mine)->Take(), host ? "" : "wave");
+
+    const NetId prop = SpawnProp();
+    Take(prop);
+    On(room.Server(), prop, [](Pawn& pawn) { EXPECT_TRUE(pawn.Wave("prop")); });
+    EXPECT_EQ(Take(prop), (Stories{"prop", "prop", "prop"})) << "nobody owns it, so the server controls it";
+
+    On(room.Player(1), mine, [](Pawn& pawn) {
+        EXPECT_FALSE(pawn.Wave("not mine"));
+        pawn.Wave.Ask("asked");
+        pawn.Nudge.Ask();
+    });
+    EXPECT_EQ(Take(mine), (Stories{"nudged", "nudged", "nudged"}));
+    EXPECT_EQ(NetRoom::Copy(room.Server(), mine)->Take(), host ? "" : "nudged");
+    EXPECT_EQ(room.Player(1).Logged("CmdWave was not relayed"), 1);
+    EXPECT_EQ(room.Player(1).Logged("Command CmdWave was not sent"), 1);
+}
+
 TEST_P(Replication, AuthorityPassesOnlyOverTransferableObjects) {
     const NetId id = SpawnProp();
     Take(id);

@@ -10,6 +10,7 @@
 #include "game/core/hud/base_ui_controller.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/match_analytics.h"
+#include "game/core/match/ranking.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/nrbf/data_seriaizer.h"
@@ -160,13 +161,7 @@ Routine BaseGameController::IEGameSessionEnd() {
 PointsMap BaseGameController::CalculatePlayerRankDataInGame() {
     if (!RequireServer()) return {};
     roomController->PlayersCalculateScore();
-    auto ranked = roomController->Participants();
-    std::ranges::stable_sort(ranked, std::greater{}, [](const auto& player) { return player->convertedGameScore; });
-
-    PointsMap points;
-    int place = 0;
-    for (const auto& player : ranked) points[player->uniquePlayerId] = ScoreCalculator::CalculateScore(++place);
-    return points;
+    return RankBy(roomController->Participants(), &BasePlayerController::convertedGameScore);
 }
 
 void BaseGameController::CalculatePlayersScoreAndShowLeaderBoard() {

@@ -1,5 +1,6 @@
 #include "game/core/match/base_room_controller.h"
 
+#include "game/core/clocks/count_down_clock_controller.h"
 #include "game/core/foundation/timeout_helper.h"
 #include "game/core/players/base_bot_controller.h"
 #include "game/room/session/room_player_controller.h"
@@ -121,6 +122,13 @@ void BaseRoomController::OnPlayerCompleteGame(BasePlayerController& player) {
     Log::Info("Player {}finish, num player not finish: {}", player.playerName, numPlayerNotFinished);
     if (isSurvivalRoom) SendNotification(NotificationType::PLAYER_DIE, player.playerName);
     --numPlayerNotFinished;
+    if (endRule == EndRule::Never || (!EndsBy(endRule, numPlayerNotFinished) && !IsAllPlayerDie())) return;
+    Log::Info("The match ends: {} still in", numPlayerNotFinished);
+    GlobalGameManager::EndGame();
+}
+
+void BaseRoomController::EndWhenTheTimeIsUp(CountDownClockController& clock) {
+    clock.OnTimeOut.Subscribe(this, GlobalGameManager::EndGame);
 }
 
 void BaseRoomController::OnClientDissconnected(PlayerId id) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/match/observers.h"
+#include "game/core/match/ranking.h"
 #include "game/core/players/base_player_controller.h"
 #include "game/room/messages/room_messages.h"
 #include "platform/ui/text.h"
@@ -13,6 +14,7 @@ struct BotData;
 namespace game::core {
 
 class BaseBotController;
+class CountDownClockController;
 
 class BaseRoomController : public BaseGameControllerObserver, public IPlayerConnectionStateListener {
 public:
@@ -21,7 +23,8 @@ public:
     static constexpr float kLoadingTimeOut = 30;
 
     bool isSurvivalRoom = false;  // a finish is announced as a death
-    Ref<Text> txtCountPlayer;     // may be absent
+    EndRule endRule = EndRule::Never;
+    Ref<Text> txtCountPlayer;  // may be absent
 
     Ref<BasePlayerController> localPlayer;
     std::vector<Ref<BaseBotController>> listBot;  // on the server
@@ -70,8 +73,10 @@ public:
     void CheckToStartGameWhenTimeout();
     // The match's first ready report.
     virtual void OnPlayerReady(BasePlayerController& player);
-    // The participant finished, died or was eliminated. A mode's override decides whether that ends the match.
+    // The participant finished, died or was eliminated: counted once, and the match ends if `endRule` says so.
     virtual void OnPlayerCompleteGame(BasePlayerController& player);
+    // The match ends when the clock runs out.
+    void EndWhenTheTimeIsUp(CountDownClockController& clock);
     virtual void OnClientDissconnected(PlayerId id);
     virtual void OnPlayerPaused(PlayerId id);
     virtual void OnPlayerResumed(PlayerId id);

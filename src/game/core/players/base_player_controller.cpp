@@ -100,8 +100,7 @@ void BasePlayerController::SetAvatarIndexForMyPlayer() {
 }
 
 Routine BasePlayerController::IERegisterWithPlayerDataTracker() {
-    const double giveUpAt = Time::Now() + 3;
-    while (uniquePlayerId == 0 && Time::Now() < giveUpAt) co_await EndOfFrame();
+    if (uniquePlayerId == 0) co_await Until([this] { return uniquePlayerId != 0; }, 3);
     RegisterWithPlayerDataTracker();
     UpdateStates();
 }

@@ -6,57 +6,38 @@
 
 namespace game::core {
 
-// Called like a function on the device that controls the character: it plays at once, and everybody else hears it
-// once, through the server. A bot is controlled on the server, and a person on their own phone.
-class RelayedSound {
-public:
+// Each is called like a function on the device that controls the character: it plays there at once, and everybody
+// else hears it once, through the server. A bot is controlled on the server, and a person on their own phone.
+class PlayerAudioController : public NetworkBehaviour {
     using Sound = void (SoundManager::*)();
 
-    RelayedSound(NetworkBehaviour* character, const char* commandName, const char* rpcName, Sound sound)
-        : sound(sound),
-          character(character),
-          command(character, commandName, [this] { Relay(); }),
-          rpc(character, rpcName, Skip::ServerAndOwner, [this] { Play(); }) {}
-
-    void operator()() const {
-        Play();
-        character->IsServer() ? rpc() : command();
-    }
-
-private:
-    void Play() const { (SoundManager::Instance().*sound)(); }
-    // A phone that hosts hears a guest's sound here, for the call to the others passes it by.
-    void Relay() const {
-        if (NetworkClient::Active()) Play();
-        rpc();
-    }
-
-    Sound sound;
-    const NetworkBehaviour* character;
-    Command<> command;
-    Rpc<> rpc;
-};
-
-class PlayerAudioController : public NetworkBehaviour {
 public:
-    RelayedSound PlayPunchBombSound{this, "CmdPlayPunchBombSound", "RpcPlayPunchBombSound",
-                                    &SoundManager::PlayKickBomb};
-    RelayedSound PlayDieSound{this, "CmdPlayDieSound", "RpcPlayDieSound", &SoundManager::PlayDie};
-    RelayedSound PlayMathWrongSound{this, "CmdPlayMathWrongSound", "RpcPlayMathWrongSound",
-                                    &SoundManager::PlayWrongSound};
-    RelayedSound PlayMathTrueSound{this, "CmdPlayMathTrueSound", "RpcPlayMathTrueSound",
-                                   &SoundManager::PlayCorrectSound};
-    RelayedSound PlayBumerangHitBallSound{this, "CmdPlayBumerangHitBallSound", "RpcPlayBumerangHitBallSound",
-                                          &SoundManager::PlayHitBall};
-    RelayedSound PlayBumerangHitBunnySound{this, "CmdPlayBumerangHitBunnySound", "RpcPlayBumerangHitBunnySound",
-                                           &SoundManager::PlayHitRabbit};
-    RelayedSound PlayBumerangHitBombSound{this, "CmdPlayBumerangHitBombSound", "RpcPlayBumerangHitBombSound",
-                                          &SoundManager::PlayHitBomb};
-    RelayedSound PlayDiBombExplosions{this, "CmdPlayDiBombExplosions", "RpcPlayDiBombExplosions",
-                                      &SoundManager::PlayDiBombExplosions};
+    Relay<> PlayPunchBombSound{
+        this, {"CmdPlayPunchBombSound"}, {"RpcPlayPunchBombSound"}, Heard(&SoundManager::PlayKickBomb)};
+    Relay<> PlayDieSound{this, {"CmdPlayDieSound"}, {"RpcPlayDieSound"}, Heard(&SoundManager::PlayDie)};
+    Relay<> PlayMathWrongSound{
+        this, {"CmdPlayMathWrongSound"}, {"RpcPlayMathWrongSound"}, Heard(&SoundManager::PlayWrongSound)};
+    Relay<> PlayMathTrueSound{
+        this, {"CmdPlayMathTrueSound"}, {"RpcPlayMathTrueSound"}, Heard(&SoundManager::PlayCorrectSound)};
+    Relay<> PlayBumerangHitBallSound{
+        this, {"CmdPlayBumerangHitBallSound"}, {"RpcPlayBumerangHitBallSound"}, Heard(&SoundManager::PlayHitBall)};
+    Relay<> PlayBumerangHitBunnySound{
+        this, {"CmdPlayBumerangHitBunnySound"}, {"RpcPlayBumerangHitBunnySound"}, Heard(&SoundManager::PlayHitRabbit)};
+    Relay<> PlayBumerangHitBombSound{
+        this, {"CmdPlayBumerangHitBombSound"}, {"RpcPlayBumerangHitBombSound"}, Heard(&SoundManager::PlayHitBomb)};
+    Relay<> PlayDiBombExplosions{
+        this, {"CmdPlayDiBombExplosions"}, {"RpcPlayDiBombExplosions"}, Heard(&SoundManager::PlayDiBombExplosions)};
 
     // Heard on this device only.
     void PlayShieldUpSound() const { SoundManager::Instance().PlayShieldUp(); }
+
+private:
+    // Only where somebody listens: a headless server passes the sound on in silence.
+    static std::function<void()> Heard(Sound sound) {
+        return [sound] {
+            if (NetworkClient::Active()) (SoundManager::Instance().*sound)();
+        };
+    }
 };
 
 }  // namespace game::core

@@ -37,8 +37,7 @@ Routine QuickPlayMode::IEFindingRoom() {
     CoreAnalytic::LogEvent("qg_request_success");
     co_await Seconds(startDelay);
     const Future<RoomList> answer = DedicatedServerCommunicationManager::Instance().GetListRoom();
-    const double deadline = Time::Now() + timeout;
-    co_await Until([&] { return answer.IsReady() || Time::Now() >= deadline; });
+    co_await Until([&] { return answer.IsReady(); }, timeout);
     OnGetListRoom(answer.IsReady() ? answer.Result() : std::nullopt);
 }
 

@@ -46,6 +46,8 @@ protected:
 private:
     friend class NetworkIdentity;
     friend class RemoteCall;
+    template <class...>
+    friend class Relay;
     friend class SyncedField;
 
     Ref<NetworkIdentity> identity;

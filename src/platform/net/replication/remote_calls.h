@@ -4,6 +4,8 @@
 //     Command<float> CmdStun{this, "CmdStun", From::AnyPlayer, &Runner::Stun};
 //     Rpc<> RpcPunch{this, "RpcPunch", Skip::ServerAndOwner, &Runner::Punch};
 //
+// A relay pairs the two for what the device that controls an object does and the others replay (relay.h).
+//
 // They are reliable and keep one order across objects. Even on a host they are queued, never run inside the call. One
 // that may not be made here is dropped with a log line. Arguments are whatever codec.h can write, Refs included.
 #pragma once
@@ -25,6 +27,8 @@ enum class Skip { Nobody, Server, Owner, ServerAndOwner, AllButOwner };
 class RemoteCall {
 public:
     RemoteCall(const RemoteCall&) = delete;
+
+    std::string_view Name() const { return name; }
 
     // Runs the call that `reader` holds: a command when there is a sender, else a remote call.
     static void Dispatch(Reader& reader, NetworkConnection* sender);
@@ -68,6 +72,8 @@ private:
 template <class Policy, class... Args>
 class CallWith final : RemoteCall {
 public:
+    using RemoteCall::Name;
+
     // `body` is a lambda or a member function.
     template <class Behaviour, class Body>
     CallWith(Behaviour* behaviour, const char* name, Policy policy, Body body)

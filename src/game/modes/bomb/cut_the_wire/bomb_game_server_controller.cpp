@@ -12,11 +12,6 @@ constexpr int kMostFakes = 2;
 // A lap of the sloth and a cut, with time to spare.
 constexpr float kLongestCut = 8;
 
-Wait UntilOrAfter(float seconds, std::function<bool()> condition) {
-    return Until(
-        [condition = std::move(condition), end = Time::Now() + seconds] { return Time::Now() >= end || condition(); });
-}
-
 // A headless server has no player to report.
 std::function<void()> Reporting(Command<> BombPlayerController::* report) {
     return [report] {
@@ -108,7 +103,7 @@ Routine BombGameServerController::StartCutBombScene(int cutBombIndex) {
     }
 
     RpcSendCutWire(cutBombIndex);
-    co_await UntilOrAfter(kLongestCut, [cutting = CutWire(cutBombIndex)] { return !cutting.IsRunning(); });
+    co_await Until([cutting = CutWire(cutBombIndex)] { return !cutting.IsRunning(); }, kLongestCut);
     co_await WaitForPeople(&BombPlayerController::hasCutWire, 3.5f);
     SwitchSloth(false);
 }
@@ -151,22 +146,16 @@ Routine BombGameServerController::WaitForPeople(Report report, float seconds) co
     const auto hasReported = [report](const Ref<BombPlayerController>& player) {
         return player->IsBot() || *player.*report;
     };
-    co_await UntilOrAfter(seconds, [&] {
-        return std::ranges::all_of(roomController->Participants<BombPlayerController>(), hasReported);
-    });
+    co_await Until(
+        [&] { return std::ranges::all_of(roomController->Participants<BombPlayerController>(), hasReported); },
+        seconds);
     for (const auto& player : roomController->Participants<BombPlayerController>()) *player.*report = false;
 }
 
 PointsMap BombGameServerController::CalculatePlayerRankDataInGame() {
-    PointsMap points = BaseGameController::CalculatePlayerRankDataInGame();
-    int place = 0;
-    std::optional<float> scoreOfPlace;
-    for (auto& [id, earned] : points) {
-        const float score = roomController->FindParticipant(id)->convertedGameScore;
-        if (std::exchange(scoreOfPlace, score) != score) ++place;
-        earned = ScoreCalculator::CalculateScore(place);
-    }
-    return points;
+    if (!RequireServer()) return {};
+    roomController->PlayersCalculateScore();
+    return RankBy(roomController->Participants(), &BasePlayerController::convertedGameScore, Ties::SharePlace);
 }
 
 }  // namespace game::modes::cut_the_wire

@@ -28,15 +28,9 @@ void BombPlayerController::ShieldUp() {
     if (!Rules()->IsThinkingTime() || !RaiseShield()) return;
     Log::Error("Client shield up");
     Rules()->scene->bombGameUIController->shieldButton->SetVisual(shieldTurn);
-    CommandShieldUp();
 }
 
-// A host has raised its own already.
-void BombPlayerController::ServerShieldUp() {
-    if (HasAuthority() || RaiseShield()) RpcShieldUp();
-}
-
-bool BombPlayerController::RaiseShield() {
+bool BombPlayerController::TryRaiseShield() {
     if (isShieldUp || shieldTurn <= 0) return false;
     isShieldUp = true;
     --shieldTurn;

@@ -11,8 +11,8 @@ class BombPlayerController : public BasePlayerController {
     using Player = BombPlayerController;
 
 public:
-    Command<> CommandShieldUp{this, "CommandShieldUp", &Player::ServerShieldUp};
-    Rpc<> RpcShieldUp{this, "RpcShieldUp", Skip::ServerAndOwner, &Player::RaiseShield};
+    // On the device that controls it. Nobody hears of a press that finds no shield left, or one already up.
+    Relay<> RaiseShield{this, {"CommandShieldUp"}, {"RpcShieldUp"}, &Player::TryRaiseShield};
 
     // Its phone has shown that much of the turn.
     Command<> CommandSendClientDoneCountDown{this, "CommandSendClientDoneCountDown", [this] { hasCountDown = true; }};
@@ -36,7 +36,6 @@ public:
     // The owner's press.
     void ShieldUp();
     // On the server.
-    void BotShieldUp() { ServerShieldUp(); }
     void AddPoint(int point) { visualScore += point; }
     // On every device.
     void BeginTurn();
@@ -56,8 +55,7 @@ protected:
 private:
     static Ref<BombGameServerController> Rules();
 
-    bool RaiseShield();
-    void ServerShieldUp();
+    bool TryRaiseShield();
     void ShieldDown();
     void ActiveShieldEffect() const;
 

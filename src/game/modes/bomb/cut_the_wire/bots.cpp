@@ -31,7 +31,7 @@ Routine BombGameBotController::IEMakeDecision() const {
     co_await Seconds(Random::Range(0.5f, 2.f));
     const auto rules = gameController.As<BombGameServerController>();
     if (rules->IsThinkingTime() && botAI.As<BombGameAI>()->WantsShield(rules->Turn())) {
-        playerController.As<BombPlayerController>()->BotShieldUp();
+        playerController.As<BombPlayerController>()->RaiseShield();
     }
 }
 

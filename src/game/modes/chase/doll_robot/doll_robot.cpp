@@ -115,6 +115,7 @@ MonsterCameraFollower& WireCamera(Object& camera, float trackLength) {
 void WireScene(Object& root) {
     MatchScene scene(root, Definition());
     auto [game, room, ui] = scene.AddControllers<SquidGameController, SquidGameRoomController, SquidGameUIController>();
+    room.endRule = EndRule::LastStanding;
     Object& finish = root.Find("Track/Finish");
     finish.Add<SquidGameFinishTrigger>();
     const float finishZ = finish.LocalPosition().z;

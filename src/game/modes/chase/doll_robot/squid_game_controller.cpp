@@ -12,18 +12,10 @@ void SquidGameController::GameSessionStart() {
     countDownClockController->OnTimeOut.Subscribe(this, &SquidGameController::KillAll);
 }
 
-void SquidGameController::ReportDetection(PlayerId playerId) {
-    if (IsEndGame()) return;
-    DetectPlayer(playerId);
-    if (IsServer()) return RpcDetectPlayer(playerId);
-    CmdDetectPlayer(playerId);
-}
-
-// Nobody can have a rival shot.
-void SquidGameController::TakeConfession(PlayerId playerId) {
+bool SquidGameController::MayConfess(const NetworkConnection& sender, PlayerId playerId) const {
     const auto player = roomController->FindParticipant(playerId);
-    if (!player) return;
-    if (player->IsBot() ? Sender().IsLocal() : player->Owner() == &Sender()) ReportDetection(playerId);
+    if (!player || IsEndGame()) return false;
+    return player->IsBot() ? sender.IsLocal() : player->Owner() == &sender;
 }
 
 void SquidGameController::DetectPlayer(PlayerId playerId) {

@@ -11,8 +11,12 @@ namespace game::modes::doll_robot {
 
 class SquidGameController : public BaseSpectatingGameController {
 public:
-    Command<PlayerId> CmdDetectPlayer{this, "CmdDetectPlayer", From::AnyPlayer, &SquidGameController::TakeConfession};
-    Rpc<PlayerId> RpcDetectPlayer{this, "RpcDetectPlayer", Skip::Server, &SquidGameController::DetectPlayer};
+    // The device that controls the runner has it shot there at once. Nobody can have a rival shot.
+    Relay<PlayerId> Detect{this,
+                           {"CmdDetectPlayer", From::AnyPlayer},
+                           {"RpcDetectPlayer", Skip::Server},
+                           &SquidGameController::DetectPlayer,
+                           [this](const NetworkConnection& sender, PlayerId id) { return MayConfess(sender, id); }};
 
     Ref<SquidGameRobotController> robot;
     std::vector<Ref<SoilderController>> soilders;
@@ -24,13 +28,15 @@ public:
     bool isTimeout = false;  // on the server
 
     // For the device that controls the participant: has it shot here at once, and tells the others.
-    void ReportDetection(PlayerId playerId);
+    void ReportDetection(PlayerId playerId) {
+        if (!IsEndGame()) Detect(playerId);
+    }
     bool IsDetected(PlayerId playerId) const { return listPlayerDetected.contains(playerId); }
 
     void GameSessionStart() override;
 
 private:
-    void TakeConfession(PlayerId playerId);
+    bool MayConfess(const NetworkConnection& sender, PlayerId playerId) const;
     void DetectPlayer(PlayerId playerId);
     void KillAll();
 

@@ -22,12 +22,11 @@ void SquidGamePlayerController::OnCreate() {
     BasePlayerController::OnCreate();
     squidGameController = GlobalGameManager::GetGameController<SquidGameController>();
     controller = GetComponent<CharacterController>();
-    inGameSmoothSyncTurning = GetComponent<InGameSmoothSyncTurning>();
+    walk.Attach(Self());
 
     hitBox->onTriggerEnterAction.Subscribe(this, &Runner::PunchOther);
     Animator& animator = playerAnimatorController->Self().Require<Animator>();
-    animator.OnEvent("EnableHitBox").Subscribe(this, &Runner::EnableHitBox);
-    animator.OnEvent("DisableHitBox").Subscribe(this, &Runner::DisableHitBox);
+    striker.Attach(*this, animator, *hitBox, [this] { return JudgesItsPunches(); });
     animator.OnEvent("EndPunch").Subscribe(this, &Runner::EndPunch);
 }
 
@@ -52,91 +51,66 @@ void SquidGamePlayerController::ProcessWhenOnApplicationPause(bool isPaused) {
     StopRunning();
 }
 
-// On the server, for a step that the owner has already taken.
-void SquidGamePlayerController::Relay(void (Runner::*step)(), const Rpc<>& toOthers) {
-    if (!HasAuthority()) (this->*step)();
-    toOthers();
-}
-
-void SquidGamePlayerController::Perform(void (Runner::*step)(), const Command<>& toServer, const Rpc<>& toOthers) {
-    (this->*step)();
-    if (IsServer()) return toOthers();
-    toServer();
-}
-
 void SquidGamePlayerController::OnUpdate() {
     if (!hasStartGame || !IsControlledHere() || HasCrossedTheLine()) return;
-    if (isGhostTransforming || characterState == CharacterState::Stunned) return;
+    if (isGhostTransforming || state.Is(CharacterState::Stunned)) return;
     DetectMoving();
     if (IsBot()) return;
     ReadPunchButton();
-    if (characterState != CharacterState::StandingPunch) FollowStick();
+    if (!state.Is(CharacterState::StandingPunch)) FollowStick();
 }
 
 void SquidGamePlayerController::OnPhysicsStep() {
-    if (!hasStartGame || !IsControlledHere() || !controller->IsEnabled()) return;
-    fallSpeed = controller->IsGrounded() ? 0 : fallSpeed + Physics::kGravity * Time::Delta();
-    if (fallSpeed != 0) controller->Move(kUp * fallSpeed * Time::Delta());
+    if (hasStartGame && IsControlledHere()) walk.Fall();
 }
 
 void SquidGamePlayerController::DetectMoving() {
     const SquidGameRobotController& robot = *squidGameController->robot;
     if (!robot.isScanning || squidGameController->IsDetected(uniquePlayerId)) return;
-    if (!isMoving && characterState != CharacterState::StandingPunch) return;
+    if (!isMoving && !state.Is(CharacterState::StandingPunch)) return;
     detectedFor = !isMoving ? Cause::Punch : robot.isFastScan ? Cause::RunFastTurn : Cause::RunNormalTurn;
     squidGameController->ReportDetection(uniquePlayerId);
 }
 
 void SquidGamePlayerController::ReadPunchButton() {
-    if (characterState != CharacterState::Idle && characterState != CharacterState::Running) return;
+    if (!state.Is(CharacterState::Idle) && !state.Is(CharacterState::Running)) return;
     if (ButtonDown(inputConfig, Zanto_InputType::PUNCH)) {
         CoreAnalytic::LogEvent("squid_punch_click");
     } else if (!DebugKeyDown(Key::A)) {
         return;
     }
     canSendPunchEvent = true;
-    Perform(&Runner::Punch, CmdPunch, RpcPunch);
+    ThrowPunch();
 }
 
 // It steers the ghost too.
 void SquidGamePlayerController::FollowStick() {
     const Vec3 move = GroundDirection(*squidGameController->squidGameUIController->joyStick);
     const bool isPushed = move != Vec3(0);
-    if (isPushed && characterState == CharacterState::Idle) StartRunning();
-    if (!isPushed && characterState == CharacterState::Running) StopRunning();
+    if (isPushed && state.Is(CharacterState::Idle)) StartRunning();
+    if (!isPushed && state.Is(CharacterState::Running)) StopRunning();
     if (isPushed) MoveByDirection(move);
 }
 
 void SquidGamePlayerController::MoveByDirection(Vec3 direction) const {
-    Self().Face(direction);
-    controller->Move(direction * (playerSpeed + GetExtraSpeed()) * Time::Delta());
+    walk.Walk(direction, 1 + GetExtraSpeed() / walk.speed);
 }
 
 float SquidGamePlayerController::GetExtraSpeed() const {
     const int ahead = GlobalGameManager::GetRoomController<SquidGameRoomController>()->GetNumPlayerAhead(*this);
-    return playerSpeed * squidGameController->buffSpeedRate * static_cast<float>(ahead);
-}
-
-void SquidGamePlayerController::StartRunning() {
-    Perform(&Runner::ChangeToMove, CmdChangeToMove, RpcChangeToMove);
-}
-
-void SquidGamePlayerController::StopRunning() {
-    Perform(&Runner::ChangeToIdle, CmdChangeToIdle, RpcChangeToIdle);
+    return walk.speed * squidGameController->buffSpeedRate * static_cast<float>(ahead);
 }
 
 void SquidGamePlayerController::ChangeToMove() {
     isMoving = true;
-    if (IsStunOrDeathOrFinish()) return;
-    inGameSmoothSyncTurning->ChangeToDynamicState();
-    characterState = CharacterState::Running;
+    if (IsStunOrDeathOrFinish() || !state.To(CharacterState::Running)) return;
+    walk.SetMoving(true);
     playerAnimatorController->PlayRunAnimation();
 }
 
 void SquidGamePlayerController::ChangeToIdle() {
     isMoving = false;
-    if (IsStunOrDeathOrFinish()) return;
-    characterState = CharacterState::Idle;
+    if (IsStunOrDeathOrFinish() || !state.To(CharacterState::Idle)) return;
     playerAnimatorController->PlayIdleAnimation();
 }
 
@@ -166,7 +140,9 @@ void SquidGamePlayerController::PlayGetShotEffect() {
 
 void SquidGamePlayerController::Death() {
     if (IsDie()) return;
-    characterState = CharacterState::Dead;
+    state.To(CharacterState::Dead);
+    calls.Cancel("EndStun");
+    calls.Cancel("EndPunch");
     diePosZ = Position().z;
     playerAnimatorController->ClearAllTrigger();
     playerAnimatorController->PlayDeathSquidGame();
@@ -176,7 +152,7 @@ void SquidGamePlayerController::Death() {
     isGhostTransforming = true;
     Invoke(kSecondsToBecomeAGhost, [this] { HideWhenDie(); });
 
-    if (IsControlledHere()) Perform(&Runner::SpawnGhost, CommandSpawnGhost, RpcSpawnGhost);
+    if (IsControlledHere()) BecomeGhost();
     if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::DIE);
     LeaveTheRace();
 }

@@ -1,10 +1,14 @@
 // A runner, player or bot. The device that controls it moves it and judges what it does; the others replay that.
 #pragma once
 
+#include "game/core/foundation/named_calls.h"
 #include "game/core/ghosts/ghost_ai_controller.h"
 #include "game/core/players/base_player_controller.h"
 #include "game/core/players/smoother_controls.h"
 #include "game/core/sensors/hit_box.h"
+#include "game/modes/shared/character/character_states.h"
+#include "game/modes/shared/character/locomotion.h"
+#include "game/modes/shared/character/striker.h"
 #include "platform/physics/character_controller.h"
 
 namespace game::modes::doll_robot {
@@ -18,20 +22,14 @@ class SquidGamePlayerController : public BasePlayerController, public ContactLis
     using Runner = SquidGamePlayerController;
 
 public:
-    Command<> CmdChangeToMove{this, "CmdChangeToMove", [this] { Relay(&Runner::ChangeToMove, RpcChangeToMove); }};
-    Command<> CmdChangeToIdle{this, "CmdChangeToIdle", [this] { Relay(&Runner::ChangeToIdle, RpcChangeToIdle); }};
-    Command<> CmdPunch{this, "CmdPunch", [this] { Relay(&Runner::Punch, RpcPunch); }};
-    Command<> CommandSpawnGhost{this, "CommandSpawnGhost", [this] { Relay(&Runner::SpawnGhost, RpcSpawnGhost); }};
-    Rpc<> RpcChangeToMove{this, "RpcChangeToMove", Skip::ServerAndOwner, &Runner::ChangeToMove};
-    Rpc<> RpcChangeToIdle{this, "RpcChangeToIdle", Skip::ServerAndOwner, &Runner::ChangeToIdle};
-    Rpc<> RpcPunch{this, "RpcPunch", Skip::ServerAndOwner, &Runner::Punch};
-    Rpc<> RpcSpawnGhost{this, "RpcSpawnGhost", Skip::ServerAndOwner, &Runner::SpawnGhost};
-
-    // Whoever saw the punch land reports it.
-    Command<> CmdStun{this, "CmdStun", From::AnyPlayer, &Runner::ServerStun};
-    Rpc<> RpcStun{this, "RpcStun", Skip::Server, &Runner::Stun};
-    Command<Ref<NetworkIdentity>> CmdEnterTrap{this, "CmdEnterTrap", &Runner::ServerEnterTrap};
-    Rpc<Ref<NetworkIdentity>> RpcEnterTrap{this, "RpcEnterTrap", Skip::Server, &Runner::HideTrap};
+    // The device that controls it does these at once, and the others replay them.
+    Relay<> StartRunning{this, {"CmdChangeToMove"}, {"RpcChangeToMove"}, &Runner::ChangeToMove};
+    Relay<> StopRunning{this, {"CmdChangeToIdle"}, {"RpcChangeToIdle"}, &Runner::ChangeToIdle};
+    Relay<> ThrowPunch{this, {"CmdPunch"}, {"RpcPunch"}, &Runner::Punch};
+    Relay<> BecomeGhost{this, {"CommandSpawnGhost"}, {"RpcSpawnGhost"}, &Runner::SpawnGhost};
+    // A trap's stun is the runner's own; whoever saw a punch land asks for that one.
+    Relay<> TakeStun{this, {"CmdStun", From::AnyPlayer}, {"RpcStun", Skip::Server}, &Runner::Stun};
+    Relay<Ref<NetworkIdentity>> EnterTrap{this, {"CmdEnterTrap"}, {"RpcEnterTrap", Skip::Server}, &Runner::HideTrap};
     // The owner crosses at once, and its copy here may have stopped a hair short of the line.
     Command<> CmdCrossFinishLine{this, "CmdCrossFinishLine", &Runner::ServerCrossFinishLine};
     Rpc<> RpcCrossFinishLine{this, "RpcCrossFinishLine", Skip::Server, &Runner::PlayerCrossTheFinishLine};
@@ -42,21 +40,19 @@ public:
     Ref<GhostAIController> ghost;
     Template punchEffect;
     Vec3 effectSpawnOffset{0, 1.4f, 0};
-    float playerSpeed = 5;  // units a second
+    Locomotion walk;  // at 5 units a second by default
     // A bot punches whoever is in this sphere: its height and its radius.
     float gizmoDrawOffsetFromPivot = 1;
     float boxDetectionSize = 1;
 
-    CharacterState State() const { return characterState; }
-    bool IsDie() const { return characterState == CharacterState::Dead; }
+    CharacterState State() const { return state.Current(); }
+    bool IsDie() const { return state.Is(CharacterState::Dead); }
     bool HasCrossedTheLine() const { return finishTimeStamp != 0; }
-    bool IsStunOrDeathOrFinish() const { return characterState == CharacterState::Stunned || isPlayerFinish; }
+    bool IsStunOrDeathOrFinish() const { return state.Is(CharacterState::Stunned) || isPlayerFinish; }
     // What it gains for lagging behind, in units a second.
     float GetExtraSpeed() const;
 
-    // For the device that controls it. Each of the first three is repeated on the others.
-    void StartRunning();
-    void StopRunning();
+    // For the device that controls it.
     bool BotCheckAndPunch();
     void MoveByDirection(Vec3 direction) const;
 
@@ -81,9 +77,6 @@ protected:
 private:
     enum class Cause { RunNormalTurn, RunFastTurn, Punch };
 
-    void Relay(void (Runner::*step)(), const Rpc<>& toOthers);
-    void Perform(void (Runner::*step)(), const Command<>& toServer, const Rpc<>& toOthers);
-
     void OnUpdate() override;
     void OnPhysicsStep() override;
     void DetectMoving();
@@ -93,16 +86,13 @@ private:
     void ChangeToIdle();
 
     void Punch();
-    void EnableHitBox() const;
-    void DisableHitBox() const;
+    bool JudgesItsPunches() const;
     void EndPunch();
     Ref<Runner> VictimBehind(const Collider& collider) const;
     void PunchOther(const Collider& collider);
 
     void OnTriggerEnter(Collider& other) override;
-    void ServerEnterTrap(const Ref<NetworkIdentity>& trap) const;
     void HideTrap(const Ref<NetworkIdentity>& trap) const;
-    void ServerStun();
     void Stun();
     void EndStun();
 
@@ -113,14 +103,14 @@ private:
 
     Ref<SquidGameController> squidGameController;
     Ref<CharacterController> controller;
-    Ref<InGameSmoothSyncTurning> inGameSmoothSyncTurning;
+    Striker striker;
+    NamedCalls calls{*this};
 
-    CharacterState characterState = CharacterState::Idle;
+    CharacterStates<CharacterState> state{CharacterState::Idle, {CharacterState::Dead}};
     bool hasStartGame = false;
     bool isMoving = false;
     bool isGhostTransforming = false;
     bool canSendPunchEvent = false;  // the last press has not yet logged a hit
-    float fallSpeed = 0;
 
     std::optional<Cause> detectedFor;
     float finishTimeStamp = 0;  // seconds on the match clock's stopwatch

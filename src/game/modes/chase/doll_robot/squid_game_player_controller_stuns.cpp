@@ -20,50 +20,46 @@ constexpr float timeDelayReturnIdleAfterPunch = 1;
 bool SquidGamePlayerController::BotCheckAndPunch() {
     const auto inReach = Physics::OverlapSphere(Position() + kUp * gizmoDrawOffsetFromPivot, boxDetectionSize);
     if (std::ranges::none_of(inReach, [this](const auto& collider) { return !!VictimBehind(*collider); })) return false;
-    Perform(&Runner::Punch, CmdPunch, RpcPunch);
+    ThrowPunch();
     return true;
 }
 
 void SquidGamePlayerController::Punch() {
     if (IsStunOrDeathOrFinish()) return;
-    if (characterState == CharacterState::Running) {
+    if (state.Is(CharacterState::Running)) {
         playerAnimatorController->PlayPunchAnimation();
-    } else if (characterState == CharacterState::Idle) {
-        characterState = CharacterState::StandingPunch;
+    } else if (state.From(CharacterState::Idle, CharacterState::StandingPunch)) {
         playerAnimatorController->PlayIdlePunchAnimation();
     }
 }
 
 // A player's hits are judged by its owner, and a bot's by every client, each against what it sees.
-void SquidGamePlayerController::EnableHitBox() const {
-    Log::Info("Enable hit box");
-    if (IsBot() ? IsClient() : HasAuthority()) hitBox->Show();
-}
-
-void SquidGamePlayerController::DisableHitBox() const {
-    Log::Info("Disable hit box");
-    hitBox->Hide();
+bool SquidGamePlayerController::JudgesItsPunches() const {
+    return IsBot() ? IsClient() : HasAuthority();
 }
 
 void SquidGamePlayerController::EndPunch() {
-    if (characterState != CharacterState::StandingPunch) return;
-    Invoke(timeDelayReturnIdleAfterPunch, [this] {
-        if (characterState == CharacterState::StandingPunch) ChangeToIdle();
+    if (!state.Is(CharacterState::StandingPunch)) return;
+    calls.Invoke("EndPunch", timeDelayReturnIdleAfterPunch, [this] {
+        if (state.Is(CharacterState::StandingPunch)) ChangeToIdle();
     });
 }
 
 // Absent unless the collider is a rival's who can be stunned.
 Ref<SquidGamePlayerController> SquidGamePlayerController::VictimBehind(const Collider& collider) const {
-    if (!collider.HasTag(GameTags::PLAYER_TAG)) return nullptr;
-    const auto victim = collider.GetComponentInParent<Runner>();
-    return victim && victim != this && !victim->IsStunOrDeathOrFinish() ? victim : nullptr;
+    return Striker::VictimBehind(collider, *this, [](const Runner& victim) { return !victim.IsStunOrDeathOrFinish(); });
 }
 
 void SquidGamePlayerController::PunchOther(const Collider& collider) {
     const auto victim = VictimBehind(collider);
     if (!victim) return;
-    playerAudioController->PlayPunchBombSound();
-    victim->CmdStun();
+    // A bot's punch is judged on every phone, and each hears its own.
+    if (IsControlledHere()) {
+        playerAudioController->PlayPunchBombSound();
+    } else {
+        playerAudioController->PlayPunchBombSound.HereOnly();
+    }
+    victim->TakeStun.Ask();
     if (std::exchange(canSendPunchEvent, false)) CoreAnalytic::LogEvent("squid_punch_other");
 }
 
@@ -72,48 +68,30 @@ void SquidGamePlayerController::OnTriggerEnter(Collider& other) {
     const auto trap = other.GetComponent<NetworkIdentity>();
     if (!trap) return Log::Error("Cant found net identity");
 
-    if (IsServer()) {
-        ServerEnterTrap(trap);
-        return ServerStun();
-    }
-    CmdEnterTrap(trap);
-    CmdStun();
-    HideTrap(trap);
-    Stun();
-}
-
-void SquidGamePlayerController::ServerEnterTrap(const Ref<NetworkIdentity>& trap) const {
-    RpcEnterTrap(trap);
-    HideTrap(trap);
+    EnterTrap(trap);
+    TakeStun();
 }
 
 void SquidGamePlayerController::HideTrap(const Ref<NetworkIdentity>& trap) const {
     if (trap && trap->GetComponent<TrapController>()) trap->Hide();
 }
 
-void SquidGamePlayerController::ServerStun() {
-    Stun();
-    RpcStun();
-}
-
 void SquidGamePlayerController::Stun() {
     if (isPlayerFinish) return;
     SpawnEffect(punchEffect, Position() + effectSpawnOffset);
-    if (characterState == CharacterState::Stunned) return;
+    if (state.Is(CharacterState::Stunned) || !state.To(CharacterState::Stunned)) return;
 
     if (HasAuthority()) SoundManager::Instance().PlayHitBall();
-    characterState = CharacterState::Stunned;
     isMoving = false;
     stunEffect->Show();
-    hitBox->Hide();
+    striker.Close();
     playerAnimatorController->PlayStun();
     if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::STUN);
-    Invoke(stunTime, [this] { EndStun(); });
+    calls.Invoke("EndStun", stunTime, [this] { EndStun(); });
 }
 
 void SquidGamePlayerController::EndStun() {
-    if (characterState != CharacterState::Stunned) return;
-    characterState = CharacterState::Idle;
+    if (!state.From(CharacterState::Stunned, CharacterState::Idle)) return;
     stunEffect->Hide();
 
     // The stun ends at a slightly different moment on each device, so a copy may already have heard that it runs.

@@ -6,13 +6,9 @@ namespace game::modes::doll_robot {
 
 void SquidGameRoomController::OnPlayerCompleteGame(BasePlayerController& player) {
     if (!RequireServer()) return;
-    BaseRoomController::OnPlayerCompleteGame(player);
     const bool died = player.Self().Require<SquidGamePlayerController>().IsDie();
     SendNotification(died ? NotificationType::PLAYER_DIE : NotificationType::PLAYER_COMPLETE_GAME, player.playerName);
-
-    if (!IsEndGame(true)) return;
-    Log::Info("{}", died ? "Endgame by Die" : "Endgame by cross finish line");
-    GlobalGameManager::EndGame();
+    BaseRoomController::OnPlayerCompleteGame(player);
 }
 
 int SquidGameRoomController::GetNumPlayerAhead(const BasePlayerController& player) const {

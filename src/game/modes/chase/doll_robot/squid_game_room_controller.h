@@ -8,7 +8,7 @@ namespace game::modes::doll_robot {
 
 class SquidGameRoomController : public BaseRoomController {
 public:
-    // Tells everybody how the participant went out, and ends the match when one runner is left, or none.
+    // Tells everybody how the participant went out. The match ends when one runner is left, or none.
     void OnPlayerCompleteGame(BasePlayerController& player) override;
     // Of those still in the race.
     int GetNumPlayerAhead(const BasePlayerController& player) const;

@@ -1,6 +1,7 @@
 #include "game/modes/score/math_quiz/math_game_controller.h"
 
 #include "game/core/audio/sound_manager.h"
+#include "game/core/match/ranking.h"
 #include "game/core/score/game_score_manager.h"
 
 namespace game::modes::math_quiz {
@@ -192,16 +193,10 @@ void MathGameController::ClientEndgame() const {
 PointsMap MathGameController::CalculatePlayerRankDataInGame() {
     if (!RequireServer()) return {};
     roomController->PlayersCalculateScore();
-    auto ranked = Pupils();
-    std::ranges::stable_sort(ranked, {}, [](const auto& pupil) {
-        return std::pair(-pupil->convertedGameScore, pupil->timeSubmitAnswer.Get());
+    // The quicker first among equals.
+    return RankBy(Pupils(), [](const MathPlayerController& pupil) {
+        return std::pair(pupil.convertedGameScore, -pupil.timeSubmitAnswer.Get());
     });
-
-    PointsMap points;
-    for (int place = 0; const auto& pupil : ranked) {
-        points[pupil->uniquePlayerId] = ScoreCalculator::CalculateScore(++place);
-    }
-    return points;
 }
 
 }  // namespace game::modes::math_quiz
