@@ -5,6 +5,7 @@
 #include "game/core/score/game_score_manager.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/modes/chase/zombie/bots/quater_area.h"
+#include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 #include "game/modes/chase/zombie/zombie_controller.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
 #include "game/modes/chase/zombie/zombie_player_controller.h"
@@ -35,10 +36,10 @@ class Zombie : public support::ModeTest<Survivor> {
 protected:
     static constexpr int kPeople = 3;
 
-    explicit Zombie(int people = kPeople, double latency = 0.1)
+    explicit Zombie(int people = kPeople, double latency = 0.1, int bots = 0)
         : ModeTest({.clients = people,
                     .games = {"Zombie"},
-                    .bots = 0,
+                    .bots = bots,
                     .latency = latency,
                     .pilots = false,
                     .miniGames = {Definition()}}) {
@@ -53,6 +54,7 @@ protected:
     void RaiseZombieAt(Vec3 position) {
         party.Server().Do([&] {
             Object& zombie = NetworkServer::Instance().Spawn(Spawner().zombieTemplate, {.position = position});
+            zombie.Require<ZombieController>().SetMoveSpeed(Match().zombieGameConfig.zombieSpeed);
             Spawner().listZombie.push_back(zombie.Require<ZombieController>());
         });
     }
@@ -110,6 +112,33 @@ TEST_F(Zombie, ADepartureThatEndsTheMatchStillRanksTheOneWhoStayedFirst) {
     const auto order = Ranking();
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(order.front(), 2);
+}
+
+// A bot that stands still, beside one person.
+class ZombieAndBot : public Zombie {
+protected:
+    ZombieAndBot() : Zombie(1, 0, 1) {
+        party.Server().Do([] { Bot().ManualControl = true; });
+    }
+    static ZombieBotController& Bot() {
+        for (const auto& participant : GlobalGameManager::RoomController()->Participants<Survivor>()) {
+            if (participant->IsBot()) return *participant->Bot();
+        }
+        throw std::logic_error("no bot");
+    }
+};
+
+TEST_F(ZombieAndBot, ItCatchesWithItsBodyAndNotWithWhatItOrTheBotSenses) {
+    Place(0, {-9, 0, 16});
+    const Vec3 at = party.Server().Do([] { return Bot().Position(); });
+    RaiseZombieAt(at + Vec3(3.5f, 0, 0));
+    ASSERT_TRUE(
+        party.RunUntil([&] { return party.Server().Do([] { return Spawner().listZombie.front()->IsAwake(); }); }, 5));
+    party.Step(3);
+    EXPECT_FALSE(party.Server().Do([] { return Bot().Self().Require<Survivor>().IsZombie(); }));
+    ASSERT_TRUE(party.RunUntil(
+        [&] { return party.Server().Do([] { return Bot().Self().Require<Survivor>().IsZombie(); }); }, 4))
+        << "it was chased down";
 }
 
 // Only the server judges a catch, and only for a zombie's device.

@@ -62,6 +62,9 @@ void WirePlayer(Object& character) {
     blinker.blinkInterval = 0.125f;  // 24 flips in three seconds
     player.blickScript = blinker;
 
+    // Only a bot has senses.
+    for (const char* sense : {"Sensor", "TreeSensor"}) character.Find<SphereCollider>(sense).SetEnabled(false);
+
     auto& dial = character.Find("TreeClock").Add<FillQuadCountdown>();
     dial.fillClockObj = character.Find("TreeClock/Fill");
 }
@@ -82,6 +85,7 @@ void WireBot(Object& character) {
     bot.groundLayerMask = Layers::Mask({Tags::LAYER_GROUND});
     bot.playerCollider = character.Find<CapsuleCollider>("Body");
     bot.zombieCollider = character.Find<CapsuleCollider>("ZombieBody");
+    for (const char* sense : {"Sensor", "TreeSensor"}) character.Find<SphereCollider>(sense).SetEnabled(true);
     character.Find("Sensor").Add<CharacterSensor>();
     character.Find("TreeSensor").Add<TransformTreeSensor>();
     bot._easyAI = character.Add<EasyZombieBotAI>();
@@ -104,6 +108,7 @@ void WireZombie(Object& object) {
     zombie.raisingEffect = object.Find("Rising");
     zombie.zombieRenderer = object.Find("Model");
     object.Find("Sensor").Add<CharacterSensor>();
+    zombie.sensorRadius = object.Find<SphereCollider>("Sensor").radius;
 }
 
 void WireSpawner(Object& spawner) {

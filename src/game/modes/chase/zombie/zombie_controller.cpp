@@ -54,7 +54,26 @@ void ZombieController::AlreadyAwake() {
     alreadyAwake = true;
     collider->SetEnabled(true);
     raisingEffect->Hide();
-    if (IsServer()) ChangeToPaetron();
+    if (!IsServer()) return;
+    ChangeToPaetron();
+    NoticeWhoIsNear();
+}
+
+// Its senses were open while it rose, but it could not act on them: it looks round once it is up.
+void ZombieController::NoticeWhoIsNear() {
+    Ref<ZombiePlayerController> nearest;
+    float best = std::numeric_limits<float>::infinity();
+    for (const auto& found : Physics::OverlapSphere(Position(), sensorRadius, playerLayerMask)) {
+        const auto participant =
+            IsHuman(found->Self()) ? found->Self().GetComponentInParent<ZombiePlayerController>() : nullptr;
+        if (!participant || !participant->IsPrey() || !IsHuman(participant->Self())) continue;
+        const float distance = glm::distance(participant->Position(), Position());
+        if (distance < best) {
+            best = distance;
+            nearest = participant;
+        }
+    }
+    if (nearest) ChasingTarget(*nearest);
 }
 
 void ZombieController::GameSessionEnd() {
@@ -128,7 +147,8 @@ void ZombieController::Chase() {
 
 void ZombieController::DetectObject(Object& other) {
     if (!alreadyAwake || !IsServer() || currTargetPlayer) return;
-    const auto participant = other.GetComponentInParent<ZombiePlayerController>();
+    // The body, not the senses round it.
+    const auto participant = IsHuman(other) ? other.GetComponentInParent<ZombiePlayerController>() : nullptr;
     if (participant && IsHuman(participant->Self())) ChasingTarget(*participant);
 }
 
@@ -172,7 +192,8 @@ void ZombieController::LooseTarget() {
 
 void ZombieController::Catch(Collider& other) const {
     if (!alreadyAwake || !IsServer()) return;
-    const auto participant = other.Self().GetComponentInParent<ZombiePlayerController>();
+    const auto participant =
+        IsHuman(other.Self()) ? other.Self().GetComponentInParent<ZombiePlayerController>() : nullptr;
     if (participant && IsHuman(participant->Self())) participant->ServerDie();
 }
 

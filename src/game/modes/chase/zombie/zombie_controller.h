@@ -37,6 +37,7 @@ public:
     float swithPaetronTargetDelay = 1.2f;  // seconds
     float INTERVAL_UPDATE_TARGET_POSITION = 0.4f;
     float TIMEOUT_MOVE = 4;
+    float sensorRadius = 6.5f;  // as its sensor's
 
     ZombieState State() const { return currZombieState; }
     bool IsAwake() const { return alreadyAwake; }
@@ -73,6 +74,7 @@ private:
     void ChangeToChasing();
     void LooseTarget();
     void CastPlayerInRange();
+    void NoticeWhoIsNear();
 
     ZombieState currZombieState = ZombieState::IDLE;
     Vec3 paetronCenter{0};

@@ -280,7 +280,7 @@ Vec3 ZombieBotController::ChooseNextTarget(const Object& first, const Object& se
 }
 
 void ZombieBotController::DetectObject(Object& other) {
-    if (!IsServer() || currZombieBotState == ZombieBotState::TREE) return;
+    if (!IsServer() || currZombieBotState == ZombieBotState::TREE || ManualControl) return;
     const std::string& tag = other.tag;
     if (tag == Tags::TAG_LEFT_BOUND) touchLeftBound = true;
     if (tag == Tags::TAG_RIGHT_BOUND) touchRightBound = true;

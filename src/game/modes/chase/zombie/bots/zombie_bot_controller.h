@@ -40,7 +40,9 @@ public:
     void DetectObject(Object& other) override;
     void UnDetectObject(Object& other) override;
     void NoticePlayerUnTargetable() override { zombieBotAI->NoticeTargetDissappear(); }
-    void BotPerformTransformTree() { zombieBotAI->PerformTransformTree(); }
+    void BotPerformTransformTree() {
+        if (!ManualControl) zombieBotAI->PerformTransformTree();
+    }
 
     // Only when the participant takes it.
     void BotTransformTree();
