@@ -220,6 +220,15 @@ TEST_F(Zombie, TheTreeButtonRestsForItsWholeCooldownAfterTheTreeEnds) {
     EXPECT_THAT(Everywhere(0, &Survivor::IsTree), Each(true));
 }
 
+// Nobody runs and nobody hides, and still the zombies roam until they have found all but one.
+TEST(ZombieMatch, SixWhoStandStillAreFoundAndTheMatchEnds) {
+    support::Party party{
+        {.clients = 6, .games = {"Zombie"}, .bots = 0, .latency = 0.1, .pilots = false, .miniGames = {Definition()}}};
+    party.RunUntilPlaying();
+    party.RunUntilStage(Stage::Board, 400);
+    EXPECT_LE(party.Server().Do([] { return GlobalGameManager::RoomController()->GetNumPlayerNotFinished(); }), 1);
+}
+
 TEST(CooldownButtons, FillFromFullToEmptyAndNoCooldownIsEmpty) {
     struct Case {
         float cooldown;
