@@ -141,6 +141,30 @@ TEST_F(ZombieAndBot, ItCatchesWithItsBodyAndNotWithWhatItOrTheBotSenses) {
         << "it was chased down";
 }
 
+// A bot that may hide again, but is still blinking, stays as it is: nobody else sees a tree that is not there.
+TEST_F(ZombieAndBot, ABotThatCannotBecomeATreeDoesNotBelieveItIsOne) {
+    party.Server().Do([] {
+        Bot().BotTransformTree();
+        Bot().Self().Require<Survivor>().EndTree();
+        Bot().Self().Require<Survivor>().SetCanTransformTree();
+        Bot().BotTransformTree();
+    });
+    EXPECT_EQ(party.Server().Do([] { return Bot().State(); }), ZombieBotState::IDLE);
+    EXPECT_FALSE(party.Server().Do([] { return Bot().Self().Require<Survivor>().IsTree(); }));
+}
+
+TEST_F(Zombie, AZombieWhosePreyLeavesGoesBackToRoaming) {
+    Place(1, {8, 0, -14});
+    party.Run(0.5);
+    RaiseZombieAt({8, 0, -9.5f});
+    ASSERT_TRUE(party.RunUntil(
+        [&] { return party.Server().Do([] { return Spawner().listZombie.front()->State() == ZombieState::CHASING; }); },
+        5));
+    party.Client(1).Kill();
+    party.Run(2);
+    EXPECT_EQ(party.Server().Do([] { return Spawner().listZombie.front()->State(); }), ZombieState::PAETRON);
+}
+
 // Only the server judges a catch, and only for a zombie's device.
 TEST_F(Zombie, OnlyAZombiesPhoneMayReportACatch) {
     party.Client(1).Do([&] { On(party.Client(1), 2).CmdDie(); });

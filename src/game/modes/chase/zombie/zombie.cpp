@@ -36,6 +36,13 @@ void DressAsZombie(Object& model) {
     model.Require<Animator>().FindBones();
 }
 
+// Its clips may be asked for before its first frame, by a call that reached a phone while it was paused.
+ZombieAnimatorController& ZombieLook(Object& model) {
+    auto& look = model.Add<ZombieAnimatorController>();
+    look.animator = model.Require<Animator>();
+    return look;
+}
+
 void WirePlayer(Object& character) {
     character.Add<MoveByJoyStick>();
     auto& player = character.Add<ZombiePlayerController>();
@@ -48,7 +55,7 @@ void WirePlayer(Object& character) {
     player.treeCountdown = character.Find("TreeClock");
     player.characterRenderParts = {character.Find("Model")};
     player.zombieRenderParts = {character.Find("Zombie")};
-    player.zombieAnimatorController = character.Find("Zombie").Add<ZombieAnimatorController>();
+    player.zombieAnimatorController = ZombieLook(character.Find("Zombie"));
     DressAsZombie(character.Find("Zombie"));
     character.Find<CapsuleCollider>("ZombieBody").SetEnabled(false);
     player.navMeshObstacle = character.Add<NavMeshObstacle>();
@@ -102,7 +109,7 @@ void WireZombie(Object& object) {
     zombie.navMeshAgent->acceleration = 30;
     zombie.navMeshAgent->angularSpeed = 540;
     zombie.navMeshAgent->radius = 0.45f;
-    zombie.zombieAnimatorController = object.Find("Model").Add<ZombieAnimatorController>();
+    zombie.zombieAnimatorController = ZombieLook(object.Find("Model"));
     DressAsZombie(object.Find("Model"));
     zombie.collider = object.Require<CapsuleCollider>();
     zombie.raisingEffect = object.Find("Rising");
@@ -141,8 +148,8 @@ void WireCamera(Object& camera, ZombieGameController& game) {
     // It crosses a narrower range than the map, so that the walls stay at the picture's edges.
     auto& follow = camera.Add<TopDownCameraFollow>();
     follow.camPosOffset = {0, 17, 0};
-    follow.minX = -7;
-    follow.maxX = 7;
+    follow.minX = -9;
+    follow.maxX = 9;
     follow.minZ = -30;
     follow.maxZ = 6;
     follow.mapSizeX = 26;
@@ -170,6 +177,7 @@ void WireScene(Object& root) {
 
     scene.AddCountdown();
     scene.AddAliveCounter();
+    scene.PlaceNotices(190);  // under the clock, clear of the title at the end
     root.Add<BaseMapPreviewController>();
 }
 

@@ -4,6 +4,7 @@
 #include "game/core/clocks/fill_clocks.h"
 #include "game/core/foundation/string_utils.h"
 #include "game/core/match/base_room_controller.h"
+#include "game/core/players/own_marker.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
@@ -311,6 +312,11 @@ void ZombiePlayerController::TransformIntoZombie() {
                                                  : zombieAnimatorController->ForcePlayIdleAnimation();
     SetTagAndLayer(Tags::TAG_ZOMBIE, Tags::LAYER_ZOMBIE);
     isZombie = true;
+    // The "YOU" goes over the head that is seen now.
+    if (const auto marker = youTag ? youTag->GetComponent<OwnMarker>() : nullptr) {
+        Object& look = zombieAnimatorController->Self();
+        marker->Follow(look, look.Require<Animator>().Bone("Head"));
+    }
     if (const auto bot = Bot(); bot && IsServer()) bot->StartRoutine(bot->IEBecomeZombie());
 }
 
