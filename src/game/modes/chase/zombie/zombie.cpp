@@ -2,7 +2,6 @@
 
 #include "game/core/clocks/fill_clocks.h"
 #include "game/core/foundation/string_utils.h"
-#include "game/core/match/base_map_preview_controller.h"
 #include "game/core/match/match_scene.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 #include "game/modes/chase/zombie/pilot.h"
@@ -12,6 +11,7 @@
 #include "game/modes/chase/zombie/zombie_spawner.h"
 #include "game/modes/chase/zombie/zombie_ui_controller.h"
 #include "game/modes/shared/demo_stage.h"
+#include "game/modes/shared/map_previews.h"
 
 namespace game::modes::zombie {
 namespace {
@@ -35,6 +35,18 @@ void DressAsZombie(Object& model) {
     skin.Destroy();
     model.Require<Animator>().FindBones();
 }
+
+// Sweeps down from over the whole graveyard to the survivor, and only then follows.
+class ZombieMapPreviewController : public MathGameMapPreviewController {
+public:
+    Ref<TopDownCameraFollow> follow;
+
+protected:
+    Routine IEMoveCamera() override {
+        co_await MathGameMapPreviewController::IEMoveCamera();
+        follow->startFollow = true;
+    }
+};
 
 // Its clips may be asked for before its first frame, by a call that reached a phone while it was paused.
 ZombieAnimatorController& ZombieLook(Object& model) {
@@ -155,7 +167,16 @@ void WireCamera(Object& camera, ZombieGameController& game) {
     follow.mapSizeX = 26;
     follow.mapSizeZ = 40;
     follow.followSpeed = 30;
+    follow.startFollow = false;  // the glide over the graveyard comes first
     game.camFollow = follow;
+
+    auto& preview = camera.Add<ZombieMapPreviewController>();
+    preview.gameCamera = camera;
+    preview.follow = follow;
+    preview.startPosition = {0, 44, -24};
+    preview.endPosition = camera.LocalPosition();
+    preview.timeMove = 2.5f;
+    camera.SetLocalPosition(preview.startPosition);
 }
 
 void WireScene(Object& root) {
@@ -178,7 +199,6 @@ void WireScene(Object& root) {
     scene.AddCountdown();
     scene.AddAliveCounter();
     scene.PlaceNotices(190);  // under the clock, clear of the title at the end
-    root.Add<BaseMapPreviewController>();
 }
 
 // The ready screen's play, with its zombie dressed.

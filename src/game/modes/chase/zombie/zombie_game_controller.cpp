@@ -27,6 +27,8 @@ Vec3 ZombieGameController::ClampPointInsideMap(Vec3 point) const {
 
 void ZombieGameController::GameSessionStart() {
     BaseGameController::GameSessionStart();
+    // Also where the glide before the countdown was missed.
+    if (camFollow) camFollow->startFollow = true;
     if (_isTrueStart) return;
     _isTrueStart = true;
     CoreAnalytic::LogEvent("zombie_start");
