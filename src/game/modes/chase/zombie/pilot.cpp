@@ -12,24 +12,29 @@ namespace game::modes::zombie {
 namespace {
 
 constexpr float kDanger = 3.5f;  // a zombie this near is worth a tree
-constexpr float kWary = 9;       // and one this near worth running from
+constexpr float kWary = 11;      // and one this near worth running from
 
 struct Nearest {
     Vec3 at{0};
     float distance = std::numeric_limits<float>::infinity();
 };
 
-// The nearest risen zombie or turned participant that it can see, as this phone has them.
-Nearest NearestZombie(const ZombiePlayerController& me) {
-    Nearest nearest;
-    const auto note = [&](Vec3 at) {
-        const float distance = glm::distance(Flat(at), Flat(me.Position()));
-        if (distance < nearest.distance) nearest = {at, distance};
-    };
+// Away from every zombie that it can see, the nearer the more, as this phone has them.
+struct Danger {
+    Vec3 away{0};
+    float nearest = std::numeric_limits<float>::infinity();
+};
+
+Danger Zombies(const ZombiePlayerController& me) {
+    Danger danger;
     for (const Ref<Object>& zombie : FindWithTag("Zombie")) {
-        if (zombie.Get() != &me.Self()) note(zombie->Position());
+        if (zombie.Get() == &me.Self() || !zombie->IsActive()) continue;
+        const Vec3 from = Flat(me.Position() - zombie->Position());
+        const float distance = glm::length(from);
+        danger.nearest = std::min(danger.nearest, distance);
+        if (distance < kWary && distance > 1e-3f) danger.away += from / (distance * distance);
     }
-    return nearest;
+    return danger;
 }
 
 Nearest NearestPrey(const ZombiePlayerController& me) {
@@ -71,9 +76,9 @@ Routine Survivor() {
             const Nearest prey = NearestPrey(*me);
             if (prey.distance < 60) way = (prey.at - at) + WallPush(*game, at);
         } else if (!me->IsTree()) {
-            const Nearest zombie = NearestZombie(*me);
-            if (zombie.distance < kDanger && Random::Value() < 0.5f) (void)TapTarget("#Tree");
-            if (zombie.distance < kWary) way = Normalize(Flat(at - zombie.at)) * 2.f + WallPush(*game, at) * 1.5f;
+            const Danger danger = Zombies(*me);
+            if (danger.nearest < kDanger && Random::Value() < 0.7f) (void)TapTarget("#Tree");
+            if (danger.away != Vec3(0)) way = Normalize(danger.away) * 2.f + WallPush(*game, at) * 1.5f;
         }
         Input::Instance().Steer(Stick(way));
     }
