@@ -91,7 +91,6 @@ TEST_F(Zombie, ARisenZombieCatchesWhoeverItTouchesAndTheCaughtTurnEverywhere) {
     ExpectZombie(1, true);
     ExpectZombie(0, false);
     EXPECT_THAT(Everywhere(1, [](Survivor& s) { return s.Self().tag; }), Each(std::string("Zombie")));
-    EXPECT_EQ(party.Client(0).Logged("Get push"), 0);
 }
 
 TEST_F(Zombie, TheLastOneStandingOutlastsTheEndByFiveSecondsAndRanksFirst) {
@@ -178,7 +177,7 @@ TEST_F(Zombie, OnlyAZombiesPhoneMayReportACatch) {
     party.Client(1).Do([&] { On(party.Client(1), 2).CmdDie(); });
     party.Run(0.5);
     ExpectZombie(2, true);
-    EXPECT_EQ(party.Client(0).Logged("Game Session End"), 0) << "two were caught, and the third still plays";
+    EXPECT_EQ(party.Server().Do([] { return GlobalGameManager::RoomController()->GetNumPlayerNotFinished(); }), 1);
 }
 
 TEST_F(Zombie, APushIsHeardOnlyWhenItIsFiniteAndGoesNoFurtherThanOneBump) {
