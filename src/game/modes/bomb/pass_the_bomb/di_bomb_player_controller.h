@@ -77,6 +77,7 @@ public:
     Ref<Object> theBomb;
     Ref<Object> theBombRig;
     Ref<Material> bombMaterial;  // of the carried bomb: its red blink
+    Ref<Material> fuseDial;      // the ring over it, as full as the fuse is long
     Ref<Object> explosionEffect;
     Ref<GhostAIController> ghost;
     Ref<Object> characterModel;

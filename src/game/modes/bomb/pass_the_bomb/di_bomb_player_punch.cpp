@@ -185,6 +185,7 @@ void DiBombPlayerController::HoldBomb() {
     theBomb->Show();
     bombMaterial->SetFloat(Material::kRedOpacity, 0);
     bombMaterial->SetFloat(Material::kSpeed, 0);
+    fuseDial->SetFloat(Material::kPercent, 1);
     nextFuseTick = 0;
     playerAnimatorController->SetRuntimeAnimatorController(diBombAnimator);
     speed = _standardSpeed * holdingBombSpeedWeight;
@@ -242,6 +243,7 @@ void DiBombPlayerController::UpdateBomb(float percentage) {
     if (!theBomb) return;
     bombMaterial->SetFloat(Material::kRedOpacity, percentage);
     bombMaterial->SetFloat(Material::kSpeed, gameController->bombBlinkSpeed * percentage);
+    fuseDial->SetFloat(Material::kPercent, 1 - std::clamp(percentage, 0.f, 1.f));
     if (percentage >= 0.5f && animator->clips != diBombSapNoAnimator)
         playerAnimatorController->SetRuntimeAnimatorController(diBombSapNoAnimator);
 

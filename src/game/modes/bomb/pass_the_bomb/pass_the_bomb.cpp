@@ -30,6 +30,7 @@ void WirePlayer(Object& character) {
     player.theBomb = character.Find("BombRig/Bomb");
     if (const auto hands = character.FindBelow("Carry")) player.theBombRig->SetParent(hands);
     player.bombMaterial = Material::Of(*player.theBomb);
+    player.fuseDial = Material::Of(player.theBomb->Find("Dial"));
     player.explosionEffect = character.Find("Blast");
     player.characterModel = character.Find("Model");
     player.fakeShadow = character.Find("Shadow");
@@ -81,11 +82,12 @@ DiBombLevelController& WireLever(Object& lever, Object& belts) {
 
 TopDownCameraFollow& WireCamera(Object& camera) {
     auto& follow = camera.Add<TopDownCameraFollow>();
-    follow.camPosOffset = {0, 15.5f, 0};
-    follow.minX = -19.5f;
-    follow.maxX = -13.5f;
-    follow.minZ = -3;
-    follow.maxZ = 3;
+    // About 13 behind and 12 above whoever it follows, looking down at 42 degrees.
+    follow.camPosOffset = {0, 12, 0};
+    follow.minX = -23.3f;
+    follow.maxX = -3.3f;
+    follow.minZ = -6;
+    follow.maxZ = 6;
     follow.mapSizeX = follow.mapSizeZ = 2 * (kBound + kBeltWidth / 2);
     follow.isFixedY = true;
     follow.followSpeed = 14;
@@ -96,6 +98,7 @@ void WireScene(Object& root) {
     MatchScene scene(root, Definition());
     auto [game, room, ui] = scene.AddControllers<DiBombGameController, DiBombRoomController, DiBombUIController>();
     room.isSurvivalRoom = true;
+    game.isGhostFeatured = true;
 
     Object& arena = root.Find("Arena");
     Object& belts = arena.Find("Belts");
