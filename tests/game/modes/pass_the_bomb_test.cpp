@@ -257,7 +257,15 @@ TEST(PassTheBombLever, ABotsPunchOnTheLeverTurnsTheBeltsOnEveryDevice) {
     party.Run(1);
     const auto bot =
         party.Server().Do([] { return Match().roomController->listBot.front()->playerController.As<Player>(); });
+    // One phone's copy of the bot lags far behind, and sees nothing of the blow.
+    party.Client(1).Do([&] {
+        const auto copy = Match().roomController->FindParticipant<Player>(bot->uniquePlayerId);
+        copy->Self().Require<TransformSmoother>().SetEnabled(false);
+        copy->Self().SetPosition({-6, 0, -6});
+    });
     party.Server().Do([&] {
+        // Its mind elsewhere, so that it does not turn away before the blow lands.
+        bot->botController->OnBotCompletedGame();
         bot->Self().Require<NavMeshAgent>().SetEnabled(false);
         bot->Self().SetPosition({-1.6f, 0, 0});
         bot->Self().Face({1, 0, 0});
@@ -270,6 +278,72 @@ TEST(PassTheBombLever, ABotsPunchOnTheLeverTurnsTheBeltsOnEveryDevice) {
         EXPECT_FALSE(device.Do([] { return Match().isSliderClockWiseDirection; })) << device.Name();
         EXPECT_EQ(device.Do([] { return Match().leftSlider->Direction(); }), SliderDirection::Up) << device.Name();
     }
+}
+
+}  // namespace
+}  // namespace game::modes::pass_the_bomb
+
+namespace game::modes::pass_the_bomb {
+namespace {
+
+// Whatever happens to the bomb, the match ends with one board, the same on every device that stayed.
+TEST(PassTheBombSeries, TheHolderLeavesAPassCrossesTheBlastAndABotHitsTheLeverAndAllSeeOneBoard) {
+    support::Party party{People(3, 3)};
+    party.RunUntilPlaying();
+    const auto person = [&](int who) {
+        return party.Client(who).Do([] { return GlobalGameManager::LocalPlayerController().As<Player>(); });
+    };
+    const auto onServer = [&](const Ref<Player>& player) {
+        return party.Server().Do(
+            [&] { return Match().roomController->FindParticipant<Player>(player->uniquePlayerId); });
+    };
+    const auto hand = [&](const Ref<Player>& to) {
+        party.Server().Do([&] { onServer(to)->ServerSwitchToBombState(); });
+        party.Run(0.5);
+    };
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+
+    // The holder leaves, and a new bomb falls on somebody who stayed.
+    hand(person(0));
+    party.Client(0).Kill();
+    party.Run(2);
+    ASSERT_TRUE(party.Server().Do([] { return Match().Holder() && Match().IsFuseBurning(); }));
+
+    // A pass that the server hears only after the blast.
+    hand(person(1));
+    const auto passer = person(1), taker = person(2);
+    party.Server().Do([] { Match().bombTime = 0.01f; });
+    party.Client(1).Do([&] {
+        taker->ReceiveBomb.Ask();
+        passer->ReleaseBomb.Ask();
+    });
+    party.Run(0.15);
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+    EXPECT_TRUE(party.Server().Do([&] { return onServer(passer)->IsDie(); }));
+
+    // A bot punches the lever.
+    const bool clockwise = party.Server().Do([] { return Match().isSliderClockWiseDirection; });
+    party.Server().Do([] {
+        const auto bot = Match().roomController->listBot.front()->playerController.As<Player>();
+        // Its mind elsewhere, so that it does not turn away before the blow lands.
+        bot->botController->OnBotCompletedGame();
+        bot->Self().Require<NavMeshAgent>().SetEnabled(false);
+        bot->Self().SetPosition({-1.6f, 0, 0});
+        bot->Self().Face({1, 0, 0});
+        bot->kickCooldownCounter = 0;
+        bot->ThrowPunch();
+    });
+    party.Run(1.5);
+    EXPECT_NE(party.Server().Do([] { return Match().isSliderClockWiseDirection; }), clockwise);
+    EXPECT_EQ(party.Client(2).Do([] { return Match().isSliderClockWiseDirection; }),
+              party.Server().Do([] { return Match().isSliderClockWiseDirection; }));
+
+    party.Server().Do([] { Match().bombTime = 2; });
+    party.RunUntilEndBoard();
+    EXPECT_EQ(support::Party::Points(party.Client(1)), support::Party::Points(party.Server()));
+    EXPECT_EQ(support::Party::Points(party.Client(2)), support::Party::Points(party.Server()));
 }
 
 }  // namespace
