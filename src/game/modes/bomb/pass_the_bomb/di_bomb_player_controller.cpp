@@ -298,6 +298,8 @@ void DiBombPlayerController::Die() {
     HideShadowWhenDie();
     playerAudioController->PlayDieSound.HereOnly();
     playerIndicator->Hide();
+    // A ghost walks and jumps, but has nothing left to punch with.
+    if (HasAuthority() && !IsBot()) gameController->uiController.As<DiBombUIController>()->punchBombBtn->Hide();
 }
 
 void DiBombPlayerController::GenerateDieEffect() {

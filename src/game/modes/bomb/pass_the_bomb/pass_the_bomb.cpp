@@ -128,7 +128,12 @@ void WireScene(Object& root) {
     scene.AddCountdown();
     scene.AddAliveCounter();
     scene.AddSpectating(*game.cameraFollow);
-    root.Add<BaseMapPreviewController>();
+    // A glide in from over the harbour to where the camera takes up its player.
+    auto& preview = root.Add<MathGameMapPreviewController>();
+    preview.gameCamera = root.Find("Camera");
+    preview.startPosition = {-34, 21, 0};
+    preview.endPosition = root.Find("Camera").LocalPosition();
+    preview.timeMove = 2.5f;
 }
 
 }  // namespace
