@@ -1,5 +1,6 @@
 #include "game/modes/bomb/pass_the_bomb/di_bomb_game_controller.h"
 
+#include "game/core/match/mode_events.h"
 #include "game/modes/bomb/pass_the_bomb/di_bomb_player_controller.h"
 #include "platform/net/session/network_client.h"
 
@@ -101,7 +102,7 @@ void DiBombRoomController::OnPlayerCompleteGame(BasePlayerController& player) {
     BaseRoomController::OnPlayerCompleteGame(player);
     if (numPlayerNotFinished == before || !CheckEndGame()) return;
     CrownTheSurvivor();
-    CoreAnalytic::LogFirstTimeEvent("first_pass_game_di_bomb");
+    CoreAnalytic::LogFirstTimeEvent(ModeEvents::Of(GameEnum::DiBombGame).firstPass);
     GlobalGameManager::EndGame();
 }
 

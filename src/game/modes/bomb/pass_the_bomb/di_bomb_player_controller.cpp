@@ -197,6 +197,8 @@ void DiBombPlayerController::InputStep() {
         if (isPushed) move = glm::normalize(way);
         if (isOnSlider) move += PushOf(_sliderDirection) * gameController->sliderSpeedWeight;
     }
+    // A thumb that lets go ends the run through its touch; keys that let go, here.
+    if (!isPushed && !isOnSlider && characterState.Is(RUNNING) && Input::Instance().Touches().empty()) StopRunning();
     if (!manualCheckingGround && !_isJumping && !characterState.Is(RUNNING)) move += edgeFallMovement * edgeFallFactor;
     if (_controller->IsEnabled()) _controller->Move(move * Time::Delta() * speed * dragSensity);
     if (isPushed) TurnToward(way);
