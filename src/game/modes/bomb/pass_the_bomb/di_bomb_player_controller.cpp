@@ -18,6 +18,8 @@ using enum DiBombCharacterState;
 
 // Where a character that has fallen through the world is put back.
 constexpr Vec3 kRespawnPoint{-0.78f, 2.91f, 0.3f};
+// From the blast to the body's going, by when the death clip has played and the ghost has risen.
+constexpr double kSecondsToGhost = 3;
 
 }  // namespace
 
@@ -157,6 +159,9 @@ void DiBombPlayerController::OnUpdate() {
         Self().SetPosition(kRespawnPoint);
         _controller->SetEnabled(true);
     }
+    // Every device hides the body by the same moment of network time, however late it heard of the death: the
+    // owner's ghost walks from then on.
+    if (IsDie() && !isGhost && timeDie.Get() > 0 && NetworkTime::Now() >= timeDie.Get() + kSecondsToGhost) Hide();
     if (characterState.Is(RUNNING) && !isPunching) PlayMoveClip();
     if (!IsControlledHere() || !gameController || gameController->isPlayingCutScene || _isGhostTransforming) return;
     if (!hasStartGame) return;
@@ -248,8 +253,9 @@ bool DiBombPlayerController::ManualCheckingGround() {
     return Physics::Raycast(Position() + kUp, -kUp, jumpDistanceRaycaster, raycastMask).has_value();
 }
 
+// A bot's agent keeps it on the ground.
 void DiBombPlayerController::OnPhysicsStep() {
-    if (!IsControlledHere() || !_controller->IsEnabled()) return;
+    if (IsBot() || !IsControlledHere() || !_controller->IsEnabled()) return;
     _playerVelocity.y += GravityValue * Time::Delta() * dropWeight;
     if (_controller->IsGrounded() && _playerVelocity.y < 0) _playerVelocity.y = -0.5f;
     _controller->Move(_playerVelocity * Time::Delta());
@@ -331,6 +337,7 @@ void DiBombPlayerController::SpawnGhost() {
 }
 
 void DiBombPlayerController::Hide() {
+    calls.Cancel("Hide");
     _isGhostTransforming = false;
     isGhost = true;
     characterModel->Hide();
