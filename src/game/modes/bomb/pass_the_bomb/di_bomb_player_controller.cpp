@@ -285,7 +285,6 @@ void DiBombPlayerController::Die() {
     if (IsDie()) return;
     // Nothing that is still on its way may bring it back: not a stun's end, nor a late idle or run.
     characterState.To(DIE);
-    calls.Cancel("EndStun");
     isPunching = false;
     isPlayerFinish = true;
     _isGhostTransforming = true;

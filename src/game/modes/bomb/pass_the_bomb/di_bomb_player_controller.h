@@ -7,6 +7,7 @@
 #include "game/core/players/base_player_controller.h"
 #include "game/modes/bomb/pass_the_bomb/arena.h"
 #include "game/modes/shared/character/character_states.h"
+#include "game/modes/shared/character/striker.h"
 #include "platform/physics/character_controller.h"
 #include "platform/ui/stick.h"
 
@@ -20,6 +21,10 @@ enum class DiBombCharacterState { IDLE, RUNNING, ATTACK, DIE, STUN };
 class DiBombPlayerController : public BasePlayerController, public ContactListener {
     using Self_ = DiBombPlayerController;
 
+    // Before the relays, which hold them.
+    NamedCalls calls{*this};
+    CharacterStates<DiBombCharacterState> characterState{DiBombCharacterState::IDLE, {DiBombCharacterState::DIE}};
+
 public:
     // Moves and the punch: the owner acts at once and the others replay it; a bot's come from the server.
     Relay<> StartRunning{this, {"CmdRun"}, {"RpcRun"}, &Self_::Run};
@@ -31,8 +36,14 @@ public:
     // The owner asks, and the server turns the lever everywhere: a bot's hit on it is the server's to judge.
     Relay<> ToggleLever{
         this, {"CmdPlayerToggleLevel"}, {"RpcPlayerToggleLevel", Skip::Server}, &Self_::PlayerToggleLevel};
-    // Whoever saw the punch land asks for the victim's stun.
-    Relay<> TakeStun{this, {"CmdStun", From::AnyPlayer}, {"RpcStun", Skip::Server}, &Self_::Stun};
+    // Whoever saw the punch land asks for the victim's stun. The holder is hit, but never stunned.
+    RelayedStun<DiBombCharacterState> TakeStun{this,
+                                               characterState,
+                                               calls,
+                                               {DiBombCharacterState::STUN, DiBombCharacterState::IDLE},
+                                               {.blow = [this](float) { return FeelsTheBlow(); },
+                                                .stunned = [this](float) { ShowStun(); },
+                                                .recovered = [this] { EndStun(); }}};
     // A pass: only the holder's owner may hand the bomb on, and only to a player who is still in.
     Relay<> ReceiveBomb{this,
                         {"CmdSwitchToBombState", From::AnyPlayer},
@@ -117,8 +128,8 @@ public:
     void ServerSwitchToBombState();
     void ServerSwitchOffBombState();
     void ServerDetonate();
+    // Every device times the stun for itself.
     void Stun();
-    void EndStun();
     bool SwitchToBombState();
     bool SwitchOffBombState();
     bool DoubleCheckHoldingBomb() const;
@@ -163,6 +174,9 @@ private:
     bool JudgesItsPunches() const;
     void PlayMoveClip() const;
 
+    bool FeelsTheBlow();
+    void ShowStun();
+    void EndStun();
     void HoldBomb();
     bool ReceiveBombHere();
     bool MayReceiveFrom(const NetworkConnection& sender) const;
@@ -173,8 +187,6 @@ private:
     Ref<CharacterController> _controller;
     Ref<Animator> animator;
     Ref<Stick> joystick;
-    NamedCalls calls{*this};
-    CharacterStates<DiBombCharacterState> characterState{DiBombCharacterState::IDLE, {DiBombCharacterState::DIE}};
 
     float _standardSpeed = 6;
     Vec3 _playerVelocity{0};

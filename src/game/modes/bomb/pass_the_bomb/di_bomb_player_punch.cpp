@@ -110,7 +110,7 @@ bool DiBombPlayerController::PunchPlayers(Object& hitObject, bool hasPassBomb) {
     const auto victim = hitObject.GetComponentInParent<DiBombPlayerController>();
     if (!victim || victim == this) return hasPassBomb;
 
-    IsBot() ? victim->ServerStun() : victim->TakeStun.Ask();
+    IsBot() ? victim->ServerStun() : victim->TakeStun.Ask(victim->stunTime);
     if (!isHoldingBomb || hasPassBomb) return hasPassBomb;
 
     Log::Error("PASS");
@@ -131,7 +131,7 @@ void DiBombPlayerController::PlayerToggleLevel() const {
 
 // On a phone that judged a bot's punch, these act there alone: the server's word follows.
 void DiBombPlayerController::ServerStun() {
-    IsServer() ? TakeStun.Ask() : TakeStun.HereOnly();
+    IsServer() ? TakeStun.Ask(stunTime) : TakeStun.HereOnly(stunTime);
 }
 
 void DiBombPlayerController::ServerSwitchToBombState() {
@@ -143,21 +143,25 @@ void DiBombPlayerController::ServerSwitchOffBombState() {
 }
 
 void DiBombPlayerController::Stun() {
-    if (isPlayerFinish) return;
+    TakeStun.HereOnly(stunTime);
+}
+
+// Every blow shows, but only one that is free to be stunned stuns.
+bool DiBombPlayerController::FeelsTheBlow() {
+    if (isPlayerFinish) return false;
     if (hitEffect.prefab.size()) SpawnEffect(hitEffect, Position() + effectSpawnOffset);
-    // The holder cannot be stunned.
-    if (isHoldingBomb || IsDie() || IsStunned()) return;
+    return !isHoldingBomb;
+}
+
+void DiBombPlayerController::ShowStun() {
     stunEffect->Show();
     playerAnimatorController->PlayStun();
-    characterState.To(STUN);
     isPunching = false;
     if (const auto bot = Bot()) bot->Stun();
-    calls.Invoke("EndStun", stunTime, [this] { EndStun(); });
     SoundManager::Instance().PlayKickBomb();
 }
 
 void DiBombPlayerController::EndStun() {
-    if (!IsStunned()) return;
     stunEffect->Hide();
     if (HasAuthority() && !IsBot()) {
         StopRunning();
