@@ -5,9 +5,8 @@
 namespace game::modes {
 
 Vec3 EdgeBound::CalculateDirectionForBot(Vec3 fromBotToThreat) const {
-    const float angle = Angle(baseVector, fromBotToThreat);
-    const float turn = angle < 90 ? angle / 2 + 90 : angle / 2;
-    return core::MathHelper::RotateVector(baseVector, turn);
+    const float angle = Angle(baseVector, Vec3(fromBotToThreat.x, 0, fromBotToThreat.z));
+    return core::MathHelper::RotateVector(baseVector, angle < 90 ? angle / 2 + 90 : angle / 2);
 }
 
 }  // namespace game::modes

@@ -1,4 +1,4 @@
-// An edge of an arena, and the way along it for a bot that is chased toward it.
+// An edge of an arena, for a bot that is chased toward it and flees along it rather than into it.
 #pragma once
 
 #include "game/prelude.h"
@@ -8,7 +8,8 @@ namespace game::modes {
 struct EdgeBound {
     Vec3 baseVector{0};  // along the edge, on the ground
 
-    // `fromBotToThreat` on the ground. A chaser well in front sends it back along the edge, one behind sends it on.
+    // With `fromBotToThreat` at an angle a from the edge's way: that way turned by a/2 + 90 degrees when a is under 90,
+    // else by a/2. A positive turn takes (0, 0, 1) toward (1, 0, 0).
     Vec3 CalculateDirectionForBot(Vec3 fromBotToThreat) const;
 };
 
