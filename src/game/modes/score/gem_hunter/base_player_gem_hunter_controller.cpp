@@ -58,7 +58,8 @@ void BasePlayerGemHunterController::ShowReloadOnInit() {
     _hp = _maxHp;
     _amountGemCollect = 0;
     visualScore = 0;
-    ShowNameTxt();
+    // The bar over the hunter carries its name.
+    HideNameTxt();
     if (uiGemControll) uiGemControll->ShowCollectGemUi(0);
     ReloadHpBar(_hp);
     if (bulletBarControll) bulletBarControll->ReloadBullet();
@@ -68,6 +69,8 @@ void BasePlayerGemHunterController::SetInfor(PlayerInforUi& info, UIGemCollectCo
                                              BulletBarPlayerGemHunterControll& bullets,
                                              HpBarPlayerGemHunterControll& hp) {
     playerInfo = info;
+    // One's own bar rides above the marker that says it is one's own.
+    if (IsLocalOwn()) info.offset.y += 90;
     uiGemControll = gems;
     bulletBarControll = bullets;
     hpBarControll = hp;

@@ -119,6 +119,8 @@ public:
     void HideInfor() const;
 
     void CalculateScore() override;
+    // The bar over the hunter carries its name, so the plain label stays hidden.
+    void GameSessionStart() override { HideNameTxt(); }
     void GameSessionEnd() override;
 
 protected:

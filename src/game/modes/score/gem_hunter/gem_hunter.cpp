@@ -110,7 +110,7 @@ void WireGrass(Object& grass) {
 
 void WireInfoBar(Object& bar) {
     auto& info = PlayerInforUi::Wire(bar);
-    info.offset = {0, 200};
+    info.offset = {0, 300};
     auto& gems = bar.FindBelow("Gems")->Add<UIGemCollectControll>();
     gems.objGem = bar.FindBelow("Gems");
     gems.txtCounGem = bar.FindBelow("Count")->Require<Text>();
@@ -130,6 +130,9 @@ void WireHud(GemHunterUIController& ui, GemHunterGameManager& game, Object& hud,
     for (Object& row : hud.Find("Scores").Children()) ui.playerscoreUi.emplace_back(PlayerScoreUi::Wire(row));
     ui.playerInforUi = {"modes/gem_hunter/info_bar", WireInfoBar};
     ui.parent = hud.Find("Bars");
+    // Under the clock, the banners and the buttons.
+    ui.parent->SetSiblingIndex(0);
+    hud.Find("Scores").SetSiblingIndex(1);
     game.gemHunterUiController = ui;
 
     Object& fire = hud.Find("Controls/Fire");
@@ -145,16 +148,16 @@ void WireHud(GemHunterUIController& ui, GemHunterGameManager& game, Object& hud,
 void WireCamera(Object& camera) {
     auto& follow = camera.Add<GemHunterCameraFollow>();
     // Steeper toward the box's end, so that the far hedge stays in view.
-    follow.startOffset = {0, -15, 10.5f};
-    follow.endOffset = {0, -16.5f, 9};
-    follow.startRotation = 52;
-    follow.endRotation = 58;
+    follow.startOffset = {0, -17, 14.5f};
+    follow.endOffset = {0, -18.5f, 12};
+    follow.startRotation = 48;
+    follow.endRotation = 55;
     follow.lerpCurve = {{-0.2f, 0}, {0.2f, 1}};
     follow.mapLength = 100;
     follow.followSpeed = 24;
     follow.minX = -12;
     follow.maxX = 12;
-    follow.minY = -30;
+    follow.minY = -23;
     follow.maxY = 6;
     follow._minY = 12;
     follow.hasStartFollow = true;
