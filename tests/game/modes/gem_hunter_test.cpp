@@ -9,7 +9,9 @@
 #include "game/modes/score/gem_hunter/gem_hunter_game_manager.h"
 #include "game/modes/score/gem_hunter/grass.h"
 #include "game/modes/score/gem_hunter/hud/gem_hunter_ui_controller.h"
+#include "game/modes/score/gem_hunter/hud/info_bar_parts.h"
 #include "game/modes/score/gem_hunter/player_gem_hunter_controller.h"
+#include "game/modes/score/gem_hunter/presentation.h"
 #include "support/mode_test.h"
 
 namespace game::modes::gem_hunter {
@@ -231,6 +233,51 @@ TEST_F(GemHunter, GrassHidesAHunterFromTheOthersAndFadesForItselfUntilItFallsThe
               1);
 }
 
+TEST_F(GemHunter, EachBarShowsItsHuntersGemsAndHeartsAndOnlyOnesOwnShowsBullets) {
+    // Where the bar of hunter 1 is, on the phone of `viewer`.
+    const auto bar = [&](int viewer) -> Object& { return On(party.Client(viewer), 1).InfoBar()->Self(); };
+    const auto hearts = [&](int viewer, const char* style) {
+        return party.Client(viewer).Do([&] {
+            Object& row = bar(viewer).FindBelow("Hearts")->Find(style);
+            return row.IsActiveSelf() ? LitPips(row) : -1;
+        });
+    };
+    party.Server().Do([&] {
+        On(party.Server(), 1)._hp = 2;
+        On(party.Server(), 1).CollectGem();
+    });
+    party.Run(0.5);
+    EXPECT_EQ(hearts(1, "Own"), 2);
+    EXPECT_EQ(hearts(1, "Other"), -1);
+    EXPECT_EQ(hearts(0, "Other"), 2) << "a rival's hearts are drawn in the other style";
+    EXPECT_EQ(party.Client(0).Do([&] { return bar(0).FindBelow("Count")->Require<Text>().text; }), "1");
+    EXPECT_TRUE(party.Client(1).Do([&] { return bar(1).FindBelow("Bullets")->IsActiveSelf(); }));
+    EXPECT_FALSE(party.Client(0).Do([&] { return bar(0).FindBelow("Bullets")->IsActiveSelf(); }));
+
+    // Without gems the label goes; the warning of an empty magazine blinks only where the bar is shown.
+    party.Server().Do([&] { On(party.Server(), 1).Die(); });
+    party.Run(0.5);
+    EXPECT_FALSE(party.Client(0).Do([&] { return bar(0).FindBelow("Gems")->IsActiveSelf(); }));
+    party.Client(0).Do([&] {
+        auto& hidden = bar(0).FindBelow("Bullets")->Require<BulletBarPlayerGemHunterControll>();
+        hidden.ShowOverLoad();
+    });
+    party.Run(0.02);
+    EXPECT_FALSE(party.Client(0).Do([&] { return bar(0).FindBelow("Empty")->IsActiveSelf(); }));
+}
+
+TEST_F(GemHunter, TheCameraBlendsOnlyUpToTheFarEndAndKeepsWithinItsSides) {
+    party.Client(0).Do([] {
+        GemHunterCameraFollow& camera = *GemHunterCameraFollow::Instance();
+        const auto [far, farPitch] = camera.Aim({0, 0, 1000});
+        EXPECT_EQ(farPitch, camera.endRotation);
+        EXPECT_EQ(far.z, camera.maxY);
+        const auto [side, sidePitch] = camera.Aim({500, 0, -5});
+        EXPECT_EQ(side.x, camera.maxX);
+        (void)sidePitch;
+    });
+}
+
 TEST_F(GemHunter, AGemMetAfterTheEndIsNotCounted) {
     party.Server().Do([] { GlobalGameManager::EndGame(); });
     party.Run(1.5);
@@ -268,6 +315,23 @@ TEST_F(GemHunter, TheMostGemsWinAndEqualsKeepTheirOrder) {
         order.push_back(id);
     }
     EXPECT_THAT(order, testing::ElementsAre(ids[1], ids[0]));
+}
+
+TEST(GemHunterBots, ABotOutOfOneOfTwoPatchesStaysHidden) {
+    support::Party party{
+        {.clients = 1, .games = {"GemHunterGame"}, .bots = 1, .pilots = false, .miniGames = {Definition()}}};
+    party.RunUntilPlaying();
+    party.Server().Do([] {
+        BotGemHunterController& bot =
+            *GlobalGameManager::RoomController()->Participants<BotGemHunterController>().front();
+        bot.SetPlayerInGrass();
+        bot.SetPlayerInGrass();
+        bot.SetPlayerOutGrass();
+        EXPECT_TRUE(bot.isInGrass);
+        EXPECT_FALSE(bot.body->IsActiveSelf());
+        bot.SetPlayerOutGrass();
+        EXPECT_TRUE(bot.body->IsActiveSelf());
+    });
 }
 
 // Five hunting bots against a leader who hides in grass while no gem lies about, near the end.

@@ -81,6 +81,7 @@ public:
     Vec3 DirBullet() const { return dirBullet; }
     bool IsShowByOtherPlayer() const { return isShowByOtherPlayer; }
     int GrassCount() const { return grassCount; }
+    Ref<PlayerInforUi> InfoBar() const { return playerInfo; }
 
     // From the HUD, once the session has begun.
     void SetInfor(PlayerInforUi& info, UIGemCollectControll& gems, BulletBarPlayerGemHunterControll& bullets,
