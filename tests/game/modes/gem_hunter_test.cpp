@@ -12,6 +12,8 @@
 #include "game/modes/score/gem_hunter/hud/info_bar_parts.h"
 #include "game/modes/score/gem_hunter/player_gem_hunter_controller.h"
 #include "game/modes/score/gem_hunter/presentation.h"
+#include "platform/ui/input.h"
+#include "platform/ui/rect.h"
 #include "support/mode_test.h"
 
 namespace game::modes::gem_hunter {
@@ -194,6 +196,28 @@ TEST_F(GemHunter, AReportedHitOnlyLowersTheHitPointsOfAHunterWhoCanBeHurt) {
         party.Run(4);
     }
     EXPECT_EQ(On(party.Server(), 1).isAlive, true) << "it came back";
+}
+
+TEST_F(GemHunter, ATapOfTheFireButtonAimsByItselfAndAHoldFiresWhereItIsDragged) {
+    FaceOff({0, 0, -12}, {0, 0, -8});
+    Hunter& own = On(party.Client(0), 0);
+    const auto press = [&](double hold, Vec2 drag) {
+        const auto fire = [] { return ScreenCenter(Match().btnFirePlayer->Self()); };
+        party.Client(0).Do([&] { Input::Instance().PressFinger(0, fire()); });
+        party.Run(hold);
+        party.Client(0).Do([&] { Input::Instance().MoveFinger(0, fire() + drag); });
+        party.Run(0.04);
+        party.Client(0).Do([&] { Input::Instance().LiftFinger(0, fire() + drag); });
+        party.Run(0.1);
+    };
+    // A quick tap goes for the rival ahead, wherever the thumb slid.
+    press(0.04, {0, 0});
+    EXPECT_NEAR(own.DirBullet().z, 1, 0.01f);
+    party.Run(1);
+    // Held, it shows the range and fires along the drag: to the right on the screen is +x in the garden.
+    press(0.25, {120, 0});
+    EXPECT_NEAR(own.DirBullet().x, 1, 0.05f);
+    EXPECT_EQ(own.AmountBullet(), 2) << "the magazine was full again after the tap";
 }
 
 TEST_F(GemHunter, AnAimedShotWithANonFiniteWayIsDropped) {

@@ -75,6 +75,7 @@ void BulletControll::HitPlayer(Object& hit) {
 void ButtonFire::OnPress(const Pointer& pointer) {
     Stick::OnPress(pointer);
     curTimeHold = 0;
+    move = Vec3(0);
     check = player && player->CheckBullet();
 }
 
@@ -95,7 +96,8 @@ void ButtonFire::OnRelease(const Pointer& pointer) {
     if (check && player) {
         if (show) {
             player->HidenAttackRange();
-            player->ShootByDirection(Normalize(Vec3(Horizontal(), 0, Vertical())));
+            // The thumb has already left the stick, so the way is the last one it showed.
+            player->ShootByDirection(move);
         } else {
             player->Shoot();
         }
