@@ -395,6 +395,7 @@ void BasePlayerGemHunterController::SetPlayerOutGrass() {
 
 void BasePlayerGemHunterController::ShowBody() const {
     body->Show();
+    if (shield) shield->SetActive(isActiveShield);
     playerIndir->Hide();
     otherIndir->Hide();
     (IsLocalOwn() ? playerIndir : otherIndir)->Show();
@@ -402,6 +403,7 @@ void BasePlayerGemHunterController::ShowBody() const {
 
 void BasePlayerGemHunterController::HideBody() const {
     body->Hide();
+    if (shield) shield->Hide();
     playerIndir->Hide();
     otherIndir->Hide();
 }

@@ -148,10 +148,10 @@ void WireHud(GemHunterUIController& ui, GemHunterGameManager& game, Object& hud,
 void WireCamera(Object& camera) {
     auto& follow = camera.Add<GemHunterCameraFollow>();
     // Steeper toward the box's end, so that the far hedge stays in view.
-    follow.startOffset = {0, -17, 14.5f};
-    follow.endOffset = {0, -18.5f, 12};
-    follow.startRotation = 48;
-    follow.endRotation = 55;
+    follow.startOffset = {0, -15.5f, 16};
+    follow.endOffset = {0, -17.5f, 13.5f};
+    follow.startRotation = 43;
+    follow.endRotation = 50;
     follow.lerpCurve = {{-0.2f, 0}, {0.2f, 1}};
     follow.mapLength = 100;
     follow.followSpeed = 24;
