@@ -30,6 +30,7 @@ void BasePlayerGemHunterController::OnCreate() {
 
 void BasePlayerGemHunterController::OnStart() {
     BasePlayerController::OnStart();
+    if (!gemHunterGameManager) gemHunterGameManager = GemHunterGameManager::Instance();
     const GemhunterGameConfig config = GemhunterGameConfig::Load();
     playerSpeed = config.playerMoveSpeed;
     _timeToReloadPerBullet = config.timeToReloadBullet;

@@ -17,7 +17,7 @@ void PlayerGemHunterController::OnCreate() {
 void PlayerGemHunterController::OnStartLocalPlayer() {
     BasePlayerGemHunterController::OnStartLocalPlayer();
     if (const auto camera = GemHunterCameraFollow::Instance()) camera->SetSpectatingCharacter(Self(), false);
-    gemHunterGameManager->SetControllPlayer(*this);
+    if (gemHunterGameManager) gemHunterGameManager->SetControllPlayer(*this);
     playerIndir->Show();
     otherIndir->Hide();
 }
@@ -43,8 +43,9 @@ void PlayerGemHunterController::ChangeToIdle() {
 }
 
 void PlayerGemHunterController::OnUpdate() {
-    if (!HasAuthority() || !isAlive || isFinnishGame || !isStartGame) return;
-    const Ref<Stick> stick = gemHunterGameManager->gemHunterUiController->joyStick;
+    if (!HasAuthority() || !isAlive || isFinnishGame || !isStartGame || !gemHunterGameManager) return;
+    const auto hud = gemHunterGameManager->gemHunterUiController;
+    const Ref<Stick> stick = hud ? hud->joyStick : nullptr;
     const Vec3 direction = stick ? GroundDirection(*stick) : Vec3(0);
     move = direction;
     const bool moving = direction != Vec3(0);
@@ -73,13 +74,15 @@ void PlayerGemHunterController::OnDie() {
     BasePlayerGemHunterController::OnDie();
     if (!wasAlive || !HasAuthority()) return;
     HidenAttackRange();
-    gemHunterGameManager->HideControl();
+    if (gemHunterGameManager) gemHunterGameManager->HideControl();
 }
 
 void PlayerGemHunterController::OnRevive() {
     BasePlayerGemHunterController::OnRevive();
     if (!isStartGame || !HasAuthority()) return;
-    calls.Invoke("ShowControll", 1.5, [this] { gemHunterGameManager->ShowControl(); });
+    calls.Invoke("ShowControll", 1.5, [this] {
+        if (gemHunterGameManager) gemHunterGameManager->ShowControl();
+    });
 }
 
 // Hiding is for the others' screens: one always sees one's own hunter.

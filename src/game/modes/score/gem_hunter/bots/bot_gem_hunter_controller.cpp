@@ -178,7 +178,7 @@ void BotGemHunterController::ChangeToIdle() {
 }
 
 Ref<BasePlayerGemHunterController> BotGemHunterController::GetTarGetPlayer(float radius) const {
-    if (isAlmostEndGame) return gemHunterGameManager->GetHighestScorePlayer(uniquePlayerId);
+    if (isAlmostEndGame && gemHunterGameManager) return gemHunterGameManager->GetHighestScorePlayer(uniquePlayerId);
     return BasePlayerGemHunterController::GetTarGetPlayer(radius);
 }
 

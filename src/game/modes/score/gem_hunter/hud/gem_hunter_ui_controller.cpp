@@ -9,7 +9,7 @@ namespace game::modes::gem_hunter {
 void GemHunterUIController::GameSessionStart() {
     BaseUIController::GameSessionStart();
     controller->Show();
-    countdownClock->OnTimeOut.Subscribe(this, &GemHunterUIController::EndWhenTheClockRunsOut);
+    if (countdownClock) countdownClock->OnTimeOut.Subscribe(this, &GemHunterUIController::EndWhenTheClockRunsOut);
     for (const auto& participant : GlobalGameManager::RoomController()->Participants<BasePlayerGemHunterController>()) {
         SetTargetForScoreBoard(*participant);
         AddInfoBar(*participant);
@@ -19,7 +19,7 @@ void GemHunterUIController::GameSessionStart() {
 }
 
 void GemHunterUIController::EndWhenTheClockRunsOut() const {
-    if (countdownClock->IsServer()) GlobalGameManager::EndGame();
+    if (countdownClock && countdownClock->IsServer()) GlobalGameManager::EndGame();
 }
 
 void GemHunterUIController::SetTargetForScoreBoard(BasePlayerGemHunterController& participant) {
@@ -43,7 +43,9 @@ void GemHunterUIController::AddInfoBar(BasePlayerGemHunterController& participan
                          bar.FindBelow("Hearts")->Require<HpBarPlayerGemHunterControll>());
 }
 
+// The clock goes with the server, when a phone loses it.
 void GemHunterUIController::OnUpdate() {
+    if (!countdownClock) return;
     const int left = countdownClock->currentTime;
     if (!hasStart || nearEndGame || left <= 0 || left >= kNearEnd) return;
     nearEndGame = true;
