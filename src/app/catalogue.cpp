@@ -12,6 +12,7 @@
 #include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/chase/zombie/zombie.h"
+#include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
 #include "platform/navigation/nav_mesh.h"
@@ -45,6 +46,7 @@ std::vector<game::Game> MiniGames() {
         game::modes::pass_the_bomb::Definition(),
         game::modes::math_quiz::Definition(),
         game::modes::zombie::Definition(),
+        game::modes::gem_hunter::Definition(),
     };
 }
 
