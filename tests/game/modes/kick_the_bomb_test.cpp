@@ -7,6 +7,7 @@
 #include "game/modes/bomb/kick_the_bomb/bots.h"
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_player_controller.h"
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_rules.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "platform/net/replication/network_identity.h"
 #include "platform/net/session/network_client.h"
 #include "platform/net/session/network_server.h"
@@ -189,6 +190,37 @@ TEST_F(KickTheBomb, ABystanderMayReportAStun) {
     party.Client(2).Do([&] { On(party.Client(2), 1).TakeStun.Ask(); });
     party.Run(0.5);
     ExpectState(1, BombCharacterState::STUN);
+}
+
+// Of `matches` on a phone that hosts, how many its careful player wins against five bots of that level.
+int WinsAgainst(BotLevel level, int matches) {
+    int wins = 0;
+    for (int seed = 1; seed <= matches; ++seed) {
+        support::Party party{{.games = {"KickBomb_Cinematic"}, .seed = static_cast<std::uint64_t>(seed)}};
+        party.RunUntilStage(Stage::Loading);
+        party.Server().Do([&] {
+            for (auto& bot : VadedNetworkManager::Instance()->BotDatas) bot._botLevel = level;
+        });
+        party.RunUntilStage(Stage::Board);
+        wins += party.Server().Do([] {
+            const auto& points = GameScoreManager::Instance().dictPlayerScore;
+            const auto person = GlobalGameManager::LocalPlayerController()->uniquePlayerId.Get();
+            return !points.empty() && points.begin()->first == person;
+        });
+    }
+    return wins;
+}
+
+TEST(KickBombBots, ACarefulPlayerBeatsNormalBotsAboutHalfTheTime) {
+    const int matches = 20;
+    const int easy = WinsAgainst(BotLevel::EASY, matches);
+    const int normal = WinsAgainst(BotLevel::NORMAL, matches);
+    const int hard = WinsAgainst(BotLevel::HARD, matches);
+    std::cout << "wins of " << matches << ": easy " << easy << ", normal " << normal << ", hard " << hard << "\n";
+    EXPECT_GT(easy, normal);
+    EXPECT_GE(normal, matches * 3 / 10);
+    EXPECT_LE(normal, matches * 7 / 10);
+    EXPECT_LT(hard, normal);
 }
 
 }  // namespace

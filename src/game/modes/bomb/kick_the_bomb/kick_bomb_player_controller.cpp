@@ -10,6 +10,7 @@
 #include "game/modes/shared/controls.h"
 #include "game/modes/shared/effects.h"
 #include "platform/net/session/network_client.h"
+#include "platform/net/smoothing/transform_smoother.h"
 #include "platform/physics/queries.h"
 #include "platform/physics/rigidbody.h"
 
@@ -315,6 +316,10 @@ void KickBombGamePlayerController::Die() {
     attackRangeObj->Hide();
     striker.Close();
     if (const auto body = GetComponent<Rigidbody>()) body->isKinematic = true;
+    // What the smoother still holds from before the blast would slide the body on; the ghost moves it again.
+    if (const auto smoother = GetComponent<TransformSmoother>(); smoother && !IsControlledHere()) {
+        smoother->SetEnabled(false);
+    }
 
     if (!HasAuthority()) return;
     if (gameController->IsLocalPlayMode()) gameController->uiController->ShowX2SpeedButton();
@@ -349,6 +354,7 @@ void KickBombGamePlayerController::Hide() {
     _isGhostTransforming = false;
     if (_ghostInstance) _ghostInstance->Hide();
     characterModel->Hide();
+    if (const auto smoother = GetComponent<TransformSmoother>()) smoother->SetEnabled(true);
 }
 
 }  // namespace game::modes::kick_the_bomb

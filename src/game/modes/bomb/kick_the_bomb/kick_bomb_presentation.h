@@ -16,7 +16,7 @@ class BombManBoss;
 class DeathIndicator : public Component {
 public:
     Ref<Graphic> img;
-    float targetAlpha = 0.55f;
+    float targetAlpha = 0.3f;
     float timeFadeIn = 0.35f;  // seconds
     float timeStay = 1;
     float timeFadeOut = 0.6f;
@@ -47,7 +47,11 @@ public:
     void GameSessionStart() override;
     void SpectatingModeStart() override { ShowControls(false); }
     void OnStartSpectatingMode() override { deadthIndicator->Hide(); }
-    void ShowDeathIndicator() const { deadthIndicator->Show(); }
+    // Nothing is left to steer or kick, so the controls go with the body.
+    void ShowDeathIndicator() const {
+        deadthIndicator->Show();
+        ShowControls(false);
+    }
 
 protected:
     void OnCreate() override { TheOne<KickBombUIController>() = this; }

@@ -107,11 +107,11 @@ void WireHud(Object& hud, KickBombUIController& ui) {
 void WireCamera(Object& camera, KickBombGameController& game) {
     auto& follow = camera.Add<TopDownCameraFollow>();
     // It pans a little across the yard, so that the player stays in view and the boss is never far off.
-    follow.camPosOffset = {0, 21, -10.5f};
-    follow.minX = -2.5f;
-    follow.maxX = 2.5f;
-    follow.minZ = -4;
-    follow.maxZ = 4;
+    follow.camPosOffset = {0, 19, -12.8f};
+    follow.minX = -3;
+    follow.maxX = 3;
+    follow.minZ = -8;
+    follow.maxZ = 6;
     follow.mapSizeX = 16;
     follow.mapSizeZ = 24;
     follow.isFixedY = true;

@@ -28,8 +28,13 @@ Sight Look(Vec3 at) {
         const Vec3 offset = Flat(at - where);
         const float distance = glm::length(offset);
         const float secondsLeft = bomb->currTimeExplosion / bomb->timeSpeed;
-        if (secondsLeft < 2.2f && distance < bomb->BlastRadius() + 1.5f) {
-            sight.away += distance > 0.01f ? offset / distance : Vec3(1, 0, 0);
+        const Vec3 way = distance > 0.01f ? offset / distance : Vec3(1, 0, 0);
+        if (secondsLeft < 2.4f && distance < bomb->BlastRadius() + 1.8f) {
+            sight.away += way;
+        } else if (bomb->IsMoving() && distance < 6 && glm::dot(bomb->Self().Forward(), way) > 0.8f) {
+            // A kicked bomb on its way here: step out of its line.
+            const Vec3 side = glm::cross(bomb->Self().Forward(), kUp);
+            sight.away += glm::dot(side, way) >= 0 ? side : -side;
         } else if (bomb->IsGrounded && secondsLeft > 1 && distance < nearest) {
             nearest = distance;
             sight.nearest = bomb;
