@@ -88,6 +88,9 @@ EventParameters KickBombGamePlayerController::InduceDataForEndStatusEvent() cons
 }
 
 void KickBombGamePlayerController::OnUpdate() {
+    // On a client the match's controllers may wake after the characters.
+    if (!gameController) gameController = GlobalGameManager::GetGameController<KickBombGameController>();
+    if (!gameController) return;
     if (IsControlledHere() && Position().y < _glitchYPosition) ResetPositionWhenGlitch();
     if (_isGhostTransforming) return;
     if (!IsControlledHere() || gameController->isPlayingCutScene) return;
@@ -292,6 +295,8 @@ void KickBombGamePlayerController::Die() {
     // Its own state, not the synchronised finish, which can arrive before the word of the death.
     if (IsDie()) return;
     calls.Cancel("EndStun");
+    if (!gameController) gameController = GlobalGameManager::GetGameController<KickBombGameController>();
+    if (!gameController) return;
     gameController->OnPlayerFinishGame(uniquePlayerId);
     isPlayerFinish = true;
     ShowHitEffect(Position());
