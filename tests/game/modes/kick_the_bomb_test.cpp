@@ -192,6 +192,29 @@ TEST_F(KickTheBomb, ABystanderMayReportAStun) {
     ExpectState(1, BombCharacterState::STUN);
 }
 
+// Bots see a bomb as kickable only once it has told them that it is on the ground.
+TEST(KickBombBots, ABotKicksABombThatHasLandedBeside) {
+    support::Party party{{.clients = 1, .games = {"KickBomb_Cinematic"}, .bots = 1, .pilots = false}};
+    party.RunUntilStage(Stage::Loading);
+    party.Server().Do([] { VadedNetworkManager::Instance()->BotDatas.front()._botLevel = BotLevel::HARD; });
+    party.RunUntilPlaying();
+    const auto bomb = party.Server().Do([] {
+        BombSpawner::Instance()->isPlaying = false;
+        Object& object = Instantiate(BombSpawner::Instance()->bombManBoss->bombPrefab, {.position = Vec3(3, 0, 3)});
+        auto& dropped = object.Require<BombController>();
+        dropped.targetPos = Vec3(3, 0, 3);
+        dropped.timeExplosion = dropped.currTimeExplosion = 6;
+        NetworkServer::Instance().Spawn(object);
+        return Ref(&dropped);
+    });
+    party.Run(1.5);
+    party.Server().Do([] {
+        const auto bot = GlobalGameManager::RoomController()->listBot.front()->playerController;
+        bot->Self().Require<TransformSmoother>().Teleport({3, 0, 2}, kNoRotation);
+    });
+    EXPECT_TRUE(party.RunUntil([&] { return party.Server().Do([&] { return bomb && bomb->IsMoving(); }); }, 1));
+}
+
 // Of `matches` on a phone that hosts, how many its careful player wins against five bots of that level.
 int WinsAgainst(BotLevel level, int matches) {
     int wins = 0;
