@@ -187,7 +187,7 @@ TEST_F(KickTheBomb, ThoseWhoAreLeftWhenTheOthersGoRankAboveTheDead) {
 }
 
 TEST_F(KickTheBomb, ABystanderMayReportAStun) {
-    party.Client(2).Do([&] { On(party.Client(2), 1).TakeStun.Ask(); });
+    party.Client(2).Do([&] { On(party.Client(2), 1).TakeStun.Ask(2); });
     party.Run(0.5);
     ExpectState(1, BombCharacterState::STUN);
 }

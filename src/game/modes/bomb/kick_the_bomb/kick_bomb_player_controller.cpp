@@ -94,7 +94,7 @@ void KickBombGamePlayerController::OnUpdate() {
     if (IsControlledHere() && Position().y < _glitchYPosition) ResetPositionWhenGlitch();
     if (_isGhostTransforming) return;
     if (!IsControlledHere() || gameController->isPlayingCutScene) return;
-    if (DebugKeyDown(Key::T)) TakeStun();
+    if (DebugKeyDown(Key::T)) TakeStun(stunTime);
     if (characterState.Is(STUN) || IsDie()) return;
 
     kickCooldownCounter = std::max(kickCooldownCounter - Time::Delta(), 0.f);
@@ -236,32 +236,28 @@ void KickBombGamePlayerController::PunchOther(const Collider& collider) {
     const auto victim = collider.GetComponentInParent<Kicker>();
     if (!victim || victim == this || !IsClient()) return;
     playerAudioController->PlayPunchBombSound.HereOnly();
-    victim->TakeStun.Ask();
+    victim->TakeStun.Ask(victim->stunTime);
 }
 
-bool KickBombGamePlayerController::IsInTheMatch(const NetworkConnection& sender) const {
-    if (sender.IsLocal()) return true;
-    const auto room = GlobalGameManager::RoomController();
-    return room && std::ranges::any_of(room->Participants(),
-                                       [&](const auto& participant) { return participant->Owner() == &sender; });
-}
-
-void KickBombGamePlayerController::Stun() {
-    if (isPlayerFinish) return;
+// Every blow shows, on whoever can still be hit.
+bool KickBombGamePlayerController::FeelsTheBlow() {
+    if (isPlayerFinish) return false;
     ShowHitEffect(Position());
-    if (IsDie() || characterState.Is(STUN) || !characterState.To(STUN)) return;
+    return true;
+}
+
+// The states have already turned it STUN; a second blow, or one after a death, does not come here.
+void KickBombGamePlayerController::Stun() {
     isPunching = false;
     striker.Close();
     stunEffect->Show();
     playerAnimatorController->PlayStun();
     if (const auto bot = BotOf(*this)) bot->Stun();
-    calls.Invoke("EndStun", stunTime, [this] { EndStun(); });
 }
 
+// The states have already turned it IDLE.
 void KickBombGamePlayerController::EndStun() {
-    if (!characterState.Is(STUN)) return;
     stunEffect->Hide();
-    characterState.To(IDLE);
     playerAnimatorController->EndStun();
     if (IsControlledHere()) ChangeToIdle();
     if (const auto bot = BotOf(*this); bot && IsServer()) bot->ChangeState(KickBombBotState::IDLE);
@@ -294,7 +290,6 @@ bool KickBombGamePlayerController::BotCheckAndKickBomb() {
 void KickBombGamePlayerController::Die() {
     // Its own state, not the synchronised finish, which can arrive before the word of the death.
     if (IsDie()) return;
-    calls.Cancel("EndStun");
     if (!gameController) gameController = GlobalGameManager::GetGameController<KickBombGameController>();
     if (!gameController) return;
     gameController->OnPlayerFinishGame(uniquePlayerId);

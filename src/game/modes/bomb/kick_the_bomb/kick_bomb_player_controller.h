@@ -28,11 +28,13 @@ class KickBombGamePlayerController : public BasePlayerController {
 
 public:
     // Whoever saw a kick land asks for the stun, and the server decides.
-    Relay<> TakeStun{this,
-                     {"CmdStun", From::AnyPlayer},
-                     {"RpcStun", Skip::Server},
-                     &Kicker::Stun,
-                     [this](const NetworkConnection& sender) { return IsInTheMatch(sender); }};
+    RelayedStun<BombCharacterState> TakeStun{this,
+                                             characterState,
+                                             calls,
+                                             {BombCharacterState::STUN, BombCharacterState::IDLE},
+                                             {.blow = [this](float) { return FeelsTheBlow(); },
+                                              .stunned = [this](float) { Stun(); },
+                                              .recovered = [this] { EndStun(); }}};
     Relay<> ChangeToIdle{this, {"CmdIdle"}, {"RpcIdle"}, &Kicker::Idle};
     Relay<> ChangeToRun{this, {"CmdRun"}, {"RpcRun"}, &Kicker::Run};
     Relay<> ThrowKick{this, {"CmdKick"}, {"RpcKick"}, &Kicker::Kick};
@@ -101,13 +103,13 @@ private:
     void Punch(Collider& collider);
     bool KickBomb(BombController& bomb);
     void PunchOther(const Collider& collider);
+    bool FeelsTheBlow();
     void Stun();
     void EndStun();
     void ShowHitEffect(Vec3 position);
     void GenerateDieEffect();
     void SpawnGhost();
     void Hide();
-    bool IsInTheMatch(const NetworkConnection& sender) const;
 
     Ref<KickBombGameController> gameController;
     Ref<CharacterController> _controller;
