@@ -9,6 +9,7 @@
 #include "game/core/players/base_non_playable_character.h"
 #include "game/core/players/smoother_controls.h"
 #include "game/modes/bomb/kick_the_bomb/the_one.h"
+#include "game/modes/shared/character/striker.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/layers.h"
 #include "platform/engine/visuals/material.h"
@@ -53,7 +54,9 @@ private:
 class BombController : public BaseNonPlayableCharacter, public ContactListener {
 public:
     // Any participant's device may report that a bomb it runs has met somebody.
-    Command<> CmdExplosion{this, "CmdExplosion", From::AnyPlayer, &BombController::ServerExplosion};
+    Command<> CmdExplosion{this, "CmdExplosion", From::AnyPlayer, [this] {
+                               if (SentByParticipant(Sender())) ServerExplosion();
+                           }};
     // The server repeats it every frame once the fuse is out, until the bomb is gone.
     Rpc<> RpcExplosion{this, "RpcExplosion", Skip::Server, &BombController::Explosion};
 
