@@ -97,6 +97,7 @@ void WireHud(Object& hud, KickBombUIController& ui) {
     hud.Find("Clock").Show();
     auto& clock = hud.Add<TimerClockController>();
     clock.clockText = hud.Find<Text>("Clock/Time");
+    clock.clockText->text = FormatClock(0);
     ui.clockController = clock;
     ui.joystick = hud.Find<Stick>("Stick");
     ui.punchBombBtn = hud.Find("Kick");
