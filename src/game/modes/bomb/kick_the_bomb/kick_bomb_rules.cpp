@@ -129,7 +129,7 @@ void BombManBoss::ThrowBomb() {
         auto& controller = bomb.Require<BombController>();
         controller.targetPos = target;
         controller.SetDoubleSpeed(spawner && spawner->IsDoubleBombSpeed());
-        controller.myRigidbody->isKinematic = true;
+        if (controller.myRigidbody) controller.myRigidbody->isKinematic = true;
         bomb.SetLocalScale(Vec3(ScaleFor(currLevel, bomb.LocalScale().x)));
         bomb.SetRotation(Euler({0, static_cast<float>(Random::Range(0, 360)), 0}));
         if (bombParent) bomb.SetParent(bombParent);
