@@ -9,6 +9,7 @@
 #include "game/frontend/settings/setting_panel_controller.h"
 #include "game/meta/economy_services.h"
 #include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
+#include "game/modes/bomb/kick_the_bomb/kick_the_bomb.h"
 #include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/chase/zombie/zombie.h"
@@ -44,6 +45,7 @@ std::vector<game::Game> MiniGames() {
         game::modes::doll_robot::Definition(),
         game::modes::cut_the_wire::Definition(),
         game::modes::pass_the_bomb::Definition(),
+        game::modes::kick_the_bomb::Definition(),
         game::modes::math_quiz::Definition(),
         game::modes::zombie::Definition(),
         game::modes::gem_hunter::Definition(),
