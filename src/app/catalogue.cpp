@@ -41,6 +41,7 @@ Template InitScene(std::vector<game::Game> games) {
 }  // namespace
 
 std::vector<game::Game> MiniGames() {
+    // clang-format off: one game a line
     return {
         game::modes::doll_robot::Definition(),
         game::modes::cut_the_wire::Definition(),
@@ -50,6 +51,7 @@ std::vector<game::Game> MiniGames() {
         game::modes::zombie::Definition(),
         game::modes::gem_hunter::Definition(),
     };
+    // clang-format on
 }
 
 std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
