@@ -45,6 +45,9 @@ Home& WireHome(Object& object, int index) {
     home.index = index;
     home.signMyHome = object.Find("Mine");
     home.signMyHome->Add<Rotor>().SetDirection({0, 1, 0}, 120);
+    auto& bob = home.signMyHome->Add<Oscillation>();
+    bob.amplitude = 0.25f;
+    bob.angularSpeed = 200;
     home.ownerName = object.Find<Text>("Sign/Owner");
     home.chimneyParticle = object.Find("Smoke").Add<ChimneyParticle>();
     home.chimneyParticle->myParticleSystem = object.Find<ParticleSystem>("Smoke");

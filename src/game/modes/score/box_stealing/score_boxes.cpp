@@ -1,6 +1,7 @@
 #include "game/modes/score/box_stealing/score_boxes.h"
 
 #include "game/modes/score/box_stealing/player.h"
+#include "platform/ui/rect.h"
 
 namespace game::modes::box_stealing {
 
@@ -34,8 +35,12 @@ void ScoreBoxController::HideMe() {
     Shown(false);
 }
 
+// A hidden box gives up its place, so that the row stays centred under the clock.
 void ScoreBoxController::Shown(bool shown) const {
+    constexpr float kPlace = 176;  // a card and the gap beside it
     imageBackground->SetActive(shown);
+    Rect& place = Self().Require<Rect>();
+    place.size.x = shown ? kPlace : 0;
 }
 
 }  // namespace game::modes::box_stealing
