@@ -321,6 +321,30 @@ TEST_F(BoxStealing, ANameIsShownAsTypedInItsScoreBox) {
     EXPECT_TRUE(own.starts_with("<color=#319AF3>"));
 }
 
+TEST_F(BoxStealing, ABobbingThingStartsAgainFromItsPhaseWhenShownAgainAndARotorWithNoAxisStaysPut) {
+    const auto [object, still] = party.Server().Do([] {
+        Object& bobber = Instantiate({});
+        bobber.SetPosition({1, 2, 3});
+        auto& bob = bobber.Add<Oscillation>();
+        bob.startPhase = 0;
+        bob.amplitude = 0.5f;
+        bob.angularSpeed = 90;
+        bob.direction = {0, 2, 0};
+        Object& spinner = Instantiate({});
+        spinner.Add<Rotor>().SetDirection({0, 0, 0}, 50);
+        return std::pair{Ref<Object>(bobber), Ref<Object>(spinner)};
+    });
+    const auto height = [&] { return party.Server().Do([&] { return object->Position().y; }); };
+    party.Run(1.01);
+    EXPECT_NEAR(height(), 2, 0.05f) << "a quarter turn later it passes its middle";
+    party.Server().Do([&] { object->Hide(); });
+    party.Run(0.5);
+    party.Server().Do([&] { object->Show(); });
+    party.Step(1);
+    EXPECT_NEAR(height(), 2.5f, 0.05f) << "shown again, it starts from its phase";
+    EXPECT_TRUE(party.Server().Do([&] { return still->Rotation() == kNoRotation; }));
+}
+
 // A phone that hosts its player and five bots.
 class BoxStealingBots : public support::ModeTest<Player> {
 protected:
