@@ -161,6 +161,21 @@ TEST_F(BoxStealing, OfTwoWhoGrabOneBoxTheServersChoiceHasItAndTheOwnerPaysOnce) 
     ExpectScoresMatchHouses();
 }
 
+// A phone that heard nothing for a while grabs a box that meanwhile went to another house: the server takes it as
+// a theft from there, and that phone comes to agree.
+TEST_F(BoxStealing, APhoneThatFellBehindComesToAgreeOnWhatItsThiefTook) {
+    PutBox({0, 0, -3});
+    party.Client(0).Stall(3);
+    Visit(1, {0, 0, -3});
+    Visit(1, HomeOf(1));
+    Visit(0, {0, 0, -3});
+    party.Run(4);
+
+    EXPECT_THAT(Carries(0), Each(true));
+    EXPECT_THAT(Scores(1), Each(0));
+    ExpectScoresMatchHouses();
+}
+
 TEST_F(BoxStealing, ALeaverWithABoxLeavesAFreshOneAndItsStoredBoxesCostNobody) {
     const NetId first = PutBox({0, 0, -3});
     Visit(1, {0, 0, -3});
@@ -219,14 +234,14 @@ TEST_F(BoxStealing, TheServerDropsCommandsThatActForOthersOrBreakTheRules) {
         std::function<void(Player&)> send;
     };
     const std::vector<Case> cases{
-        {"a pick-up for somebody else", [&](Player& me) { me.HoldBoxInServer.Ask(id(1), boxId(loose)); }},
-        {"a pick-up of what is no box", [&](Player& me) { me.HoldBoxInServer.Ask(id(0), slot(0, 0)); }},
-        {"a pick-up of nothing", [&](Player& me) { me.HoldBoxInServer.Ask(id(0), nullptr); }},
-        {"a second box in hand", [&](Player& me) { me.HoldBoxInServer.Ask(id(0), boxId(loose)); }},
+        {"a pick-up for somebody else", [&](Player& me) { me.CmdHoldBoxInServer(id(1), boxId(loose)); }},
+        {"a pick-up of what is no box", [&](Player& me) { me.CmdHoldBoxInServer(id(0), slot(0, 0)); }},
+        {"a pick-up of nothing", [&](Player& me) { me.CmdHoldBoxInServer(id(0), nullptr); }},
+        {"a second box in hand", [&](Player& me) { me.CmdHoldBoxInServer(id(0), boxId(loose)); }},
         {"a store of a box it does not carry",
-         [&](Player& me) { me.StoreTheBoxInServer.Ask(id(0), slot(0, 0), boxId(loose)); }},
-        {"a store in another's house", [&](Player& me) { me.StoreTheBoxInServer.Ask(id(0), otherSlot, boxId(mine)); }},
-        {"a store for somebody else", [&](Player& me) { me.StoreTheBoxInServer.Ask(id(1), slot(1, 0), boxId(mine)); }},
+         [&](Player& me) { me.CmdStoreTheBoxInServer(id(0), slot(0, 0), boxId(loose)); }},
+        {"a store in another's house", [&](Player& me) { me.CmdStoreTheBoxInServer(id(0), otherSlot, boxId(mine)); }},
+        {"a store for somebody else", [&](Player& me) { me.CmdStoreTheBoxInServer(id(1), slot(1, 0), boxId(mine)); }},
     };
     for (const Case& forged : cases) {
         party.Client(0).Do([&] { forged.send(On(party.Client(0), 0)); });
@@ -242,7 +257,7 @@ TEST_F(BoxStealing, TheServerDropsCommandsThatActForOthersOrBreakTheRules) {
     Visit(0, HomeOf(0));
     Visit(0, {0, 0, -3});
     ASSERT_THAT(Carries(0), Each(true));
-    party.Client(0).Do([&] { On(party.Client(0), 0).StoreTheBoxInServer.Ask(id(0), slot(0, 0), boxId(loose)); });
+    party.Client(0).Do([&] { On(party.Client(0), 0).CmdStoreTheBoxInServer(id(0), slot(0, 0), boxId(loose)); });
     party.Run(0.5);
     EXPECT_THAT(Scores(0), Each(1));
     ExpectScoresMatchHouses();

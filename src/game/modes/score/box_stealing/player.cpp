@@ -166,46 +166,65 @@ bool Player::MayHold(const Box& box) const {
 }
 
 void Player::TryHold(Box& box) {
-    if (MayHold(box)) HoldBoxInServer(Identity(), box.Identity());
+    if (!MayHold(box)) return;
+    HoldTheBoxOffline(*this, box);
+    IsServer() ? RpcHoldBoxInServer(Identity(), box.Identity()) : CmdHoldBoxInServer(Identity(), box.Identity());
 }
 
 void Player::TryStore(const Home& home) {
-    if (home.index != index || !BoxInHand) return;
-    if (const auto slot = home.GetSlot()) StoreTheBoxInServer(Identity(), slot->Identity(), BoxInHand->Identity());
-}
-
-bool Player::ApplyHold(const Id& myIdentity, const Id& boxIdentity) {
-    const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
-    if (myIdentity != Identity() || !box) {
-        Log::Warning("A pick-up for {} that names somebody else or no box was dropped", playerName.Get());
-        return false;
-    }
-    // The server and the driving device judge; the others take the server's word, even over their own.
-    if (IsServer() || IsDriven()) {
-        if (!MayHold(*box)) return false;
-        HoldTheBoxOffline(*this, *box);
-    } else if (box->IsInHolding) {
-        TakeOver(*box);
-    } else {
-        HoldTheBoxOffline(*this, *box);
-    }
-    return true;
-}
-
-bool Player::ApplyStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity) {
-    const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
-    const auto slot = slotIdentity ? slotIdentity->Self().GetComponent<BoxSlot>() : nullptr;
-    if (playerIdentity != Identity() || !box || !slot) {
-        Log::Warning("A store for {} that names somebody else, no box or no slot was dropped", playerName.Get());
-        return false;
-    }
-    if (BoxInHand != box.Get()) return false;
-    if (IsServer() || IsDriven()) {
-        const auto home = HomeList::Instance()->At(index);
-        if (slot->IsInUse || !home || !home->Has(*slot)) return false;
-    }
+    const auto slot = home.GetSlot();
+    const Ref<Box> box = BoxInHand;
+    if (home.index != index || !box || !slot) return;
     StoreBoxOffline(*box, *slot, *this);
-    return true;
+    if (IsServer()) {
+        RpcStoreTheBoxInServer(Identity(), slot->Identity(), box->Identity());
+    } else {
+        CmdStoreTheBoxInServer(Identity(), slot->Identity(), box->Identity());
+    }
+}
+
+Ref<Box> Player::Named(const Id& playerIdentity, const Id& boxIdentity) const {
+    const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
+    if (playerIdentity == Identity() && box) return box;
+    Log::Warning("A call for {} that names somebody else or no box was dropped", playerName.Get());
+    return nullptr;
+}
+
+void Player::ServeHold(const Id& myIdentity, const Id& boxIdentity) {
+    const auto box = Named(myIdentity, boxIdentity);
+    if (!box || !MayHold(*box)) return;
+    HoldTheBoxOffline(*this, *box);
+    RpcHoldBoxInServer(myIdentity, boxIdentity);
+}
+
+// The server's word, even over what this device did itself: whoever holds the box here hands it over, having been
+// robbed for it already if it was.
+void Player::FollowHold(const Id& myIdentity, const Id& boxIdentity) {
+    const auto box = Named(myIdentity, boxIdentity);
+    if (!box) return;
+    if (box->IsInHolding) return TakeOver(*box);
+    HoldTheBoxOffline(*this, *box);
+}
+
+bool Player::MayStore(const Box& box, const BoxSlot& slot) const {
+    const auto homes = HomeList::Instance();
+    const auto home = homes ? homes->At(index) : nullptr;
+    return BoxInHand == &box && !slot.IsInUse && home && home->Has(slot);
+}
+
+void Player::ServeStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity) {
+    const auto box = Named(playerIdentity, boxIdentity);
+    const auto slot = slotIdentity ? slotIdentity->Self().GetComponent<BoxSlot>() : nullptr;
+    if (!box || !slot || !MayStore(*box, *slot)) return;
+    StoreBoxOffline(*box, *slot, *this);
+    RpcStoreTheBoxInServer(playerIdentity, slotIdentity, boxIdentity);
+}
+
+// The driver has stored it already, and then carries it no more.
+void Player::FollowStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity) {
+    const auto box = Named(playerIdentity, boxIdentity);
+    const auto slot = slotIdentity ? slotIdentity->Self().GetComponent<BoxSlot>() : nullptr;
+    if (box && slot && BoxInHand == box.Get()) StoreBoxOffline(*box, *slot, *this);
 }
 
 void Player::HoldTheBoxOffline(Player& player, Box& box) {

@@ -71,11 +71,14 @@ class Player : public BasePlayerController, public ContactListener {
     using Id = Ref<NetworkIdentity>;
 
 public:
+    // The device that drives the thief acts at once and tells the server, which judges by its own copy of the rules.
     // The participant is named for the record and must be the object itself; unknown or wrong identities are
-    // dropped. The server refuses what its own copy of the rules does not allow, and then tells nobody.
-    Relay<Id, Id> HoldBoxInServer{this, {"CmdHoldBoxInServer"}, {"RpcHoldBoxInServer"}, &Player::ApplyHold};
-    Relay<Id, Id, Id> StoreTheBoxInServer{
-        this, {"CmdStoreTheBoxInServer"}, {"RpcStoreTheBoxInServer"}, &Player::ApplyStore};
+    // dropped, and what the server refuses goes no further. What it accepts reaches every client, the driver's too,
+    // which so learns when another was given the box a moment sooner, or took it from elsewhere than it saw.
+    Command<Id, Id> CmdHoldBoxInServer{this, "CmdHoldBoxInServer", &Player::ServeHold};
+    Rpc<Id, Id> RpcHoldBoxInServer{this, "RpcHoldBoxInServer", Skip::Server, &Player::FollowHold};
+    Command<Id, Id, Id> CmdStoreTheBoxInServer{this, "CmdStoreTheBoxInServer", &Player::ServeStore};
+    Rpc<Id, Id, Id> RpcStoreTheBoxInServer{this, "RpcStoreTheBoxInServer", Skip::Server, &Player::FollowStore};
     // Clips, from the device that drives it.
     Relay<> ChangeToIdle{this, {"CmdChangeToIdle"}, {"RpcChangeToIdle"}, [this] { Play(Clips::Idle); }};
     Relay<> ChangeToIdleWithBox{
@@ -144,8 +147,13 @@ private:
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
 
-    bool ApplyHold(const Id& myIdentity, const Id& boxIdentity);
-    bool ApplyStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity);
+    // The box and slot that a call names, when it names this thief and things of the right kinds.
+    Ref<Box> Named(const Id& playerIdentity, const Id& boxIdentity) const;
+    void ServeHold(const Id& myIdentity, const Id& boxIdentity);
+    void FollowHold(const Id& myIdentity, const Id& boxIdentity);
+    void ServeStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity);
+    void FollowStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity);
+    bool MayStore(const Box& box, const BoxSlot& slot) const;
     // A box that the server gave to this participant, and that another had picked up here a moment sooner.
     void TakeOver(Box& box);
     void TakeInHand(Box& box);
