@@ -10,6 +10,7 @@
 #include "game/meta/economy_services.h"
 #include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
+#include "game/modes/chase/zombie/zombie.h"
 #include "game/modes/score/box_stealing/box_stealing.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
@@ -43,6 +44,7 @@ std::vector<game::Game> MiniGames() {
         game::modes::cut_the_wire::Definition(),
         game::modes::math_quiz::Definition(),
         game::modes::box_stealing::Definition(),
+        game::modes::zombie::Definition(),
     };
 }
 

@@ -1,0 +1,13 @@
+#include "game/modes/shared/edge_bound.h"
+
+#include "game/core/foundation/math_helper.h"
+
+namespace game::modes {
+
+Vec3 EdgeBound::CalculateDirectionForBot(Vec3 fromBotToThreat) const {
+    const float angle = Angle(baseVector, fromBotToThreat);
+    const float turn = angle < 90 ? angle / 2 + 90 : angle / 2;
+    return core::MathHelper::RotateVector(baseVector, turn);
+}
+
+}  // namespace game::modes
