@@ -40,10 +40,8 @@ Template InitScene(std::vector<game::Game> games) {
 
 std::vector<game::Game> MiniGames() {
     return {
-        game::modes::doll_robot::Definition(),
-        game::modes::cut_the_wire::Definition(),
-        game::modes::math_quiz::Definition(),
-        game::modes::box_stealing::Definition(),
+        game::modes::doll_robot::Definition(), game::modes::cut_the_wire::Definition(),
+        game::modes::math_quiz::Definition(),  game::modes::box_stealing::Definition(),
         game::modes::zombie::Definition(),
     };
 }
