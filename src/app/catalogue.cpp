@@ -13,6 +13,7 @@
 #include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/chase/zombie/zombie.h"
+#include "game/modes/score/box_stealing/box_stealing.h"
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
@@ -48,6 +49,7 @@ std::vector<game::Game> MiniGames() {
         game::modes::pass_the_bomb::Definition(),
         game::modes::kick_the_bomb::Definition(),
         game::modes::math_quiz::Definition(),
+        game::modes::box_stealing::Definition(),
         game::modes::zombie::Definition(),
         game::modes::gem_hunter::Definition(),
     };
