@@ -10,6 +10,7 @@
 #include "game/meta/economy_services.h"
 #include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
+#include "game/modes/chase/obstacle_race/obstacle_race.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
 #include "platform/navigation/nav_mesh.h"
@@ -39,6 +40,7 @@ Template InitScene(std::vector<game::Game> games) {
 std::vector<game::Game> MiniGames() {
     return {
         game::modes::doll_robot::Definition(),
+        game::modes::obstacle_race::Definition(),
         game::modes::cut_the_wire::Definition(),
         game::modes::math_quiz::Definition(),
     };

@@ -239,6 +239,7 @@ void MonsterPlayerController::PlayerCrossTheFinishLine(int place) {
 
 void MonsterPlayerController::HideWhenFinish() {
     _monsterGameController->SetPlayerFinish(*this, playerFinishRank);
+    isOnThePodium = true;
 }
 
 void MonsterPlayerController::PassCheckPoint(int index) const {

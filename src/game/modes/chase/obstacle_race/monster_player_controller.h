@@ -58,6 +58,8 @@ public:
 
     bool HasFinished() const { return _finishTimeStamp != 0 || isPlayerFinish; }
     float FinishTime() const { return _finishTimeStamp; }
+    // Out of the race for good: it has been taken to its place on the podium.
+    bool IsOnThePodium() const { return isOnThePodium; }
 
     // Starts the hit on this device: false when it is already being hit, has finished or the race is over.
     bool HitByTrap(Kind kind);
@@ -101,6 +103,7 @@ private:
     Ref<InGameSmoothSyncTurning> _inGameSmoothSyncTurning;
     RoutineHandle hit;
     bool _hasStartGame = false;
+    bool isOnThePodium = false;
     bool checkGroundedByRayCast = true;
     float _finishTimeStamp = 0;  // seconds on the match clock's stopwatch; 0 until it finishes
     float verticalSpeed = 0;

@@ -92,7 +92,7 @@ void WireUmbrellas(Object& field) {
         umbrella.timeJump = 0.55f;
         umbrella.heightJump = 1.3f;
         umbrella.jumpAnimationCurve = {{0, 0}, {0.45f, 1}, {1, 0}};
-        umbrella.timeDelay = 0.35f;
+        umbrella.timeDelay = 0.6f;
         umbrella.timeRotate = 0.25f;
         umbrella.jumpDelay = 0.15f;
     }
@@ -209,6 +209,11 @@ Game Definition() {
             .instruction = "Dash past the umbrellas, fire balls and fish! Stand still when the monster turns round.",
             .demo = DemoStage("demo", {"000", "001", "002"}),
             .pilot = WaryRunner,
+            // A finisher is taken to the podium two seconds after the line, and stands there from then on.
+            .invariants = {.isOut =
+                               [](const BasePlayerController& participant) {
+                                   return dynamic_cast<const MonsterPlayerController&>(participant).IsOnThePodium();
+                               }},
         });
 }
 

@@ -20,6 +20,7 @@ Ref<MonsterPlayerController> RunnerIn(const Collider& other) {
 // For what each device judges against its own racers: a person on its phone, a bot on the server.
 void HitHere(MonsterPlayerController& runner, MonsterGameTrapEnum kind) {
     if (!runner.IsControlledHere()) return;
+    Log::Info("{} touched a {}", runner.playerName.Get(), EnumName(kind));
     if (const auto bot = runner.botController.As<MonsterGameBotController>()) return bot->HitByTrap();
     runner.ReportHit(kind);
 }
@@ -27,7 +28,10 @@ void HitHere(MonsterPlayerController& runner, MonsterGameTrapEnum kind) {
 // For what the server judges, for everybody.
 void HitOnServer(const Collider& other, MonsterGameTrapEnum kind) {
     if (!NetworkServer::Active()) return;
-    if (const auto runner = RunnerIn(other)) runner->ServerHit(kind);
+    if (const auto runner = RunnerIn(other)) {
+        Log::Info("{} touched a {}", runner->playerName.Get(), EnumName(kind));
+        runner->ServerHit(kind);
+    }
 }
 
 float Yaw(const Object& object) {
