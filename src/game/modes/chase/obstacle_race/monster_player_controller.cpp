@@ -170,9 +170,9 @@ Routine MonsterPlayerController::IEHitByTrap(Kind kind) {
     isFreeze = false;
     stunParticleSystem->Hide();
     if (HasFinished()) co_return void(isStunning = false);
+    Respawn();
     SpawnEffect(reviveEffect, Position() + kUp);
     if (NetworkClient::Active()) SoundManager::Instance().PlayRespawn();
-    Respawn();
     co_await Seconds(kRespawning);
 
     isStunning = false;

@@ -42,7 +42,7 @@ protected:
         BaseUIController::MiniGameEnd();
         joyStick->Hide();
         countDownSign->Hide();
-        gameClock->clockText->Self().Hide();
+        gameClock->clockText->Self().Parent()->Hide();
     }
 };
 

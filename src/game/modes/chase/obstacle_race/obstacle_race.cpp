@@ -17,7 +17,7 @@ namespace game::modes::obstacle_race {
 namespace {
 
 // A long enough race for a careful runner to finish, with a few of the monster's turns to spare.
-constexpr int kGameTime = 90;  // seconds
+constexpr int kGameTime = 120;  // seconds
 
 void WirePlayer(Object& character) {
     auto& runner = character.Add<MonsterPlayerController>();
@@ -43,6 +43,7 @@ void WireBot(Object& character) {
     bot._monsterLayerMask = Layers::Mask({"Monster"});
     bot._rockLayerMask = Layers::Mask({"Rock"});
     bot._playerLayerMask = Layers::Mask({"Player"});
+    bot._aiDetectMonsterSensorRadius = 3.2f;
 
     auto& easy = character.Add<EasyMonsterAI>();
     easy._percentStopWhenMonsterSpot = 0.72f;
@@ -127,10 +128,11 @@ void WireFinalBridge(Object& bridge) {
     auto& red = bridge.Find("RedTrap").Add<RotateTrap>();
     red.dangerRotations = {0, 360};
     red.rotateDirection = RotateDirection::CLOCK_WISE;
+    red.rotateInterval = 3;
     auto& blue = bridge.Find("BlueTrap").Add<RotateTrap>();
     blue.dangerRotations = {180};
     blue.rotateDirection = RotateDirection::COUNTER_CLOCK_WISE;
-    blue.rotateInterval = 2.1f;
+    blue.rotateInterval = 2.6f;
 
     auto& entry = bridge.Find("Entry").Add<FinalBridgeTrigger>();
     entry._redTrap = red;
