@@ -134,17 +134,17 @@ TEST_F(ObstacleRace, ARunnerHitAsHeFinishesStaysFinishedAndOnThePodium) {
     EXPECT_NEAR(glm::distance(On(party.Server(), 0).Position(), podium), 0, 0.05f);
 }
 
-// The server ends the match a second before the phones hear of it: a hit in that second freezes, and sends nobody back.
+// A hit that is under way when the match ends freezes the runner where it is, and a later one does nothing.
 TEST_F(ObstacleRace, NobodyComesBackOrMovesOnceTheRaceIsOver) {
     Place(1, {0, 0, 28});
     party.Run(0.3);
-    party.Server().Do([] { GlobalGameManager::EndGame(); });
-    party.Run(0.5);
     party.Client(1).Do([&] { On(party.Client(1), 1).ReportHit(MonsterGameTrapEnum::FishTrap); });
-    party.Run(1.3);
+    party.Run(0.2);
+    party.Server().Do([] { GlobalGameManager::EndGame(); });
+    party.Run(1.5);
     party.Client(1).Do([&] { On(party.Client(1), 1).ReportHit(MonsterGameTrapEnum::FishTrap); });
     Steer(1, {0, 1});
-    party.Run(1.2);
+    party.Run(1);
     EXPECT_EQ(Respawns(1), 0);
     EXPECT_NEAR(On(party.Server(), 1).Position().z, 28, 0.05f);
 }
@@ -297,6 +297,24 @@ TEST_F(ObstacleRaceBots, AHardBotThatLeadsHoldsStillOnceTheMonsterFocuses) {
         Match().monster->OnMonsterAlreadyFocus();
     });
     EXPECT_EQ(bot->State(), MonsterBotState::IDLE);
+}
+
+}  // namespace
+}  // namespace game::modes::obstacle_race
+
+namespace game::modes::obstacle_race {
+namespace {
+
+// The simulated player is caught now and then, so one race would say little.
+TEST(ObstacleRacePilot, ACarefulPlayerOftenFinishesInTime) {
+    int finishes = 0;
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        support::Party party{{.games = {"MonsterGame_Old"}, .seed = seed, .miniGames = {Definition()}}};
+        party.RunUntilStage(Stage::Board);
+        finishes +=
+            party.Server().Do([] { return GlobalGameManager::GetLocalPlayerController<Runner>()->HasFinished(); });
+    }
+    EXPECT_GE(finishes, 2);
 }
 
 }  // namespace

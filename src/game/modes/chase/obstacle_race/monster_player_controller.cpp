@@ -167,9 +167,10 @@ Routine MonsterPlayerController::IEHitByTrap(Kind kind) {
     if (blinkScript) blinkScript->Blink();
     co_await Seconds(kFrozen);
 
-    isFreeze = false;
     stunParticleSystem->Hide();
-    if (HasFinished()) co_return void(isStunning = false);
+    // One who finished meanwhile stays on the line, and once the race is over everybody stays where they are.
+    if (HasFinished() || _monsterGameController->IsEndGame()) co_return void(isStunning = false);
+    isFreeze = false;
     Respawn();
     SpawnEffect(reviveEffect, Position() + kUp);
     if (NetworkClient::Active()) SoundManager::Instance().PlayRespawn();
@@ -210,8 +211,9 @@ void MonsterPlayerController::ChangeToIdle() {
 }
 
 // A racer hit on the line has finished all the same: the hit stops where it is, and nothing sends it back.
+// The synchronised flag may reach a client before the call, so only its own finish time says it has crossed here.
 void MonsterPlayerController::PlayerCrossTheFinishLine(int place) {
-    if (HasFinished() || place < 1) return;
+    if (_finishTimeStamp != 0 || place < 1) return;
     isPlayerFinish = true;
     playerFinishRank = place;
     hit.Stop();
