@@ -9,8 +9,12 @@
 #include "game/frontend/settings/setting_panel_controller.h"
 #include "game/meta/economy_services.h"
 #include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
+#include "game/modes/bomb/kick_the_bomb/kick_the_bomb.h"
+#include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/chase/obstacle_race/obstacle_race.h"
+#include "game/modes/chase/zombie/zombie.h"
+#include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
 #include "platform/navigation/nav_mesh.h"
@@ -39,10 +43,10 @@ Template InitScene(std::vector<game::Game> games) {
 
 std::vector<game::Game> MiniGames() {
     return {
-        game::modes::doll_robot::Definition(),
-        game::modes::obstacle_race::Definition(),
-        game::modes::cut_the_wire::Definition(),
-        game::modes::math_quiz::Definition(),
+        game::modes::doll_robot::Definition(),    game::modes::obstacle_race::Definition(),
+        game::modes::cut_the_wire::Definition(),  game::modes::pass_the_bomb::Definition(),
+        game::modes::kick_the_bomb::Definition(), game::modes::math_quiz::Definition(),
+        game::modes::zombie::Definition(),        game::modes::gem_hunter::Definition(),
     };
 }
 

@@ -161,11 +161,37 @@ TEST_F(DollRobot, AtTheTimeOutAllAreShotAndStayDeadWhateverTheyWereDoing) {
         Match().soilders.resize(2);
         Match().countDownClockController->currentTime = 1;
     });
-    party.Client(0).Do([&] { On(party.Client(0), 0).TakeStun.Ask(); });
+    party.Client(0).Do([&] { On(party.Client(0), 0).TakeStun.Ask(3); });
     Press(1);
 
     EXPECT_THAT(Ranking(), ElementsAre(2, 1, 0));
     for (int who = 0; who < kPeople; ++who) EXPECT_TRUE(On(party.Server(), who).IsDie()) << who;
+}
+
+TEST_F(DollRobot, AStunLastsAsLongAsAskedAndOnlyAParticipantMayAskForOneOfAFiniteLength) {
+    const auto ask = [&](int who, float seconds) {
+        party.Client(who).Do([&] { On(party.Client(who), 1).TakeStun.Ask(seconds); });
+    };
+    for (const float seconds : {std::nanf(""), std::numeric_limits<float>::infinity(), 0.f, -1.f, kLongestStun + 1})
+        ask(0, seconds);
+    party.Run(0.5);
+    ExpectState(1, CharacterState::Idle);
+    EXPECT_EQ(party.Client(0).Logged("CmdStun was not sent: a number is not finite"), 2);
+    EXPECT_EQ(party.Server().Logged("Command CmdStun was dropped"), 3);
+
+    // Its character is gone, and its phone is still here.
+    Runner& third = OnServer(2);
+    party.Server().Do([&] { third.Self().Destroy(); });
+    party.Run(0.1);
+    ask(2, 3);
+    party.Run(0.5);
+    ExpectState(1, CharacterState::Idle);
+
+    ask(0, 6);
+    party.Run(5);
+    ExpectState(1, CharacterState::Stunned);
+    party.Run(1.5);
+    ExpectState(1, CharacterState::Idle);
 }
 
 TEST_F(DollRobot, ATrapStunsOnceAndIsGoneEverywhere) {

@@ -78,7 +78,8 @@ TEST_F(Loading, WaitsForTheGamesWithoutATimeOutAndRetriesAFailedDownload) {
     const auto bundle = ReadFile(BuiltInAssetFolders().front().parent_path() / "packs/game_scenes.zip");
     server.AddPack("game_scenes", bundle.value());
     Tap("OK");
-    ASSERT_TRUE(Reaches(SceneName::OFFLINE_SCENE));
+    // The bundle carries every mode's rendered tune: tens of megabytes over the simulated line.
+    ASSERT_TRUE(Reaches(SceneName::OFFLINE_SCENE, 120));
     EXPECT_TRUE(FrolixAssetBundleManager::Instance().IsLoadedGameBundle());
     EXPECT_EQ(logged["loading_request_success"].size(), 1);
 }

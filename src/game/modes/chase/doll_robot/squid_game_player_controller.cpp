@@ -141,7 +141,6 @@ void SquidGamePlayerController::PlayGetShotEffect() {
 void SquidGamePlayerController::Death() {
     if (IsDie()) return;
     state.To(CharacterState::Dead);
-    calls.Cancel("EndStun");
     calls.Cancel("EndPunch");
     diePosZ = Position().z;
     playerAnimatorController->ClearAllTrigger();

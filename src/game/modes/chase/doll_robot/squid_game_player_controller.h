@@ -28,7 +28,13 @@ public:
     Relay<> ThrowPunch{this, {"CmdPunch"}, {"RpcPunch"}, &Runner::Punch};
     Relay<> BecomeGhost{this, {"CommandSpawnGhost"}, {"RpcSpawnGhost"}, &Runner::SpawnGhost};
     // A trap's stun is the runner's own; whoever saw a punch land asks for that one.
-    Relay<> TakeStun{this, {"CmdStun", From::AnyPlayer}, {"RpcStun", Skip::Server}, &Runner::Stun};
+    RelayedStun<CharacterState> TakeStun{this,
+                                         state,
+                                         calls,
+                                         {CharacterState::Stunned, CharacterState::Idle},
+                                         {.blow = [this](float) { return FeelsTheBlow(); },
+                                          .stunned = [this](float) { ShowStun(); },
+                                          .recovered = [this] { EndStun(); }}};
     Relay<Ref<NetworkIdentity>> EnterTrap{this, {"CmdEnterTrap"}, {"RpcEnterTrap", Skip::Server}, &Runner::HideTrap};
     // The owner crosses at once, and its copy here may have stopped a hair short of the line.
     Command<> CmdCrossFinishLine{this, "CmdCrossFinishLine", &Runner::ServerCrossFinishLine};
@@ -40,7 +46,8 @@ public:
     Ref<GhostAIController> ghost;
     Template punchEffect;
     Vec3 effectSpawnOffset{0, 1.4f, 0};
-    Locomotion walk;  // at 5 units a second by default
+    float stunTime = 3;  // seconds
+    Locomotion walk;     // at 5 units a second by default
     // A bot punches whoever is in this sphere: its height and its radius.
     float gizmoDrawOffsetFromPivot = 1;
     float boxDetectionSize = 1;
@@ -93,7 +100,8 @@ private:
 
     void OnTriggerEnter(Collider& other) override;
     void HideTrap(const Ref<NetworkIdentity>& trap) const;
-    void Stun();
+    bool FeelsTheBlow() const;
+    void ShowStun();
     void EndStun();
 
     void ServerCrossFinishLine();

@@ -11,9 +11,7 @@
 namespace game::modes::doll_robot {
 namespace {
 
-// Seconds.
-constexpr float stunTime = 3;
-constexpr float timeDelayReturnIdleAfterPunch = 1;
+constexpr float timeDelayReturnIdleAfterPunch = 1;  // seconds
 
 }  // namespace
 
@@ -59,7 +57,7 @@ void SquidGamePlayerController::PunchOther(const Collider& collider) {
     } else {
         playerAudioController->PlayPunchBombSound.HereOnly();
     }
-    victim->TakeStun.Ask();
+    victim->TakeStun.Ask(victim->stunTime);
     if (std::exchange(canSendPunchEvent, false)) CoreAnalytic::LogEvent("squid_punch_other");
 }
 
@@ -69,29 +67,30 @@ void SquidGamePlayerController::OnTriggerEnter(Collider& other) {
     if (!trap) return Log::Error("Cant found net identity");
 
     EnterTrap(trap);
-    TakeStun();
+    TakeStun(stunTime);
 }
 
 void SquidGamePlayerController::HideTrap(const Ref<NetworkIdentity>& trap) const {
     if (trap && trap->GetComponent<TrapController>()) trap->Hide();
 }
 
-void SquidGamePlayerController::Stun() {
-    if (isPlayerFinish) return;
+// Every blow shows, on any runner still in the race, stunned or not.
+bool SquidGamePlayerController::FeelsTheBlow() const {
+    if (isPlayerFinish) return false;
     SpawnEffect(punchEffect, Position() + effectSpawnOffset);
-    if (state.Is(CharacterState::Stunned) || !state.To(CharacterState::Stunned)) return;
+    return true;
+}
 
+void SquidGamePlayerController::ShowStun() {
     if (HasAuthority()) SoundManager::Instance().PlayHitBall();
     isMoving = false;
     stunEffect->Show();
     striker.Close();
     playerAnimatorController->PlayStun();
     if (const auto bot = botController.As<SquidGameBotController>()) bot->ChangeState(MonsterBotState::STUN);
-    calls.Invoke("EndStun", stunTime, [this] { EndStun(); });
 }
 
 void SquidGamePlayerController::EndStun() {
-    if (!state.From(CharacterState::Stunned, CharacterState::Idle)) return;
     stunEffect->Hide();
 
     // The stun ends at a slightly different moment on each device, so a copy may already have heard that it runs.

@@ -1,0 +1,97 @@
+// What kick the bomb shows and nobody else needs to know: the controls and the clock, the fade when you are blown up,
+// the boss's opening laugh, and names that stay upright under a camera that looks down.
+#pragma once
+
+#include "game/core/clocks/timer_clock_controller.h"
+#include "game/core/hud/base_ui_controller.h"
+#include "game/modes/bomb/kick_the_bomb/the_one.h"
+#include "platform/ui/graphics.h"
+#include "platform/ui/stick.h"
+
+namespace game::modes::kick_the_bomb {
+
+class BombManBoss;
+
+// A haze that fades in when it is shown, from wherever its alpha stands.
+class DeathIndicator : public Component {
+public:
+    Ref<Graphic> img;
+    float targetAlpha = 0.3f;
+    float timeFadeIn = 0.35f;  // seconds
+    float timeStay = 1;
+    float timeFadeOut = 0.6f;
+
+    void FadeIn();
+    void FadeOut();
+    void OnAlphaUpdate(float value) const;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override { FadeIn(); }
+
+private:
+    Routine IETween(float from, float to, float seconds, float delay);
+
+    RoutineHandle fading;
+};
+
+class KickBombUIController : public BaseUIController, public ISpectatingMode {
+public:
+    static Ref<KickBombUIController> Instance() { return TheOne<KickBombUIController>(); }
+
+    Ref<TimerClockController> clockController;
+    Ref<Stick> joystick;
+    Ref<Object> punchBombBtn;
+    Ref<Object> deadthIndicator;
+
+    void GameSessionStart() override;
+    void SpectatingModeStart() override { ShowControls(false); }
+    void OnStartSpectatingMode() override { deadthIndicator->Hide(); }
+    // Nothing is left to steer or kick, so the controls go with the body.
+    void ShowDeathIndicator() const {
+        deadthIndicator->Show();
+        ShowControls(false);
+    }
+
+protected:
+    void OnCreate() override { TheOne<KickBombUIController>() = this; }
+    void OnStart() override;
+    void OnDestroy() override;
+    void RegisterWithGameController(BaseGameController& game) override;
+    void MiniGameEnd() override;
+
+private:
+    void ShowControls(bool show) const;
+};
+
+// The opening: the boss laughs and everybody cowers, while the match gets ready underneath. It waits for nothing.
+class KickBombCutSceneController : public Component {
+public:
+    Ref<BombManBoss> bombManBoss;
+    Ref<Object> cameraWork;
+    Ref<Object> cinematicTimelineObj;
+    Ref<Object> cutSceneEnviroment;
+
+    void CutSceneStart() const;
+    void BossLaugh() const;
+    void PlayerScare() const;
+    void FinishCutScene() const { Log::Info("Finish cut scene"); }
+    void CutSceneEnd();
+
+protected:
+    void OnStart() override;
+};
+
+// Keeps a name label facing up at a camera overhead, with its angles locked where a scene asks.
+class KickBombName : public Component {
+public:
+    bool isLockXRotation = false;
+    float lockXAngle = 0;  // degrees
+    bool isLockYRotation = false;
+    float lockYAngle = 0;
+
+private:
+    void OnLateUpdate() override;
+};
+
+}  // namespace game::modes::kick_the_bomb

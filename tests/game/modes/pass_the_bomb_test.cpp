@@ -1,0 +1,350 @@
+#include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/score/game_score_manager.h"
+#include "game/modes/bomb/pass_the_bomb/bots/di_bomb_bot_controller.h"
+#include "game/modes/bomb/pass_the_bomb/di_bomb_game_controller.h"
+#include "platform/net/smoothing/transform_smoother.h"
+#include "support/mode_test.h"
+
+namespace game::modes::pass_the_bomb {
+namespace {
+
+using support::Stage;
+using testing::Each;
+using testing::ElementsAre;
+using Player = DiBombPlayerController;
+
+DiBombGameController& Match() {
+    return *GlobalGameManager::GetGameController<DiBombGameController>();
+}
+
+tools::PartyOptions People(int clients, int bots = 0) {
+    return {.clients = clients,
+            .games = {"DiBombGame"},
+            .bots = bots,
+            .latency = 0.1,
+            .pilots = false,
+            .miniGames = {Definition()}};
+}
+
+// People alone, who stand until the test moves them, with a fuse too long to matter unless a test shortens it.
+class PassTheBomb : public support::ModeTest<Player> {
+protected:
+    explicit PassTheBomb(int people = 3) : ModeTest(People(people)) {
+        party.Server().Do([] { Match().bombTime = 1000; });
+        party.Run(0.5);
+    }
+
+    // Person index of the holder as each device sees it, the server's first; -1 for nobody.
+    std::vector<int> HolderEverywhere() {
+        std::vector<int> holders;
+        for (Device& device : party.Devices()) {
+            if (!device.IsAlive()) continue;
+            const PlayerId id = device.Do([] {
+                const auto holder = Match().Holder();
+                return holder ? holder->uniquePlayerId.Get() : PlayerId{0};
+            });
+            holders.push_back(id == 0 ? -1 : static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
+        }
+        return holders;
+    }
+    int Holder() { return HolderEverywhere().front(); }
+    int HoldersOnServer() {
+        return party.Server().Do([] {
+            const auto players = Match().roomController->Participants<Player>();
+            return static_cast<int>(std::ranges::count_if(players, [](const auto& p) { return p->isHoldingBomb; }));
+        });
+    }
+    void Punch(int who) {
+        party.Client(who).Do([&] { On(party.Client(who), who).ClientPlayerKickBomb(); });
+        party.Run(0.6);
+    }
+    // The fuse of the bomb that burns now runs out at once.
+    void Detonate() {
+        const int holder = Holder();
+        ASSERT_NE(holder, -1);
+        party.Server().Do([] { Match().bombTime = 0.01f; });
+        ASSERT_TRUE(party.RunUntil([&] { return OnServer(holder).IsDie(); }, 2));
+        party.Server().Do([] { Match().bombTime = 1000; });
+        party.Run(0.5);
+    }
+    std::vector<int> Ranking() {
+        party.RunUntilStage(Stage::Board);
+        std::vector<int> order;
+        for (const auto& [id, points] : party.Server().Do([] { return GameScoreManager::Instance().dictPlayerScore; }))
+            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
+        return order;
+    }
+};
+
+TEST_F(PassTheBomb, OneBombFallsAtTheStartAndEveryDeviceAgreesWhoHoldsIt) {
+    const int holder = Holder();
+    ASSERT_NE(holder, -1);
+    EXPECT_THAT(HolderEverywhere(), Each(holder));
+    EXPECT_EQ(HoldersOnServer(), 1);
+    EXPECT_TRUE(party.Server().Do([] { return Match().IsFuseBurning(); }));
+}
+
+TEST_F(PassTheBomb, APunchStunsEveryoneItHitsAndPassesTheBombToOneOfThem) {
+    const int holder = Holder();
+    const int one = (holder + 1) % 3, other = (holder + 2) % 3;
+    Place(one, {4.1f, 0, -4.55f});
+    Place(other, {4.1f, 0, -3.45f});
+    Place(holder, {3, 0, -4});
+    party.Client(holder).Do([&] { On(party.Client(holder), holder).Self().Face({1, 0, 0}); });
+    party.Run(0.5);
+    Punch(holder);
+
+    EXPECT_THAT(Everywhere(one, &Player::State), Each(DiBombCharacterState::STUN));
+    EXPECT_THAT(Everywhere(other, &Player::State), Each(DiBombCharacterState::STUN));
+    EXPECT_THAT(Everywhere(holder, &Player::IsStunned), Each(false));
+    const int taker = Holder();
+    EXPECT_THAT(taker, testing::AnyOf(one, other));
+    EXPECT_THAT(HolderEverywhere(), Each(taker));
+    EXPECT_EQ(HoldersOnServer(), 1);
+    EXPECT_TRUE(party.Server().Do([] { return Match().IsFuseBurning(); })) << "the fuse burns on through the pass";
+
+    // The new holder may punch back as soon as its stun is over, and cannot be stunned.
+    EXPECT_EQ(On(party.Client(taker), taker).kickCooldownCounter, 0);
+    party.Run(2);
+    party.Client(holder).Do([&] { On(party.Client(holder), holder).kickCooldownCounter = 0; });
+    Punch(holder);
+    EXPECT_THAT(Everywhere(taker, &Player::IsStunned), Each(false));
+    EXPECT_THAT(HolderEverywhere(), Each(taker));
+}
+
+TEST_F(PassTheBomb, TheHolderExplodesAndTheLastOneStandingRanksFirst) {
+    const int firstOut = Holder();
+    Detonate();
+    EXPECT_THAT(Everywhere(firstOut, &Player::IsDie), Each(true));
+    const int secondOut = Holder();
+    ASSERT_NE(secondOut, -1) << "a fresh bomb falls on one of the two left";
+    ASSERT_NE(secondOut, firstOut);
+    Detonate();
+
+    EXPECT_EQ(Holder(), -1) << "with one left, no bomb falls";
+    const int survivor = 3 - firstOut - secondOut;
+    EXPECT_THAT(Ranking(), ElementsAre(survivor, secondOut, firstOut));
+}
+
+// A departure used to stop every routine of the game controller, the match's own end among them, and a holder that
+// left took the only fuse with it.
+struct Departure {
+    int people;
+    bool holderLeaves;
+};
+
+class PassTheBombDeparture : public PassTheBomb, public testing::WithParamInterface<Departure> {
+protected:
+    PassTheBombDeparture() : PassTheBomb(GetParam().people) {}
+};
+
+TEST_P(PassTheBombDeparture, EndsWithABoardOrGoesOnWithOneBurningFuse) {
+    const auto [people, holderLeaves] = GetParam();
+    const int holder = Holder();
+    const int leaver = holderLeaves ? holder : (holder + 1) % people;
+    party.Client(leaver).Kill();
+    party.Run(3);
+
+    if (people - 1 == 1) {
+        party.RunUntilStage(Stage::Board);
+        return;
+    }
+    const int now = Holder();
+    EXPECT_NE(now, -1);
+    EXPECT_NE(now, leaver);
+    if (!holderLeaves) EXPECT_EQ(now, holder) << "anyone else's departure leaves the fuse alone";
+    EXPECT_EQ(HoldersOnServer(), 1);
+    EXPECT_TRUE(party.Server().Do([] { return Match().IsFuseBurning(); }));
+    Detonate();
+    party.RunUntilStage(Stage::Board);  // that fuse still goes off, and leaves one
+}
+
+INSTANTIATE_TEST_SUITE_P(Who, PassTheBombDeparture,
+                         testing::Values(Departure{3, true}, Departure{3, false}, Departure{2, true},
+                                         Departure{2, false}));
+
+TEST_F(PassTheBomb, OnlyTheHoldersOwnerPassesTheBombAndOnlyToSomebodyStillIn) {
+    const int holder = Holder();
+    const int other = (holder + 1) % 3, third = (holder + 2) % 3;
+    // Another player's phone cannot take the bomb for itself, nor make the holder let go of it.
+    party.Client(other).Do([&] { On(party.Client(other), other).ReceiveBomb.Ask(); });
+    party.Client(other).Do([&] { On(party.Client(other), holder).ReleaseBomb.Ask(); });
+    party.Run(1);
+    EXPECT_THAT(HolderEverywhere(), Each(holder));
+
+    // Nor can the holder pass it to a player who is out.
+    party.Server().Do([&] { OnServer(third).Die(); });
+    party.Run(0.5);
+    party.Client(holder).Do([&] { On(party.Client(holder), third).ReceiveBomb.Ask(); });
+    party.Run(1);
+    EXPECT_THAT(HolderEverywhere(), Each(holder));
+    EXPECT_EQ(HoldersOnServer(), 1);
+}
+
+TEST_F(PassTheBomb, APassThatArrivesAfterTheExplosionLeavesOneHolder) {
+    const int holder = Holder();
+    const int other = (holder + 1) % 3;
+    party.Server().Do([] { Match().bombTime = 0.01f; });
+    // The holder's phone has not yet heard of its death when it sends its pass.
+    party.Client(holder).Do([&] {
+        On(party.Client(holder), other).ReceiveBomb.Ask();
+        On(party.Client(holder), holder).ReleaseBomb.Ask();
+    });
+    party.Run(0.15);
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+    EXPECT_THAT(Everywhere(holder, &Player::IsDie), Each(true));
+    EXPECT_EQ(HoldersOnServer(), 1);
+    EXPECT_TRUE(party.Server().Do([] { return Match().IsFuseBurning(); }));
+    EXPECT_THAT(HolderEverywhere(), Each(HolderEverywhere().front()));
+}
+
+TEST_F(PassTheBomb, DeathIsFinalWhateverArrivesAfterIt) {
+    const int victim = (Holder() + 1) % 3;
+    // Stunned, then handed the bomb, which goes off long before the stun would end.
+    party.Server().Do([&] { OnServer(victim).ServerStun(); });
+    party.Run(0.3);
+    party.Server().Do([&] { OnServer(victim).ServerSwitchToBombState(); });
+    party.Run(0.3);
+    ASSERT_THAT(HolderEverywhere(), Each(victim));
+    Detonate();
+    party.Client(victim).Do([&] { On(party.Client(victim), victim).StartRunning(); });
+    party.Run(3);
+    EXPECT_THAT(Everywhere(victim, &Player::State), Each(DiBombCharacterState::DIE));
+}
+
+// The belt under a position, running either way. The corners are the top and bottom belts' while they run clockwise.
+TEST_F(PassTheBomb, EachBandOfTheArenaHasItsBelt) {
+    using enum SliderDirection;
+    struct Case {
+        Vec3 at;
+        SliderDirection clockwise, counter;
+    };
+    const std::vector<Case> cases{
+        {{0, 0, 0}, NONE, NONE},  {{0, 0, 8.5f}, Down, Up},      {{0, 0, -8.5f}, Up, Down},
+        {{9, 0, 0}, Left, Right}, {{-9, 0, 0}, Right, Left},     {{9, 0, -9.5f}, Up, Right},
+        {{9, 0, 9.5f}, Left, Up}, {{-9, 0, -9.5f}, Right, Down}, {{-9, 0, 9.5f}, Down, Left},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(party.Server().Do([&] { return Match().GetSliderDirection(c.at); }), c.clockwise)
+            << c.at.x << ", " << c.at.z;
+    }
+    party.Server().Do([] { Match().levelController->ToggleLevel(); });
+    party.Run(1);
+    for (const Case& c : cases) {
+        EXPECT_EQ(party.Server().Do([&] { return Match().GetSliderDirection(c.at); }), c.counter)
+            << c.at.x << ", " << c.at.z;
+    }
+}
+
+TEST_F(PassTheBomb, AStickCentredOnABeltLetsTheBeltCarryThePlayerWithoutRunning) {
+    const int other = (Holder() + 1) % 3;
+    Place(other, {0, 0, 9});
+    party.Run(1.5);
+    Player& player = On(party.Client(other), other);
+    EXPECT_GT(player.Position().x, 0.5f) << "the left belt runs toward +x";
+    EXPECT_EQ(player.State(), DiBombCharacterState::IDLE);
+}
+
+// A bot's hit on the lever used to be judged on each device apart, and never told.
+TEST(PassTheBombLever, ABotsPunchOnTheLeverTurnsTheBeltsOnEveryDevice) {
+    support::Party party{People(2, 1)};
+    party.RunUntilPlaying();
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+    const auto bot =
+        party.Server().Do([] { return Match().roomController->listBot.front()->playerController.As<Player>(); });
+    // One phone's copy of the bot lags far behind, and sees nothing of the blow.
+    party.Client(1).Do([&] {
+        const auto copy = Match().roomController->FindParticipant<Player>(bot->uniquePlayerId);
+        copy->Self().Require<TransformSmoother>().SetEnabled(false);
+        copy->Self().SetPosition({-6, 0, -6});
+    });
+    party.Server().Do([&] {
+        // Its mind elsewhere, so that it does not turn away before the blow lands.
+        bot->botController->OnBotCompletedGame();
+        bot->Self().Require<NavMeshAgent>().SetEnabled(false);
+        bot->Self().SetPosition({-1.6f, 0, 0});
+        bot->Self().Face({1, 0, 0});
+        bot->kickCooldownCounter = 0;
+        bot->ThrowPunch();
+    });
+    party.Run(2);
+    for (Device& device : party.Devices()) {
+        EXPECT_FALSE(device.Do([] { return Match().levelController->IsRight(); })) << device.Name();
+        EXPECT_FALSE(device.Do([] { return Match().isSliderClockWiseDirection; })) << device.Name();
+        EXPECT_EQ(device.Do([] { return Match().leftSlider->Direction(); }), SliderDirection::Up) << device.Name();
+    }
+}
+
+}  // namespace
+}  // namespace game::modes::pass_the_bomb
+
+namespace game::modes::pass_the_bomb {
+namespace {
+
+// Whatever happens to the bomb, the match ends with one board, the same on every device that stayed.
+TEST(PassTheBombSeries, TheHolderLeavesAPassCrossesTheBlastAndABotHitsTheLeverAndAllSeeOneBoard) {
+    support::Party party{People(3, 3)};
+    party.RunUntilPlaying();
+    const auto person = [&](int who) {
+        return party.Client(who).Do([] { return GlobalGameManager::LocalPlayerController().As<Player>(); });
+    };
+    const auto onServer = [&](const Ref<Player>& player) {
+        return party.Server().Do(
+            [&] { return Match().roomController->FindParticipant<Player>(player->uniquePlayerId); });
+    };
+    const auto hand = [&](const Ref<Player>& to) {
+        party.Server().Do([&] { onServer(to)->ServerSwitchToBombState(); });
+        party.Run(0.5);
+    };
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+
+    // The holder leaves, and a new bomb falls on somebody who stayed.
+    hand(person(0));
+    party.Client(0).Kill();
+    party.Run(2);
+    ASSERT_TRUE(party.Server().Do([] { return Match().Holder() && Match().IsFuseBurning(); }));
+
+    // A pass that the server hears only after the blast.
+    hand(person(1));
+    const auto passer = person(1), taker = person(2);
+    party.Server().Do([] { Match().bombTime = 0.01f; });
+    party.Client(1).Do([&] {
+        taker->ReceiveBomb.Ask();
+        passer->ReleaseBomb.Ask();
+    });
+    party.Run(0.15);
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+    EXPECT_TRUE(party.Server().Do([&] { return onServer(passer)->IsDie(); }));
+
+    // A bot punches the lever.
+    const bool clockwise = party.Server().Do([] { return Match().isSliderClockWiseDirection; });
+    party.Server().Do([] {
+        const auto bot = Match().roomController->listBot.front()->playerController.As<Player>();
+        // Its mind elsewhere, so that it does not turn away before the blow lands.
+        bot->botController->OnBotCompletedGame();
+        bot->Self().Require<NavMeshAgent>().SetEnabled(false);
+        bot->Self().SetPosition({-1.6f, 0, 0});
+        bot->Self().Face({1, 0, 0});
+        bot->kickCooldownCounter = 0;
+        bot->ThrowPunch();
+    });
+    party.Run(1.5);
+    EXPECT_NE(party.Server().Do([] { return Match().isSliderClockWiseDirection; }), clockwise);
+    EXPECT_EQ(party.Client(2).Do([] { return Match().isSliderClockWiseDirection; }),
+              party.Server().Do([] { return Match().isSliderClockWiseDirection; }));
+
+    party.Server().Do([] { Match().bombTime = 2; });
+    party.RunUntilEndBoard();
+    EXPECT_EQ(support::Party::Points(party.Client(1)), support::Party::Points(party.Server()));
+    EXPECT_EQ(support::Party::Points(party.Client(2)), support::Party::Points(party.Server()));
+}
+
+}  // namespace
+}  // namespace game::modes::pass_the_bomb
