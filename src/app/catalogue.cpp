@@ -12,6 +12,7 @@
 #include "game/modes/bomb/kick_the_bomb/kick_the_bomb.h"
 #include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
+#include "game/modes/chase/obstacle_race/obstacle_race.h"
 #include "game/modes/chase/zombie/zombie.h"
 #include "game/modes/score/box_stealing/box_stealing.h"
 #include "game/modes/score/gem_hunter/gem_hunter.h"
@@ -45,6 +46,7 @@ std::vector<game::Game> MiniGames() {
     // clang-format off: one game a line
     return {
         game::modes::doll_robot::Definition(),
+        game::modes::obstacle_race::Definition(),
         game::modes::cut_the_wire::Definition(),
         game::modes::pass_the_bomb::Definition(),
         game::modes::kick_the_bomb::Definition(),
