@@ -1,4 +1,8 @@
 // What a drawn frame of a match costs without a GPU: six running characters in a dressed scene under a HUD.
+// Given a number of frames, it draws only those after a few to warm up, so that a profiler counts them alone:
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*DrawProfiledFrames*' ...
+
+#include <charconv>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -14,6 +18,7 @@ using namespace platform;
 namespace {
 
 constexpr int kFrames = 100;
+constexpr int kWarmUpFrames = 10;
 
 // Everybody runs up and down the track, and the camera with them.
 void Travel(Object& race) {
@@ -22,9 +27,22 @@ void Travel(Object& race) {
     race.Find("Camera").SetLocalPosition({0, 7.5f, z - 12});
 }
 
+[[gnu::noinline]] void DrawProfiledFrames(int count, const std::function<void()>& frame) {
+    for (int i = 0; i < count; ++i) frame();
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    int profiled = 0;
+    if (argc > 1) {
+        const std::string_view text = argv[1];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), profiled);
+        if (argc > 2 || error != std::errc() || end != text.data() + text.size() || profiled < 1) {
+            fmt::print(stderr, "usage: drawing_bench [FRAMES]\n");
+            return 2;
+        }
+    }
     SDL_setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
     const auto client = app::OpenClient({.window = {.size = device::Pixels(540, 1050), .offscreen = true},
                                          .quality = device::Quality::Low,
@@ -37,6 +55,12 @@ int main() {
         client->Draw();
         glFinish();
     };
+
+    if (profiled) {
+        for (int i = 0; i < kWarmUpFrames; ++i) frame();
+        DrawProfiledFrames(profiled, frame);
+        return 0;
+    }
 
     const double cpu = bench::CpuSecondsEach(kFrames, frame);
     std::vector<double> waits;
