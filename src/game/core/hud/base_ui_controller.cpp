@@ -1,8 +1,8 @@
 #include "game/core/hud/base_ui_controller.h"
 
+#include "game/core/match/match_hooks.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/local_data.h"
-#include "game/devtools/debug_buttons.h"
 #include "game/room/sequence/game_point_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 
@@ -17,8 +17,9 @@ bool MayQuitByBackKey() {
 }  // namespace
 
 void BaseUIController::OnStart() {
-    if (NetworkClient::Active() && CoreData::Instance().globalData.isDebug) {
-        Instantiate(DebugInGame::Prefab(), {.parent = Self()});
+    const Template& debugButtons = MatchHooks::Instance().debugButtons;
+    if (NetworkClient::Active() && CoreData::Instance().globalData.isDebug && debugButtons) {
+        Instantiate(debugButtons, {.parent = Self()});
     }
 
     x2SpeedButton->Hide();

@@ -10,13 +10,11 @@
 #include "game/core/hud/base_ui_controller.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/match_analytics.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/ranking.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/nrbf/data_seriaizer.h"
-#include "game/frontend/notices/in_game_notification.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/room/loading/scene_fader.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 
@@ -42,22 +40,23 @@ void BaseGameController::OnCreate() {
 }
 
 void BaseGameController::OnStartClient() {
-    if (!InGameNofiticationPrefab) return;
-    auto& notices = Instantiate(InGameNofiticationPrefab).Require<InGameNotificationHandler>();
-    notices.onNotice.Subscribe(roomController.Get(), &BaseRoomController::UpdateTxtCountPlayer);
+    const MatchHooks& hooks = MatchHooks::Instance();
+    if (!InGameNofiticationPrefab || !hooks.afterEachNotice) return;
+    Object& notices = Instantiate(InGameNofiticationPrefab);
+    hooks.afterEachNotice(notices).Subscribe(roomController.Get(), &BaseRoomController::UpdateTxtCountPlayer);
 }
 
 void BaseGameController::ServerHideLoadingCanvas() {
     RpcHideLoadingCanvas();
-    SceneFader::Instance()->HideLoadingCanvas(true);
+    if (const auto& lift = MatchHooks::Instance().liftCurtain) lift(true);
 }
 
 void BaseGameController::HideLoadingCanvas() const {
-    SceneFader::Instance()->HideLoadingCanvas(false);
+    if (const auto& lift = MatchHooks::Instance().liftCurtain) lift(false);
 }
 
 void BaseGameController::ShowLoadingCanvas() const {
-    SceneFader::Instance()->ShowLoadingCanvas();
+    if (const auto& draw = MatchHooks::Instance().drawCurtain) draw({});
 }
 
 void BaseGameController::MapPreviewStart() {
@@ -186,11 +185,16 @@ void BaseGameController::ReceivePoints(const Bytes& encoded) const {
 void BaseGameController::GoToNextGame() const {
     SetTimeOutTime(kTimeOutBetweenGames);
     RpcSetTimeOutTime(kTimeOutBetweenGames);
-    SceneFader::Instance()->ShowLoadingCanvas([] {
+    const auto next = [] {
         Log::Info("Next Game");
         VadedNetworkManager::Instance()->NextGame();
         TimeoutHelper::Instance().StartTimeOut(BaseRoomController::kLoadingTimeOut, OnNextGameTimeOut);
-    });
+    };
+    if (const auto& draw = MatchHooks::Instance().drawCurtain) {
+        draw(next);
+    } else {
+        next();
+    }
     RpcShowLoadingCanvas();
 }
 
@@ -209,16 +213,8 @@ void BaseGameController::Quit(GameEnum gameCalled) {
         manager->backToHomeReason = BackToHomeReason::QUIT_GAME;
         MatchAnalytics::FireEventQuitGame(gameCalled);
         manager->StopSession();
-        NotificationController::Instance()->Hide();
     };
-    NotificationController::Instance()
-        ->Initialize()
-        .WithTitle("Are you sure?")
-        .SetText("Do you want to quit?")
-        .WithCharacter(PopupCharacterType::SAD)
-        .WithRedButton("Yes", leave)
-        .WithGreenButton("No")
-        .Show();
+    if (const auto& confirm = MatchHooks::Instance().confirmQuit) confirm(leave);
 }
 
 void BaseGameController::ShakeCamera() const {
