@@ -10,9 +10,11 @@
 #include "game/room/loading/waiting_ui_controller.h"
 #include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/lobby/waiting_room_scene.h"
+#include "game/room/sequence/game_point_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_function.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/current_room_data_holder.h"
 
 namespace game::room {
 
@@ -57,6 +59,13 @@ void SetMatchHooks() {
             .Show();
     };
     hooks.debugButtons = DebugInGame::Prefab();
+    hooks.gameIndex = [] { return CurrentRoomDataHolder::Instance().currentGameIndex; };
+    hooks.seriesAtStart = [](GameEnum game) {
+        return CurrentRoomDataHolder::Instance().InduceDataForGameStartEvent(game);
+    };
+    hooks.seriesAtQuit = [] { return CurrentRoomDataHolder::Instance().InduceDataForGameEndEvent(); };
+    hooks.isTraining = [] { return CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING; };
+    hooks.gamePlayed = [](GameEnum game) { GamePointManager::Instance().PlayGame(game); };
 }
 
 }  // namespace

@@ -3,14 +3,13 @@
 #include "game/core/match/match_hooks.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/local_data.h"
-#include "game/room/sequence/game_point_manager.h"
-#include "game/room/state/current_room_data_holder.h"
 
 namespace game::core {
 namespace {
 
 bool MayQuitByBackKey() {
-    const bool isTraining = CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING;
+    const auto& training = MatchHooks::Instance().isTraining;
+    const bool isTraining = training && training();
     return !LocalData::GetIsInprogessTutorial() && (isTraining || CoreData::Instance().globalData.isDebug);
 }
 
@@ -35,7 +34,7 @@ void BaseUIController::OnStart() {
     backKey.onBack.Subscribe(this, &BaseUIController::Quit);
 
     BaseGameControllerObserver::OnStart();
-    GamePointManager::Instance().PlayGame(gameEnum);
+    if (const auto& played = MatchHooks::Instance().gamePlayed) played(gameEnum);
 }
 
 // A player who quits at double speed must not take it home.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/core/match/listeners.h"
+#include "game/data/analytics/core_analytic.h"
 
 namespace game::core {
 
@@ -27,6 +28,16 @@ struct MatchHooks {
     std::function<void(std::function<void()> leave)> confirmQuit;
     // The developer's buttons, over a match's HUD.
     Template debugButtons;
+
+    // The series that the match is a game of: this game's place in it, and what the analytics say of the series as
+    // a game starts and as one is quit.
+    std::function<int()> gameIndex;
+    std::function<EventParameters(GameEnum)> seriesAtStart;
+    std::function<EventParameters()> seriesAtQuit;
+    // A game of training, which the back key may leave.
+    std::function<bool()> isTraining;
+    // This game has been played once more, which makes it less likely to be drawn again.
+    std::function<void(GameEnum)> gamePlayed;
 };
 
 }  // namespace game::core
