@@ -60,12 +60,20 @@ void SetMatchHooks() {
     };
     hooks.debugButtons = DebugInGame::Prefab();
     hooks.gameIndex = [] { return CurrentRoomDataHolder::Instance().currentGameIndex; };
+    hooks.gameCount = [] { return static_cast<int>(CurrentRoomDataHolder::Instance().listGame.size()); };
     hooks.seriesAtStart = [](GameEnum game) {
         return CurrentRoomDataHolder::Instance().InduceDataForGameStartEvent(game);
     };
     hooks.seriesAtQuit = [] { return CurrentRoomDataHolder::Instance().InduceDataForGameEndEvent(); };
     hooks.isTraining = [] { return CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING; };
     hooks.gamePlayed = [](GameEnum game) { GamePointManager::Instance().PlayGame(game); };
+    hooks.nextGame = [] { VadedNetworkManager::Instance()->NextGame(); };
+    hooks.leave = [](bool byChoice) {
+        const auto manager = VadedNetworkManager::Instance();
+        if (byChoice) manager->backToHomeReason = BackToHomeReason::QUIT_GAME;
+        manager->StopSession();
+    };
+    hooks.silenceLimit = [](float seconds) { VadedNetworkManager::Instance()->DisconnectInactiveTimeout = seconds; };
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 #include "game/core/score/game_score_manager.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/nrbf/data_seriaizer.h"
-#include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/current_room_data_holder.h"
 
 namespace game::core {
 namespace {
@@ -29,7 +27,7 @@ constexpr float kTimeOutBetweenGames = 15;
 void OnNextGameTimeOut() {
     if (const auto room = GlobalGameManager::RoomController()) return room->CheckToStartGameWhenTimeout();
     CoreAnalytic::LogEvent("error_fail_to_Load_game_scene");
-    VadedNetworkManager::Instance()->StopSession();
+    if (const auto& leave = MatchHooks::Instance().leave) leave(false);
 }
 
 }  // namespace
@@ -148,7 +146,8 @@ Routine BaseGameController::IEGameSessionEnd() {
     while (isShowing()) co_await NextFrame();
     Log::Error("prepare show next game");
 
-    if (CurrentRoomDataHolder::Instance().IsLastGame()) {
+    const MatchHooks& series = MatchHooks::Instance();
+    if (!series.gameIndex || !series.gameCount || series.gameIndex() == series.gameCount()) {
         Log::Info("Last game roi");
         if (IsClient()) LeaderBoardManager::Instance()->ShowEndGameLeaderBoard();
         co_return;
@@ -166,8 +165,10 @@ PointsMap BaseGameController::CalculatePlayerRankDataInGame() {
 void BaseGameController::CalculatePlayersScoreAndShowLeaderBoard() {
     const PointsMap points = CalculatePlayerRankDataInGame();
     GameScoreManager::Instance().dictPlayerScore = points;
-    const auto& room = CurrentRoomDataHolder::Instance();
-    Log::Info("game index in leader board: {}, total: {}", room.currentGameIndex, room.listGame.size());
+    const MatchHooks& series = MatchHooks::Instance();
+    if (series.gameIndex && series.gameCount) {
+        Log::Info("game index in leader board: {}, total: {}", series.gameIndex(), series.gameCount());
+    }
     LeaderBoardManager::Instance()->ShowLeaderBoard();
 
     Log::Info("Server rpc show leader board");
@@ -187,7 +188,7 @@ void BaseGameController::GoToNextGame() const {
     RpcSetTimeOutTime(kTimeOutBetweenGames);
     const auto next = [] {
         Log::Info("Next Game");
-        VadedNetworkManager::Instance()->NextGame();
+        if (const auto& next = MatchHooks::Instance().nextGame) next();
         TimeoutHelper::Instance().StartTimeOut(BaseRoomController::kLoadingTimeOut, OnNextGameTimeOut);
     };
     if (const auto& draw = MatchHooks::Instance().drawCurtain) {
@@ -209,10 +210,8 @@ void BaseGameController::OnPlayerDisconnected(PlayerId playerId, const std::stri
 
 void BaseGameController::Quit(GameEnum gameCalled) {
     const auto leave = [gameCalled] {
-        const auto manager = VadedNetworkManager::Instance();
-        manager->backToHomeReason = BackToHomeReason::QUIT_GAME;
         MatchAnalytics::FireEventQuitGame(gameCalled);
-        manager->StopSession();
+        if (const auto& leaveRoom = MatchHooks::Instance().leave) leaveRoom(true);
     };
     if (const auto& confirm = MatchHooks::Instance().confirmQuit) confirm(leave);
 }
@@ -223,7 +222,7 @@ void BaseGameController::ShakeCamera() const {
 }
 
 void BaseGameController::SetTimeOutTime(float seconds) const {
-    VadedNetworkManager::Instance()->DisconnectInactiveTimeout = seconds;
+    if (const auto& limit = MatchHooks::Instance().silenceLimit) limit(seconds);
 }
 
 }  // namespace game::core

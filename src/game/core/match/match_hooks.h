@@ -32,12 +32,19 @@ struct MatchHooks {
     // The series that the match is a game of: this game's place in it, and what the analytics say of the series as
     // a game starts and as one is quit.
     std::function<int()> gameIndex;
+    std::function<int()> gameCount;
     std::function<EventParameters(GameEnum)> seriesAtStart;
     std::function<EventParameters()> seriesAtQuit;
     // A game of training, which the back key may leave.
     std::function<bool()> isTraining;
     // This game has been played once more, which makes it less likely to be drawn again.
     std::function<void(GameEnum)> gamePlayed;
+
+    // The room's session: on to the series' next game; left, by the player's choice or not; dropping a connection
+    // after this many real seconds of silence.
+    std::function<void()> nextGame;
+    std::function<void(bool byChoice)> leave;
+    std::function<void(float seconds)> silenceLimit;
 };
 
 }  // namespace game::core
