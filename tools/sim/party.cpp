@@ -31,6 +31,12 @@ int BotsAtStart(const PartyOptions& options) {
     return options.clients == 0 ? 5 : options.bots.value_or(VadedNetworkManager::kMostSeats - options.clients);
 }
 
+std::vector<std::filesystem::path> AssetFolders(const PartyOptions& options) {
+    std::vector<std::filesystem::path> folders = BuiltInAssetFolders();
+    folders.insert(folders.end(), options.assetFolders.begin(), options.assetFolders.end());
+    return folders;
+}
+
 }  // namespace
 
 std::shared_ptr<Catalogue> PartyCatalogue(const std::vector<Game>& games) {
@@ -62,7 +68,7 @@ Party::Party(PartyOptions given)
 }
 
 void Party::OpenRoomServer() {
-    Add({.name = "server", .runtime = {.headless = true}}).Do([&] {
+    Add({.name = "server", .runtime = {.assetFolders = AssetFolders(options), .headless = true}}).Do([&] {
         StartDataServices(DataRole::Server);
         StartRoomServices(options.miniGames);
         DescribeRoom(options);
@@ -75,7 +81,8 @@ void Party::OpenRoomServer() {
 
 Device& Party::AddPhone() {
     Device& phone = Add({.name = fmt::format("phone {}", phones.size()),
-                         .line = {.latency = options.latency / 2, .jitter = options.latency / 10}});
+                         .line = {.latency = options.latency / 2, .jitter = options.latency / 10},
+                         .runtime = {.assetFolders = AssetFolders(options)}});
     phone.Do([&] {
         StartDataServices(DataRole::OfflineGuest);
         StartRoomServices(options.miniGames);

@@ -24,6 +24,8 @@ struct PartyOptions {
     double latency = 0;  // seconds, there and back
     bool pilots = true;  // the players play; otherwise they stand until a test steers them
     std::vector<game::Game> miniGames = app::MiniGames();
+    // Mounted on every device over the built-in ones, for games that come from elsewhere.
+    std::vector<std::filesystem::path> assetFolders;
     platform::LogSink log;
 };
 

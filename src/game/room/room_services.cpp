@@ -1,12 +1,20 @@
 #include "game/room/room_services.h"
 
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/scene_name.h"
 #include "game/core/score/player_progress_tracker.h"
+#include "game/devtools/debug_buttons.h"
+#include "game/frontend/notices/in_game_notification.h"
+#include "game/frontend/popups/notification_controller.h"
 #include "game/room/loading/scene_fader.h"
+#include "game/room/loading/waiting_ui_controller.h"
+#include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/lobby/waiting_room_scene.h"
+#include "game/room/sequence/game_point_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_function.h"
 #include "game/room/session/vaded_network_manager.h"
+#include "game/room/state/current_room_data_holder.h"
 
 namespace game::room {
 
@@ -18,7 +26,60 @@ void RegisterRoomScenes(Catalogue& catalogue, const std::vector<Game>& games) {
     }
 }
 
+namespace {
+
+// The core's matches reach the curtain, the ready screen, the waiting room and the popups through these.
+void SetMatchHooks() {
+    MatchHooks& hooks = MatchHooks::Instance();
+    hooks.notices = InGameNotificationHandler::Recipe();
+    hooks.afterEachNotice = [](Object& notices) -> Event<>& {
+        return notices.Require<InGameNotificationHandler>().onNotice;
+    };
+    hooks.drawCurtain = [](std::function<void()> whenDrawn) { SceneFader::Instance()->ShowLoadingCanvas(whenDrawn); };
+    hooks.liftCurtain = [](bool byServer) { SceneFader::Instance()->HideLoadingCanvas(byServer); };
+    hooks.isCurtainDrawn = [] { return SceneFader::Instance()->IsLoading(); };
+    hooks.showLoaded = [](PlayerId id) {
+        if (const auto readyScreen = WaitingUIController::Instance()) readyScreen->SetReady(id, false);
+    };
+    hooks.announce = [](const std::string& content) {
+        if (const auto status = RoomStatusUIController::Instance()) status->SetAnnouncement(content);
+    };
+    hooks.confirmQuit = [](std::function<void()> leave) {
+        NotificationController::Instance()
+            ->Initialize()
+            .WithTitle("Are you sure?")
+            .SetText("Do you want to quit?")
+            .WithCharacter(PopupCharacterType::SAD)
+            .WithRedButton("Yes",
+                           [leave] {
+                               leave();
+                               NotificationController::Instance()->Hide();
+                           })
+            .WithGreenButton("No")
+            .Show();
+    };
+    hooks.debugButtons = DebugInGame::Prefab();
+    hooks.gameIndex = [] { return CurrentRoomDataHolder::Instance().currentGameIndex; };
+    hooks.gameCount = [] { return static_cast<int>(CurrentRoomDataHolder::Instance().listGame.size()); };
+    hooks.seriesAtStart = [](GameEnum game) {
+        return CurrentRoomDataHolder::Instance().InduceDataForGameStartEvent(game);
+    };
+    hooks.seriesAtQuit = [] { return CurrentRoomDataHolder::Instance().InduceDataForGameEndEvent(); };
+    hooks.isTraining = [] { return CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING; };
+    hooks.gamePlayed = [](GameEnum game) { GamePointManager::Instance().PlayGame(game); };
+    hooks.nextGame = [] { VadedNetworkManager::Instance()->NextGame(); };
+    hooks.leave = [](bool byChoice) {
+        const auto manager = VadedNetworkManager::Instance();
+        if (byChoice) manager->backToHomeReason = BackToHomeReason::QUIT_GAME;
+        manager->StopSession();
+    };
+    hooks.silenceLimit = [](float seconds) { VadedNetworkManager::Instance()->DisconnectInactiveTimeout = seconds; };
+}
+
+}  // namespace
+
 void StartRoomServices(std::vector<Game> games) {
+    SetMatchHooks();
     Runtime::Current().Provide<MiniGameManager>(std::move(games));
     Instantiate({.wire = [](Object& object) {
         object.name = "NetworkManager";

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/actor.h"
+#include "platform/engine/census.h"
 #include "platform/engine/math.h"
 
 namespace platform::engine {
@@ -77,6 +78,7 @@ public:
     // On an active object, the new component's created and enabled hooks run at once.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
+        census::Count<T>();
         return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
     }
     auto Components() const {

@@ -137,6 +137,12 @@ public:
         const std::optional<std::string> line = process.ReadLine();
         if (!line) throw std::runtime_error("romp-room did not start: " + Log());
         port = PortOf(*line);
+        // The test's own build has behaviours of its own, and so another protocol.
+        const std::string log = Log();
+        const std::string_view said = "for clients of protocol ";
+        const auto at = log.find(said);
+        if (at == log.npos) throw std::runtime_error("romp-room did not say its protocol: " + log);
+        checksum = static_cast<std::uint32_t>(std::stoul(log.substr(at + said.size(), 8), nullptr, 16));
     }
 
     // Admitted, or refused with the reason.
@@ -145,9 +151,8 @@ public:
         return peer.Receive();
     }
 
-    static Bytes Hello(const std::string& credential) {
-        return Pack(
-            platform::net::wire::Hello{.checksum = game::room::RoomMessages::Checksum(), .credential = credential});
+    Bytes Hello(const std::string& credential) const {
+        return Pack(platform::net::wire::Hello{.checksum = checksum, .credential = credential});
     }
 
     std::string Log() const { return ReadFile(folder.Path() / "log").value_or(""); }
@@ -155,6 +160,7 @@ public:
     TempFolder folder;
     ChildProcess process;
     std::uint16_t port = 0;
+    std::uint32_t checksum = 0;
 };
 
 TEST(StrangersAtARoom, SilentSocketsOfOneAddressAreDroppedAndKeepNobodyOut) {

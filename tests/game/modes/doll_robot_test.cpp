@@ -194,6 +194,16 @@ TEST_F(DollRobot, AStunLastsAsLongAsAskedAndOnlyAParticipantMayAskForOneOfAFinit
     ExpectState(1, CharacterState::Idle);
 }
 
+TEST_F(DollRobot, APhoneThatKeepsAskingForStunsItMayNotCostsAFewLinesAndThenItsConnection) {
+    party.Client(0).Do([&] {
+        for (int i = 0; i < 30; ++i) On(party.Client(0), 1).TakeStun.Ask(kLongestStun * 2);
+    });
+    party.Run(1);
+    EXPECT_EQ(party.Server().Logged("Command CmdStun was dropped"), Refusals::kLoggedInABurst);
+    EXPECT_EQ(party.Server().Logged("it keeps sending what is refused"), 1);
+    EXPECT_EQ(OnServer(1).State(), CharacterState::Idle);
+}
+
 TEST_F(DollRobot, ATrapStunsOnceAndIsGoneEverywhere) {
     const auto traps = [](Device& device) { return device.Do([] { return FindComponents<TrapController>(); }); };
     const auto laid = traps(party.Server());

@@ -39,6 +39,52 @@ TEST(Admission, AClientThatIsTurnedAwayLearnsWhyAndNeverConnects) {
     EXPECT_EQ(refusalOf(withPassword), "none");
 }
 
+// A behaviour as one build has it; another may have changed its call's argument, its field or its call's name.
+template <class Argument, class Field, bool kRenamed = false>
+class Signpost final : public NetworkBehaviour {
+public:
+    Command<Argument> CmdPoint{this, kRenamed ? "CmdTurn" : "CmdPoint", [](Argument) {}};
+    Rpc<> RpcShine{this, "RpcShine", [] {}};
+    Synced<Field> colour{this};
+};
+
+template <class T>
+CensusEntry Entered(std::string name = "Signpost") {
+    return {std::move(name), []() -> std::unique_ptr<Component> { return std::make_unique<T>(); }};
+}
+
+TEST(Admission, TwoBuildsWhoseBehavioursDifferInOneCallOrFieldRefuseToConnect) {
+    const auto sumWith = [](const CensusEntry& entry) {
+        std::vector<CensusEntry> census = Census();
+        census.push_back(entry);
+        return ProtocolChecksum<LayerMessages>(census);
+    };
+    const std::uint32_t thisBuild = sumWith(Entered<Signpost<float, int>>());
+    EXPECT_EQ(sumWith(Entered<Signpost<float, int>>()), thisBuild);
+    const std::vector<std::pair<const char*, CensusEntry>> changes{
+        {"an argument", Entered<Signpost<double, int>>()},
+        {"a field", Entered<Signpost<float, std::string>>()},
+        {"a call's name", Entered<Signpost<float, int, true>>()},
+        {"the behaviour's name", Entered<Signpost<float, int>>("Sign")},
+    };
+    for (const auto& [change, other] : changes) EXPECT_NE(sumWith(other), thisBuild) << change;
+
+    NetRoom room{{.players = 0}};
+    BareRoomManager& server = NetRoom::ManagerOf(room.Server());
+    EXPECT_EQ(server.protocolChecksum, ProtocolChecksum<LayerMessages>(Census()));
+    EXPECT_TRUE(std::ranges::any_of(Census(), [](const auto& entry) { return entry.name == "support::Pawn"; }))
+        << "every behaviour that the code adds is counted";
+    server.protocolChecksum = thisBuild;
+    Device& phone =
+        Join(room, [&](auto& manager) { manager.protocolChecksum = sumWith(Entered<Signpost<double, int>>()); });
+    room.Run(0.5);
+    EXPECT_EQ(phone.Do([] { return NetworkClient::Instance().Refusal().value_or("none"); }),
+              NetworkClient::kWrongVersion);
+    EXPECT_EQ(phone.Logged("The server turned this client away: wrong version"), 1);
+    EXPECT_EQ(room.Server().Logged("wrong version"), 1);
+    EXPECT_EQ(phone.Logged("connected"), 0);
+}
+
 TEST(Room, SeatsCountTheBotsAndStayAsTheyWereGiven) {
     NetRoom room{{.players = 2}};
     NetRoom::ManagerOf(room.Server()).NumBot = 1;

@@ -1,24 +1,24 @@
 #include "game/core/hud/base_ui_controller.h"
 
+#include "game/core/match/match_hooks.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/local_data.h"
-#include "game/devtools/debug_buttons.h"
-#include "game/room/sequence/game_point_manager.h"
-#include "game/room/state/current_room_data_holder.h"
 
 namespace game::core {
 namespace {
 
 bool MayQuitByBackKey() {
-    const bool isTraining = CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING;
+    const auto& training = MatchHooks::Instance().isTraining;
+    const bool isTraining = training && training();
     return !LocalData::GetIsInprogessTutorial() && (isTraining || CoreData::Instance().globalData.isDebug);
 }
 
 }  // namespace
 
 void BaseUIController::OnStart() {
-    if (NetworkClient::Active() && CoreData::Instance().globalData.isDebug) {
-        Instantiate(DebugInGame::Prefab(), {.parent = Self()});
+    const Template& debugButtons = MatchHooks::Instance().debugButtons;
+    if (NetworkClient::Active() && CoreData::Instance().globalData.isDebug && debugButtons) {
+        Instantiate(debugButtons, {.parent = Self()});
     }
 
     x2SpeedButton->Hide();
@@ -34,7 +34,7 @@ void BaseUIController::OnStart() {
     backKey.onBack.Subscribe(this, &BaseUIController::Quit);
 
     BaseGameControllerObserver::OnStart();
-    GamePointManager::Instance().PlayGame(gameEnum);
+    if (const auto& played = MatchHooks::Instance().gamePlayed) played(gameEnum);
 }
 
 // A player who quits at double speed must not take it home.

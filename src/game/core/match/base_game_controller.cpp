@@ -10,15 +10,11 @@
 #include "game/core/hud/base_ui_controller.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/match_analytics.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/ranking.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/nrbf/data_seriaizer.h"
-#include "game/frontend/notices/in_game_notification.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/room/loading/scene_fader.h"
-#include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/current_room_data_holder.h"
 
 namespace game::core {
 namespace {
@@ -31,7 +27,7 @@ constexpr float kTimeOutBetweenGames = 15;
 void OnNextGameTimeOut() {
     if (const auto room = GlobalGameManager::RoomController()) return room->CheckToStartGameWhenTimeout();
     CoreAnalytic::LogEvent("error_fail_to_Load_game_scene");
-    VadedNetworkManager::Instance()->StopSession();
+    if (const auto& leave = MatchHooks::Instance().leave) leave(false);
 }
 
 }  // namespace
@@ -42,22 +38,23 @@ void BaseGameController::OnCreate() {
 }
 
 void BaseGameController::OnStartClient() {
-    if (!InGameNofiticationPrefab) return;
-    auto& notices = Instantiate(InGameNofiticationPrefab).Require<InGameNotificationHandler>();
-    notices.onNotice.Subscribe(roomController.Get(), &BaseRoomController::UpdateTxtCountPlayer);
+    const MatchHooks& hooks = MatchHooks::Instance();
+    if (!InGameNofiticationPrefab || !hooks.afterEachNotice) return;
+    Object& notices = Instantiate(InGameNofiticationPrefab);
+    hooks.afterEachNotice(notices).Subscribe(roomController.Get(), &BaseRoomController::UpdateTxtCountPlayer);
 }
 
 void BaseGameController::ServerHideLoadingCanvas() {
     RpcHideLoadingCanvas();
-    SceneFader::Instance()->HideLoadingCanvas(true);
+    if (const auto& lift = MatchHooks::Instance().liftCurtain) lift(true);
 }
 
 void BaseGameController::HideLoadingCanvas() const {
-    SceneFader::Instance()->HideLoadingCanvas(false);
+    if (const auto& lift = MatchHooks::Instance().liftCurtain) lift(false);
 }
 
 void BaseGameController::ShowLoadingCanvas() const {
-    SceneFader::Instance()->ShowLoadingCanvas();
+    if (const auto& draw = MatchHooks::Instance().drawCurtain) draw({});
 }
 
 void BaseGameController::MapPreviewStart() {
@@ -149,7 +146,8 @@ Routine BaseGameController::IEGameSessionEnd() {
     while (isShowing()) co_await NextFrame();
     Log::Error("prepare show next game");
 
-    if (CurrentRoomDataHolder::Instance().IsLastGame()) {
+    const MatchHooks& series = MatchHooks::Instance();
+    if (!series.gameIndex || !series.gameCount || series.gameIndex() == series.gameCount()) {
         Log::Info("Last game roi");
         if (IsClient()) LeaderBoardManager::Instance()->ShowEndGameLeaderBoard();
         co_return;
@@ -167,8 +165,10 @@ PointsMap BaseGameController::CalculatePlayerRankDataInGame() {
 void BaseGameController::CalculatePlayersScoreAndShowLeaderBoard() {
     const PointsMap points = CalculatePlayerRankDataInGame();
     GameScoreManager::Instance().dictPlayerScore = points;
-    const auto& room = CurrentRoomDataHolder::Instance();
-    Log::Info("game index in leader board: {}, total: {}", room.currentGameIndex, room.listGame.size());
+    const MatchHooks& series = MatchHooks::Instance();
+    if (series.gameIndex && series.gameCount) {
+        Log::Info("game index in leader board: {}, total: {}", series.gameIndex(), series.gameCount());
+    }
     LeaderBoardManager::Instance()->ShowLeaderBoard();
 
     Log::Info("Server rpc show leader board");
@@ -186,11 +186,16 @@ void BaseGameController::ReceivePoints(const Bytes& encoded) const {
 void BaseGameController::GoToNextGame() const {
     SetTimeOutTime(kTimeOutBetweenGames);
     RpcSetTimeOutTime(kTimeOutBetweenGames);
-    SceneFader::Instance()->ShowLoadingCanvas([] {
+    const auto next = [] {
         Log::Info("Next Game");
-        VadedNetworkManager::Instance()->NextGame();
+        if (const auto& next = MatchHooks::Instance().nextGame) next();
         TimeoutHelper::Instance().StartTimeOut(BaseRoomController::kLoadingTimeOut, OnNextGameTimeOut);
-    });
+    };
+    if (const auto& draw = MatchHooks::Instance().drawCurtain) {
+        draw(next);
+    } else {
+        next();
+    }
     RpcShowLoadingCanvas();
 }
 
@@ -205,20 +210,10 @@ void BaseGameController::OnPlayerDisconnected(PlayerId playerId, const std::stri
 
 void BaseGameController::Quit(GameEnum gameCalled) {
     const auto leave = [gameCalled] {
-        const auto manager = VadedNetworkManager::Instance();
-        manager->backToHomeReason = BackToHomeReason::QUIT_GAME;
         MatchAnalytics::FireEventQuitGame(gameCalled);
-        manager->StopSession();
-        NotificationController::Instance()->Hide();
+        if (const auto& leaveRoom = MatchHooks::Instance().leave) leaveRoom(true);
     };
-    NotificationController::Instance()
-        ->Initialize()
-        .WithTitle("Are you sure?")
-        .SetText("Do you want to quit?")
-        .WithCharacter(PopupCharacterType::SAD)
-        .WithRedButton("Yes", leave)
-        .WithGreenButton("No")
-        .Show();
+    if (const auto& confirm = MatchHooks::Instance().confirmQuit) confirm(leave);
 }
 
 void BaseGameController::ShakeCamera() const {
@@ -227,7 +222,7 @@ void BaseGameController::ShakeCamera() const {
 }
 
 void BaseGameController::SetTimeOutTime(float seconds) const {
-    VadedNetworkManager::Instance()->DisconnectInactiveTimeout = seconds;
+    if (const auto& limit = MatchHooks::Instance().silenceLimit) limit(seconds);
 }
 
 }  // namespace game::core

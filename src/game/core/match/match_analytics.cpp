@@ -2,10 +2,10 @@
 
 #include "game/core/foundation/string_extensions.h"
 #include "game/core/match/global_game_manager.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/mode_events.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/analytics/game_flow_event_helper.h"
-#include "game/room/state/current_room_data_holder.h"
 #include "platform/engine/preferences.h"
 #include "platform/net/net.h"
 
@@ -26,12 +26,13 @@ void MatchAnalytics::SessionStarted(GameEnum game) {
     Preferences::Instance().SetString(kStartedAt, StringExtensions::FormatDateTime(Time::Utc()));
     if (!NetworkClient::Active()) return;
 
-    const auto& room = CurrentRoomDataHolder::Instance();
-    const EventParameters parameters = room.InduceDataForGameStartEvent(game);
-    CoreAnalytic::LogEvent(fmt::format("round_start_{}", room.currentGameIndex), parameters);
-    CoreAnalytic::LogFirstTimeEvent(fmt::format("first_round_start_{}", room.currentGameIndex), parameters);
+    const MatchHooks& series = MatchHooks::Instance();
+    const int index = series.gameIndex ? series.gameIndex() : 0;
+    const EventParameters parameters = series.seriesAtStart ? series.seriesAtStart(game) : EventParameters{};
+    CoreAnalytic::LogEvent(fmt::format("round_start_{}", index), parameters);
+    CoreAnalytic::LogFirstTimeEvent(fmt::format("first_round_start_{}", index), parameters);
     if (const char* event = ModeEvents::Of(game).start) CoreAnalytic::LogEvent(event);
-    GameFlowEventHelper::Instance().StartGame(game, room.currentGameIndex);
+    GameFlowEventHelper::Instance().StartGame(game, index);
 }
 
 void MatchAnalytics::SessionEnded(GameEnum game) {
@@ -46,8 +47,9 @@ void MatchAnalytics::FireEventQuitGame(GameEnum gameCalled) {
         GlobalGameManager::Instance().hasStartGame ? CoreAnalytic::HelperRoundUpTimeBy15(SecondsPlayed()) : 0;
     CoreAnalytic::LogEvent(ModeEvents::Of(gameCalled).quit, {{"time", time}});
 
-    const auto& room = CurrentRoomDataHolder::Instance();
-    CoreAnalytic::LogEvent(fmt::format("game_quit_{}", room.currentGameIndex), room.InduceDataForGameEndEvent());
+    const MatchHooks& series = MatchHooks::Instance();
+    CoreAnalytic::LogEvent(fmt::format("game_quit_{}", series.gameIndex ? series.gameIndex() : 0),
+                           series.seriesAtQuit ? series.seriesAtQuit() : EventParameters{});
     // Or its milestones would go on being logged from the home screen.
     GameFlowEventHelper::Instance().EndGame();
 }

@@ -8,7 +8,7 @@
 #include "game/core/hud/players_alive_tracker.h"
 #include "game/core/hud/racing_position_tracker.h"
 #include "game/core/hud/score_board.h"
-#include "game/frontend/notices/in_game_notification.h"
+#include "game/core/match/match_hooks.h"
 #include "platform/ui/rect.h"
 
 namespace game::core {
@@ -23,7 +23,7 @@ void MatchScene::Connect(BaseGameController& game, BaseUIController& ui) const {
     game.gameName = ui.gameEnum = title;
     game.uiController = ui;
     game.camShake = hud.SceneRoot().GetComponentInChildren<CameraShake>();
-    game.InGameNofiticationPrefab = InGameNotificationHandler::Recipe();
+    game.InGameNofiticationPrefab = MatchHooks::Instance().notices;
 
     ui.waitingTxt = hud.Find("Waiting");
     ui.quitBtn = hud.Find<Button>("Quit");

@@ -1,6 +1,7 @@
 #include "game/core/players/base_player_controller.h"
 
 #include "game/core/match/base_room_controller.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/mode_events.h"
 #include "game/core/players/base_bot_controller.h"
 #include "game/core/players/own_marker.h"
@@ -10,9 +11,6 @@
 #include "game/data/account/firebase_player.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/ingame_character_costumize.h"
-#include "game/room/loading/scene_fader.h"
-#include "game/room/loading/waiting_ui_controller.h"
-#include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 
@@ -134,11 +132,12 @@ void BasePlayerController::ServerLoaded() {
 }
 
 void BasePlayerController::ShowLoaded(PlayerId uniqId) const {
-    if (const auto readyScreen = WaitingUIController::Instance()) readyScreen->SetReady(uniqId, false);
+    if (const auto& show = MatchHooks::Instance().showLoaded) show(uniqId);
 }
 
 Routine BasePlayerController::IEReady(float delayTime) {
-    while (SceneFader::Instance()->IsLoading()) co_await EndOfFrame();
+    const auto& isDrawn = MatchHooks::Instance().isCurtainDrawn;
+    while (isDrawn && isDrawn()) co_await EndOfFrame();
     co_await Seconds(delayTime);
     Log::Info("Client Ready");
     CmdReadyToPlay();
@@ -156,7 +155,7 @@ void BasePlayerController::TakeOver(const Ref<NetworkIdentity>& target) const {
 }
 
 void BasePlayerController::Announce(const std::string& content) const {
-    if (const auto status = RoomStatusUIController::Instance()) status->SetAnnouncement(content);
+    if (const auto& announce = MatchHooks::Instance().announce) announce(content);
 }
 
 void BasePlayerController::ServerReplay() const {

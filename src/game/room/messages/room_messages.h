@@ -113,7 +113,7 @@ struct AddBotMessage {
 };
 BOOST_DESCRIBE_STRUCT(AddBotMessage, (), ())
 
-// Everything on a room's connection. Its Checksum() is the room manager's protocolChecksum.
+// Everything on a room's connection. Its Checksum() is a part of the room manager's protocolChecksum.
 using RoomMessages = LayerMessages::With<StartGameMessage, UpdateListPlayerWaitingMessage, PlayerQuitWhenWaitingMessage,
                                          BotReadyMessage, ClientErrorMessage, OnPauseResumeMessage,
                                          OnReceivePrepareMessage, NotificationMessage, BotChatActionMessage,

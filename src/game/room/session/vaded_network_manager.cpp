@@ -16,7 +16,7 @@
 namespace game::room {
 
 VadedNetworkManager::VadedNetworkManager() {
-    protocolChecksum = RoomMessages::Checksum();
+    protocolChecksum = ProtocolChecksum<RoomMessages>();
     offlineScene = SceneName::OFFLINE_SCENE;
     onlineScene = RoomScene = SceneName::ROOM_SCENE;
     maxConnections = kMostSeats;

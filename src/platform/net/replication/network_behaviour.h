@@ -10,12 +10,17 @@ namespace platform::net {
 class RemoteCall;
 class SyncedField;
 
+std::uint32_t BehavioursChecksum(const std::vector<CensusEntry>& census);
+
 // Guards an operation that only a server may run: `if (!RequireServer()) return;`. Elsewhere it logs
 // "[Server] function '<signature>' called when server was not active".
 [[nodiscard]] bool RequireServer(std::string_view signature = std::source_location::current().function_name());
 
 class NetworkBehaviour : public Component {
 public:
+    // Every behaviour type that the code adds is in the census, whose calls and fields the protocol's checksum sums up.
+    static constexpr bool kCounted = true;
+
     // All of these are false or 0 until the object is spawned, and so in OnCreate. On a host it is server and client.
     bool IsServer() const { return identity && identity->IsServer(); }
     bool IsClient() const { return identity && identity->IsClient(); }
@@ -49,6 +54,7 @@ private:
     template <class...>
     friend class Relay;
     friend class SyncedField;
+    friend std::uint32_t BehavioursChecksum(const std::vector<CensusEntry>& census);
 
     Ref<NetworkIdentity> identity;
     std::uint8_t indexInObject = 0;

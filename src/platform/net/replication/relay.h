@@ -8,7 +8,8 @@
 // remote call. Called on the server, as a host or for what nobody owns, it runs the body and sends the remote call: a
 // host never sends itself the command, so its server runs the body once. The command keeps its sender rule and the
 // remote call its skip rule, which by default passes by the server and the owner, who have already acted. A body that
-// returns false has done nothing, and then nobody is told.
+// returns false has done nothing, and then nobody is told. A command that `admits` turns away counts as a refusal of
+// its sender's (NetworkConnection::Refuse).
 #pragma once
 
 #include "platform/net/replication/remote_calls.h"
@@ -90,8 +91,8 @@ private:
     bool ControlledHere() const { return behaviour.HasAuthority() || (behaviour.IsServer() && !behaviour.Owner()); }
     void Serve(const Args&... arguments) const {
         if (admits && !admits(behaviour.Sender(), arguments...)) {
-            Log::Warning("Command {} was dropped: connection {} may not ask it", command.Name(),
-                         behaviour.Sender().connectionId);
+            // Counted against the sender, which costs a few lines of log and then its connection.
+            behaviour.Sender().Refuse(fmt::format("Command {} was dropped: it may not ask it", command.Name()));
             return;
         }
         if (body(arguments...)) rpc(arguments...);

@@ -24,8 +24,13 @@ bool Skips(Skip skip, bool isServer, bool isOwner) {
 }  // namespace
 
 RemoteCall::RemoteCall(NetworkBehaviour& behaviour, std::string_view name, std::variant<From, Skip> policy,
-                       Receiver receiver)
-    : behaviour(behaviour), name(name), policy(policy), receiver(std::move(receiver)), index(behaviour.calls.size()) {
+                       Receiver receiver, std::string_view signature)
+    : behaviour(behaviour),
+      name(name),
+      policy(policy),
+      receiver(std::move(receiver)),
+      signature(signature),
+      index(behaviour.calls.size()) {
     behaviour.calls.push_back(this);
 }
 

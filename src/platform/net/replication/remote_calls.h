@@ -29,6 +29,9 @@ public:
     RemoteCall(const RemoteCall&) = delete;
 
     std::string_view Name() const { return name; }
+    // Its arguments' types.
+    std::string_view Signature() const { return signature; }
+    bool IsCommand() const { return std::holds_alternative<From>(policy); }
 
     // Runs the call that `reader` holds: a command when there is a sender, else a remote call.
     static void Dispatch(Reader& reader, NetworkConnection* sender);
@@ -37,7 +40,18 @@ protected:
     using Receiver = std::function<void(Reader&)>;
     using Arguments = std::function<void(Writer&)>;
 
-    RemoteCall(NetworkBehaviour& behaviour, std::string_view name, std::variant<From, Skip> policy, Receiver receiver);
+    RemoteCall(NetworkBehaviour& behaviour, std::string_view name, std::variant<From, Skip> policy, Receiver receiver,
+               std::string_view signature);
+
+    template <class... Args>
+    static std::string_view SignatureOf() {
+        static const std::string signature = [] {
+            std::string types;
+            ((types += census::FullName(typeid(Args)), types += ';'), ...);
+            return types;
+        }();
+        return signature;
+    }
 
     void Send(const Arguments& arguments) const;
 
@@ -66,6 +80,7 @@ private:
     std::string_view name;
     std::variant<From, Skip> policy;
     Receiver receiver;
+    std::string_view signature;
     std::size_t index;
 };
 
@@ -77,7 +92,8 @@ public:
     // `body` is a lambda or a member function.
     template <class Behaviour, class Body>
     CallWith(Behaviour* behaviour, const char* name, Policy policy, Body body)
-        : RemoteCall(*behaviour, name, policy, Receiving<Args...>(behaviour, name, std::move(body))) {}
+        : RemoteCall(*behaviour, name, policy, Receiving<Args...>(behaviour, name, std::move(body)),
+                     SignatureOf<Args...>()) {}
 
     template <class Behaviour, class Body>
     CallWith(Behaviour* behaviour, const char* name, Body body)

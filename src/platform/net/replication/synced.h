@@ -17,6 +17,9 @@ class SyncedField {
 public:
     SyncedField(const SyncedField&) = delete;
 
+    // Its value's type.
+    virtual std::string_view Signature() const = 0;
+
 protected:
     explicit SyncedField(NetworkBehaviour& behaviour);
     ~SyncedField() = default;
@@ -97,6 +100,11 @@ private:
         if (!hook || std::exchange(inHook, true)) return;
         Guard("a field's change hook", [&] { hook(old, T(value)); });
         inHook = false;
+    }
+
+    std::string_view Signature() const override {
+        static const std::string type = census::FullName(typeid(T));
+        return type;
     }
 
     void Write(Writer& writer) const override { writer.Write(value); }

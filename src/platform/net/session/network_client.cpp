@@ -41,7 +41,10 @@ NetworkClient::NetworkClient() {
     network.afterReceive.Subscribe(this, &NetworkClient::Receive);
     network.beforeFlush.Subscribe(this, &NetworkClient::KeepAlive);
 
-    RegisterHandler<wire::Refusal>(this, [this](const wire::Refusal& message) { refusal = message.reason; });
+    RegisterHandler<wire::Refusal>(this, [this](const wire::Refusal& message) {
+        Log::Warning("The server turned this client away: {}", message.reason);
+        refusal = message.reason;
+    });
     RegisterHandler<wire::Welcome>(this, &NetworkClient::OnWelcome);
     RegisterHandler<wire::Pong>(this, &NetworkClient::OnPong);
     RegisterHandler<wire::Scene>(this, &NetworkClient::OnScene);

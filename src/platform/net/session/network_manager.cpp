@@ -56,7 +56,10 @@ bool NetworkManager::OpenServer(bool listen) {
         Log::Error("Cannot start the server: {}", error.what());
         return false;
     }
-    if (listen) port = server.transport.ListeningPort();
+    if (listen) {
+        port = server.transport.ListeningPort();
+        Log::Info("The server listens on port {}, for clients of protocol {:08x}", port, protocolChecksum);
+    }
     server.Start(*this);
     Guard("the server's start hook", [&] { OnStartServer(); });
     return true;

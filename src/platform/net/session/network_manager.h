@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/scenes.h"
+#include "platform/net/replication/protocol_checksum.h"
 #include "platform/net/session/network_client.h"
 #include "platform/net/session/network_server.h"
 #include "platform/net/session/start_positions.h"
@@ -20,8 +21,8 @@ public:
     std::string listenAddress{kLoopback};
     // A host's room is for its own player and bots, so it opens no port unless asked.
     bool hostListens = false;
-    // A client whose checksum differs from its server's is turned away.
-    std::uint32_t protocolChecksum = LayerMessages::Checksum();
+    // A client whose checksum differs from its server's is turned away (protocol_checksum.h).
+    std::uint32_t protocolChecksum = ProtocolChecksum<LayerMessages>();
     // What a client shows to the server's admission hook.
     std::string credential;
 
