@@ -88,6 +88,64 @@ TEST_F(Painted, TheWorldSparesOnlyWhatAnOpaqueFaceHides) {
     }
 }
 
+TEST_F(Painted, ABoxThatStaysTheSameLooksAsItDidLayerByLayer) {
+    Show(R"({"Rect": {"size": [500, 300]}, "position": [1, 2, 0],
+             "Box": {"color": "#FFCC33", "bottom": "#FF6622", "radius": 60, "border": 12, "lip": 14, "gloss": 0.4,
+                     "shadow": 10}},
+            {"Rect": {"size": 300}, "position": [150, -250, 0],
+             "Box": {"color": "#3366FF90", "radius": 40, "border": 8, "borderColor": "#FFFFFF80"}})");
+    Paint();
+    const auto layered = picture.texels;
+    // The first time it is seen it is drawn as before, then into the atlas, then only stamped.
+    for (int frame = 0; frame < 2; ++frame) {
+        Paint();
+        const auto alike = [](glm::ivec4 a, glm::ivec4 b) { return glm::length(Vec4(a - b)) < 8; };
+        EXPECT_TRUE(std::ranges::equal(picture.texels, layered, alike)) << "frame " << frame;
+    }
+}
+
+TEST_F(Painted, ABoxThatChangesIsDrawnAnew) {
+    constexpr std::uint32_t kBlue = 0x0000FF;
+    const struct {
+        const char* before;
+        const char* after;
+        Pixels at;
+        std::uint32_t seen;
+    } cases[] = {
+        {R"("Rect": {"size": 400}, "Box": {"color": "#FF0000"})",
+         R"("Rect": {"size": 400}, "Box": {"color": "#0000FF"})",
+         {0, 0},
+         kBlue},
+        {R"("Rect": {"size": 400}, "Box": {"color": "#FF0000"})",
+         R"("Rect": {"size": 200}, "Box": {"color": "#FF0000"})",
+         {160, 0},
+         kBlack},
+        {R"("Rect": {"size": 400}, "Box": {"color": "#FF0000"})",
+         R"("Rect": {"size": 400}, "Box": {"color": "#FF0000", "radius": 200})",
+         {180, 180},
+         kBlack},
+        {R"("Rect": {"size": 400}, "Box": {"border": 40, "borderColor": "#FF0000", "color": "#000000"})",
+         R"("Rect": {"size": 400}, "Box": {"border": 40, "borderColor": "#0000FF", "color": "#000000"})",
+         {180, 0},
+         kBlue},
+        {R"("Rect": {"size": 400}, "Box": {"color": "#FF0000"})",
+         R"("Rect": {"size": 400}, "Box": {"color": "#FF0000"}, "scale": 0.5)",
+         {160, 0},
+         kBlack},
+    };
+    for (const auto& [before, after, at, seen] : cases) {
+        Object& first = Show(fmt::format("{{{}}}", before));
+        Paint();
+        Paint();
+        first.Hide();
+        Object& second = Show(fmt::format("{{{}}}", after));
+        Paint();
+        Paint();
+        EXPECT_EQ(At(at), seen) << after;
+        second.Hide();
+    }
+}
+
 TEST_F(Painted, BadTextAndMissingPicturesAreHarmless) {
     device.AddAsset("broken.png", "no picture");
     Object& screen =

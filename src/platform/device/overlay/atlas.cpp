@@ -20,14 +20,22 @@ const Sprite* Atlas::Find(const SpriteKey& key) const {
 
 const Sprite* Atlas::Add(const SpriteKey& key, const Bitmap& bitmap) {
     const Bitmap fringed = bitmap.Fringed();
-    const std::optional<Pixels> corner = Reserve(fringed.size);
-    if (!corner) return nullptr;
+    Pixels corner;
+    const Sprite* sprite = Place(key, bitmap.size, corner);
+    if (!sprite) return nullptr;
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, fringed.size.x, fringed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, fringed.size.x, fringed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     fringed.texels.data());
-    const Vec2 first = Vec2(*corner + 1) / Vec2(kSize);
-    const Vec2 last = Vec2(*corner + 1 + bitmap.size) / Vec2(kSize);
-    return &(sprites[key] = {{{first.x, last.y}, {last.x, first.y}}, bitmap.size});
+    return sprite;
+}
+
+const Sprite* Atlas::Place(const SpriteKey& key, Pixels size, Pixels& corner) {
+    const std::optional<Pixels> reserved = Reserve(size + 2);
+    if (!reserved) return nullptr;
+    corner = *reserved;
+    const Vec2 first = Vec2(corner + 1) / Vec2(kSize);
+    const Vec2 last = Vec2(corner + 1 + size) / Vec2(kSize);
+    return &(sprites[key] = {{{first.x, last.y}, {last.x, first.y}}, size});
 }
 
 void Atlas::Clear() {

@@ -21,7 +21,7 @@ struct Area {
 };
 
 struct SpriteKey {
-    enum class Kind { Plain, Corner, Glyph, Picture };
+    enum class Kind { Plain, Corner, Glyph, Picture, Box };
 
     Kind kind = Kind::Plain;
     std::array<int, 4> numbers{};
@@ -48,6 +48,9 @@ public:
     const Sprite* Find(const SpriteKey& key) const;
     // Null when it is full.
     const Sprite* Add(const SpriteKey& key, const Bitmap& bitmap);
+    // Room for a sprite of `size` that is drawn into the texture: `corner` is where its fringe of one clear texel
+    // starts. Null when it is full.
+    const Sprite* Place(const SpriteKey& key, Pixels size, Pixels& corner);
     void Clear();
 
     unsigned Texture() const { return texture; }

@@ -36,6 +36,29 @@ float HalfOfShorterSide(const Area& area) {
     return std::min(area.Size().x, area.Size().y) / 2;
 }
 
+// Two hashes of all that decides how a box looks, long enough together that no two looks share them.
+class LookHash {
+public:
+    void Add(float value) {
+        for (const std::byte byte : std::as_bytes(std::span(&value, 1))) {
+            for (std::uint64_t& hash : hashes) hash = (hash ^ static_cast<std::uint64_t>(byte)) * kPrime;
+        }
+    }
+
+    SpriteKey Key() const {
+        SpriteKey key{SpriteKey::Kind::Box};
+        for (std::size_t half = 0; half < hashes.size(); ++half) {
+            key.numbers[2 * half] = static_cast<int>(hashes[half]);
+            key.numbers[2 * half + 1] = static_cast<int>(hashes[half] >> 32);
+        }
+        return key;
+    }
+
+private:
+    static constexpr std::uint64_t kPrime = 1099511628211ull;
+    std::array<std::uint64_t, 2> hashes{14695981039346656037ull, 14695981039346656037ull ^ 0x9E3779B97F4A7C15ull};
+};
+
 class BoxPainter {
 public:
     BoxPainter(Brush& brush, const ui::Box& box, float pixelsPerUnit)
@@ -131,6 +154,58 @@ private:
 
 void PaintBox(Brush& brush, const ui::Box& box, const Tone& tone, const Area& area, float pixelsPerUnit) {
     BoxPainter(brush, box, pixelsPerUnit).Paint(area, tone);
+}
+
+void BoxSprites::Paint(Brush& brush, const ui::Box& box, const Tone& tone, const Area& area, float pixelsPerUnit,
+                       float canvasPixels) {
+    const glm::mat2& linear = brush.toCanvas.linear;
+    const bool upright = linear[0].y == 0 && linear[1].x == 0 && linear[0].x > 0 && linear[1].y > 0;
+    if (!(canvasPixels > 0) || !upright || brush.ClipCount() > 0 || area.IsEmpty()) {
+        return PaintBox(brush, box, tone, area, pixelsPerUnit);
+    }
+
+    // All that it covers, its drop shadow and the corners' fringes with it, on whole pixels.
+    const float reach = std::max(box.border, 0.f) + 4;
+    const Area bounds{area.min - Vec2(reach, reach + std::max(box.shadow, 0.f)), area.max + reach};
+    const Vec2 scale = Vec2(linear[0].x, linear[1].y) * canvasPixels;
+    const Vec2 start = brush.toCanvas(bounds.min) * canvasPixels;
+    const Vec2 corner = glm::floor(start);
+    const Vec2 shift = glm::round((start - corner) * 4.f) / 4.f;
+    const Pixels size(glm::ceil(shift + bounds.Size() * scale));
+
+    LookHash look;
+    for (const float value : {area.Size().x, area.Size().y, scale.x, scale.y, shift.x, shift.y, pixelsPerUnit}) {
+        look.Add(value);
+    }
+    for (const float value : {box.radius, box.border, box.lip, box.gloss, box.shadow, box.blur, box.color.a}) {
+        look.Add(value);
+    }
+    look.Add(box.hollow);
+    look.Add(brush.greyed);
+    for (const Color color : {box.borderColor, tone.top, tone.bottom, tone.lip}) {
+        for (const float channel : {color.r, color.g, color.b, color.a}) look.Add(channel);
+    }
+    const SpriteKey key = look.Key();
+
+    // What changes every frame, as a box that swells does, is not worth the drawing into the atlas.
+    const Sprite* sprite = brush.Cached(key);
+    if (!sprite && seen.insert(key).second) {
+        if (seen.size() > kMostRemembered) seen.clear();
+        return PaintBox(brush, box, tone, area, pixelsPerUnit);
+    }
+    if (!sprite) {
+        sprite = brush.Render(key, size, [&] {
+            brush.toCanvas = {glm::mat2(scale.x, 0, 0, scale.y), shift - bounds.min * scale};
+            PaintBox(brush, box, tone, area, pixelsPerUnit);
+        });
+        if (!sprite) return PaintBox(brush, box, tone, area, pixelsPerUnit);
+    }
+
+    const ui::Affine placed = std::exchange(brush.toCanvas, {});
+    const bool greyed = std::exchange(brush.greyed, false);
+    brush.Stamp({corner / canvasPixels, (corner + Vec2(size)) / canvasPixels}, sprite->uv, Color());
+    brush.toCanvas = placed;
+    brush.greyed = greyed;
 }
 
 }  // namespace platform::device

@@ -101,7 +101,56 @@ const Sprite& Brush::Find(const SpriteKey& key, const std::function<Bitmap()>& m
     // Whatever is still in use comes back as it is drawn.
     Flush();
     atlas.Clear();
+    spoiled |= rendering;
     return *atlas.Add(key, bitmap);
+}
+
+const Sprite* Brush::Render(const SpriteKey& key, Pixels size, const std::function<void()>& draw) {
+    if (const Sprite* found = atlas.Find(key)) return found;
+    if (size.x > Atlas::kLargestSprite || size.y > Atlas::kLargestSprite) return nullptr;
+    Flush();
+    Pixels corner;
+    const Sprite* sprite = atlas.Place(key, size, corner);
+    if (!sprite) {
+        atlas.Clear();
+        sprite = atlas.Place(key, size, corner);
+    }
+
+    GLint target = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, atlasTarget);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, atlas.Texture(), 0);
+    const Pixels fringed = size + 2;
+    glViewport(corner.x, corner.y, fringed.x, fringed.y);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, fringed.x, fringed.y);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    // The texture's rows run down the sprite, as a bitmap's do.
+    const Mat4 canvasToClip = std::exchange(toClip, glm::ortho(-1.f, size.x + 1.f, size.y + 1.f, -1.f));
+    const ui::Affine canvas = std::exchange(toCanvas, {});
+    const float fade = std::exchange(alpha, 1.f);
+    std::vector<Vec3> masks = std::exchange(clips, {});
+    rendering = true;
+    spoiled = false;
+    draw();
+    Flush();
+    rendering = false;
+    toClip = canvasToClip;
+    toCanvas = canvas;
+    alpha = fade;
+    clips = std::move(masks);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    if (!spoiled) return sprite;
+    // What it holds now may have been drawn over.
+    atlas.Clear();
+    return nullptr;
 }
 
 void Brush::Fill(const Area& area, const Shade& shade) {

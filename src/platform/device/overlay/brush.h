@@ -43,6 +43,10 @@ public:
 
     // It is good until the next call.
     const Sprite& Find(const SpriteKey& key, const std::function<Bitmap()>& make);
+    const Sprite* Cached(const SpriteKey& key) const { return atlas.Find(key); }
+    // Draws `draw` once into a sprite `size` texels large, as quads on canvas units that are its texels from its
+    // bottom left, with no clips and nothing faded. Null when it is larger than the atlas takes.
+    const Sprite* Render(const SpriteKey& key, Pixels size, const std::function<void()>& draw);
 
     void Fill(const Area& area, const Shade& shade);
     // From the atlas.
@@ -71,9 +75,12 @@ private:
     gl::VertexArray vertexArray;
     gl::Buffer vertexBuffer;
     gl::Buffer indexBuffer;
+    gl::Framebuffer atlasTarget;
     Atlas atlas;
 
     Mat4 toClip{1};
+    bool rendering = false;
+    bool spoiled = false;     // the atlas was emptied under a sprite being drawn
     std::vector<Vec3> clips;  // a point (x, y) is kept where its dot product with (x, y, 1) is not negative
     std::vector<Vertex> polygon;
     std::vector<Vertex> scratch;

@@ -49,6 +49,11 @@ WidgetPainter::~WidgetPainter() {
 void WidgetPainter::Paint(const ui::Placements& placements, const Mat4& canvasToClip, float pixelsPerUnit,
                           std::size_t first) {
     brush.Begin(canvasToClip);
+    // Only a flat canvas that starts at the corner of the view has its units on whole pixels.
+    const bool flat = canvasToClip[0][3] == 0 && canvasToClip[1][3] == 0 && canvasToClip[3][3] == 1 &&
+                      canvasToClip[3][0] == -1 && canvasToClip[3][1] == -1 && canvasToClip[0][1] == 0 &&
+                      canvasToClip[1][0] == 0;
+    canvasPixels = flat ? pixelsPerUnit : 0;
     std::optional<int> mask;
     for (const ui::Placed& placed : placements | std::views::drop(first)) {
         if (mask != placed.mask) ApplyMask(placements, mask.emplace(placed.mask));
@@ -130,7 +135,8 @@ void WidgetPainter::PaintBox(const ui::Box& box, const Area& area) {
     if (tone.top.a <= 0 && tone.bottom.a <= 0) return;
     const bool round = IsRound(box.fillWay);
     const Area part = round ? area : FilledPart(area, box.fill, box.fillWay);
-    PaintFilled(round ? box.fill : 1, box.fillWay, area, [&] { device::PaintBox(brush, box, tone, part, fineness); });
+    PaintFilled(round ? box.fill : 1, box.fillWay, area,
+                [&] { boxSprites.Paint(brush, box, tone, part, fineness, canvasPixels); });
 }
 
 void WidgetPainter::PaintImage(const ui::Image& image, const Area& area) {

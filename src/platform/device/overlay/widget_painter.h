@@ -36,10 +36,12 @@ private:
     void PaintGlyph(const Fonts::Character& character, Vec2 origin, float size, float outline, Color color);
 
     Brush brush;
+    BoxSprites boxSprites;
     Fonts fonts;
     Pictures pictures;
     std::map<std::string, Tone> tones;
-    float fineness = 1;  // pixels to a unit of the widget being drawn
+    float fineness = 1;      // pixels to a unit of the widget being drawn
+    float canvasPixels = 0;  // pixels to a unit of the canvas, where they line up with its units
 };
 
 }  // namespace platform::device
