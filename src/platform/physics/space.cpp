@@ -1,5 +1,9 @@
 #include "platform/physics/space.h"
 
+#include <optional>
+#include <span>
+#include <type_traits>
+
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/slider.h"
 
@@ -60,7 +64,14 @@ void Space::PrepareForStep(Proxy& proxy) {
                         collider.IsSolid(),     components.size(), &components.back()};
 
     const bool reshaped = std::exchange(proxy.traits, traits) != traits;
-    if (reshaped) proxy.listens = static_cast<bool>(object.GetComponent<ContactListener>());
+    if (reshaped) {
+        proxy.listeners.clear();
+        for (Component& component : components) {
+            if (auto* listener = dynamic_cast<ContactListener*>(&component)) proxy.listeners.push_back(listener);
+        }
+        proxy.listenersAmong = components.size();
+        proxy.listens = !proxy.listeners.empty();
+    }
     if (reshaped || proxy.poseVersion != object.PoseVersion()) FollowPose(proxy);
     if (!proxy.changed) return;
 
@@ -145,8 +156,18 @@ void Space::Report(const Contact& contact, Stage stage) {
     Collider& newer = *newerProxy->collider;
     if (older.Self().IsDoomed() || newer.Self().IsDoomed()) return;
 
-    const auto tell = [&](const Collider& own, Collider& other, Vec3 normal) {
-        TellListeners(own.Self(), [&](ContactListener& listener) {
+    // A hook may enable a collider, and so move the proxies, but their lists stay where they are.
+    static_assert(std::is_nothrow_move_constructible_v<Proxy>);
+    struct Listeners {
+        std::span<ContactListener* const> known;
+        std::size_t among = 0;
+    };
+    const auto listenersOf = [](const Proxy& proxy) {
+        return proxy.listens ? std::optional<Listeners>({proxy.listeners, proxy.listenersAmong}) : std::nullopt;
+    };
+    // In the order of the object's components, as TellListeners does, without asking each what it is every step.
+    const auto tell = [&](const Listeners& listeners, Collider& own, Collider& other, Vec3 normal) {
+        const auto hook = [&](ContactListener& listener) {
             if (contact.trigger) {
                 if (stage == Stage::Enter) listener.OnTriggerEnter(other);
                 if (stage == Stage::Stay) listener.OnTriggerStay(other);
@@ -155,11 +176,19 @@ void Space::Report(const Contact& contact, Stage stage) {
                 if (stage == Stage::Enter) listener.OnCollisionEnter({other, contact.gap.point, normal});
                 if (stage == Stage::Stay) listener.OnCollisionStay({other, contact.gap.point, normal});
             }
-        });
+        };
+        for (ContactListener* listener : listeners.known) Guard("a contact hook", [&] { hook(*listener); });
+        const auto components = own.Self().Components();
+        for (std::size_t i = listeners.among; i < components.size(); ++i) {
+            if (auto* listener = dynamic_cast<ContactListener*>(&components[i])) {
+                Guard("a contact hook", [&] { hook(*listener); });
+            }
+        }
     };
-    const bool newerListens = newerProxy->listens;
-    if (olderProxy->listens) tell(older, newer, contact.gap.normal);
-    if (newerListens) tell(newer, older, -contact.gap.normal);
+    const std::optional<Listeners> olderListeners = listenersOf(*olderProxy);
+    const std::optional<Listeners> newerListeners = listenersOf(*newerProxy);
+    if (olderListeners) tell(*olderListeners, older, newer, contact.gap.normal);
+    if (newerListeners) tell(*newerListeners, newer, older, -contact.gap.normal);
 }
 
 }  // namespace platform::physics

@@ -63,6 +63,10 @@ private:
         Bounds bounds;
         bool changed = true;  // since the last step
         bool listens = false;
+        // The object's listeners among its first `listenersAmong` components. Components are only ever added, so a
+        // hook that adds one leaves these in place and the rest are looked through as they are told.
+        std::vector<ContactListener*> listeners;
+        std::size_t listenersAmong = 0;
         Volume volume;
         Traits traits;
         const Component* body = nullptr;  // only compared

@@ -99,6 +99,19 @@ TEST_F(Contacts, AGemThatDestroysItselfInItsTriggerIsTakenOnce) {
     }
 }
 
+// The listeners are known from the step before; one that a hook adds meanwhile still hears of the contact.
+TEST_F(Contacts, AListenerThatAHookAddsIsToldInTheSameStep) {
+    Witness& zone = Watch(Zone("Zone", {0, 0, 0}, Vec3(2)));
+    BoxCollider& visitor = Block("Visitor", {0, 0, 0}, Vec3(1));
+    Witness& first = Watch(visitor);
+    Witness* late = nullptr;
+    zone.onEnter = [&](Collider&) { late = &Watch(visitor); };
+    device.Run(0.1);
+    EXPECT_THAT(first.Take(), ElementsAre("enter Zone"));
+    ASSERT_NE(late, nullptr);
+    EXPECT_THAT(late->Take(), ElementsAre("enter Zone"));
+}
+
 TEST_F(Contacts, AHookThatThrowsRobsNobodyElse) {
     Watch(Zone("Zone", {0, 0, 0}, Vec3(2))).onEnter = [](Collider&) { throw std::runtime_error("oops"); };
     Witness& visitor = Watch(Block("Visitor", {0, 0, 0}, Vec3(1)));
