@@ -1,5 +1,6 @@
 // A real romp-cloud under load from this process, over loopback.
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -41,8 +42,15 @@ double Percentile(std::vector<double> samples, double part) {
     return samples.at(static_cast<std::size_t>(part * (samples.size() - 1)));
 }
 
-void FillBoard(const std::filesystem::path& file) {
-    const auto store = backend::OpenSqliteStore(file);
+// "Back-end" with the store it runs on, when that is not the file.
+std::string figurePrefix = "Back-end";
+
+std::string Figure(std::string_view figure) {
+    return fmt::format("{}, {}", figurePrefix, figure);
+}
+
+void FillBoard(const support::CloudProcess& server) {
+    const auto store = server.OpenStore();
     RandomStream random(1);
     for (int i = 0; i < kScores; ++i) {
         const std::string id = fmt::format("user{:016}", i);
@@ -110,12 +118,13 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    bench::Report("Back-end, write to listener at 5,000 a second, median", Percentile(delays, 0.5) * 1000, "ms");
-    bench::Report("Back-end, write to listener at 5,000 a second, 99th percentile", Percentile(delays, 0.99) * 1000,
-                  "ms", bench::AtMost(50));
+    bench::Report(Figure("write to listener at 5,000 a second, median"), Percentile(delays, 0.5) * 1000, "ms");
+    bench::Report(Figure("write to listener at 5,000 a second, 99th percentile"), Percentile(delays, 0.99) * 1000, "ms",
+                  bench::AtMost(50));
 }
 
-void MeasurePeakWrites(std::span<Player> players) {
+// Writes a second.
+double MeasurePeakWrites(std::span<Player> players, double atLeast) {
     constexpr int kEach = 500;
     const double seconds = bench::WallSeconds([&] {
         for (int i = 0; i < kEach; ++i) {
@@ -124,8 +133,9 @@ void MeasurePeakWrites(std::span<Player> players) {
         }
         for (Player& player : players) player.client.Await();
     });
-    bench::Report("Back-end, durable writes, flat out", kEach * players.size() / seconds, "a second",
-                  bench::AtLeast(kWritesPerSecond));
+    const double rate = kEach * static_cast<double>(players.size()) / seconds;
+    bench::Report(Figure("durable writes, flat out"), rate, "a second", bench::AtLeast(atLeast));
+    return rate;
 }
 
 void MeasureTopScores(BareClient& client) {
@@ -136,7 +146,7 @@ void MeasureTopScores(BareClient& client) {
             if (top.AsObject().size() != 100) throw std::runtime_error("the board is short");
         });
     }
-    bench::Report("Back-end, top 100 of 1,000,000 scores, round trip", Percentile(times, 0.5) * 1000, "ms",
+    bench::Report(Figure("top 100 of 1,000,000 scores, round trip"), Percentile(times, 0.5) * 1000, "ms",
                   bench::AtMost(5));
 }
 
@@ -152,7 +162,7 @@ void MeasureDeletes(Connector& connector, const Endpoint& server) {
         client.Call(method::kUpdate, std::move(update));
         time = bench::WallSeconds([&] { client.Call(method::kDeleteUser); });
     }
-    bench::Report("Back-end, delete of an account with 100 records among 1,000,000, round trip",
+    bench::Report(Figure("delete of an account with 100 records among 1,000,000, round trip"),
                   Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
 }
 
@@ -199,24 +209,55 @@ void MeasureOneAddress() {
                   PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
-}  // namespace
-
-int main() {
-    backend::RaiseDescriptorLimit();
-
+// The figures that depend on the store; returns its durable writes a second.
+double MeasureStore(double writesAtLeast) {
     support::CloudProcess server(kExempt);
     server.Kill();
-    FillBoard(server.data.Path() / "store.sqlite");
+    FillBoard(server);
     server.Restart();
 
     WebConnector connector;
     std::vector<Player> players = ConnectPlayers(connector, server.Address());
     MeasureTopScores(players.front().client);
     MeasureWrites(connector, server.Address(), std::span(players).first(kWriters));
-    bench::Report("Back-end, 10,000 clients with a listener each",
-                  bench::MemoryInUse(server.Process().Id()).residentMiB, "MiB", bench::AtMost(400));
-    MeasurePeakWrites(std::span(players).first(kWriters));
+    bench::Report(Figure("10,000 clients with a listener each"), bench::MemoryInUse(server.Process().Id()).residentMiB,
+                  "MiB", bench::AtMost(400));
+    const double rate = MeasurePeakWrites(std::span(players).first(kWriters), writesAtLeast);
     MeasureDeletes(connector, server.Address());
-    players.clear();
+    return rate;
+}
+
+// A PostgreSQL server of the benchmark's own, as the tests start theirs.
+class PostgresServer {
+public:
+    PostgresServer() { Run("start"); }
+    PostgresServer(const PostgresServer&) = delete;
+    ~PostgresServer() { Run("stop"); }
+
+    std::string Connection() const { return fmt::format("host={} port=5432 user=romp", folder.string()); }
+
+private:
+    void Run(const char* action) const {
+        const std::string command = fmt::format("'{}' {} '{}'", ROMP_POSTGRES_SCRIPT, action, folder.string());
+        if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+    }
+
+    std::filesystem::path folder = fmt::format("/tmp/romp-bench-postgres-{}", getpid());
+};
+
+}  // namespace
+
+int main() {
+    backend::RaiseDescriptorLimit();
+
+    const double fileWrites = MeasureStore(kWritesPerSecond);
+    {
+        const PostgresServer postgres;
+        setenv("ROMP_TEST_POSTGRES", postgres.Connection().c_str(), 1);
+        figurePrefix = "Back-end on PostgreSQL";
+        MeasureStore(fileWrites);
+        unsetenv("ROMP_TEST_POSTGRES");
+        figurePrefix = "Back-end";
+    }
     MeasureOneAddress();
 }

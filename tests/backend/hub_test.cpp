@@ -5,6 +5,7 @@
 
 #include "backend/backend.h"
 #include "support/cloud_test.h"
+#include "support/test_postgres.h"
 
 namespace backend {
 namespace {
@@ -78,7 +79,10 @@ protected:
     }
 
     TempFolder folder;
-    Backend backend{{.storeFile = folder.Path() / "store.sqlite", .limits = ManyLookUps()}};
+    std::optional<TestDatabase> database = TestDatabaseIfAny();
+    Backend backend{{.storeFile = folder.Path() / "store.sqlite",
+                     .postgres = database ? database->Connection() : "",
+                     .limits = ManyLookUps()}};
     Hub& hub = backend.hub;
     std::map<SessionId, std::string> tokens;
 };
@@ -121,6 +125,7 @@ TEST_F(HubTest, BadFramesGetAnErrorAndChangeNothing) {
 }
 
 TEST_F(HubTest, AFullDiskFailsEverythingThatRestedOnTheWriteAndThenRecovers) {
+    if (database) GTEST_SKIP() << "the database server's disk is not this process's";
     std::vector<std::string> outcomes;
     {
         const FullDisk full;

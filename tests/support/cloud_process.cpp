@@ -2,13 +2,24 @@
 
 #include <thread>
 
+#include "backend/backend.h"
 #include "platform/cloud/protocol/accounts.h"
 
 namespace support {
 
 CloudProcess::CloudProcess(std::string_view settings, std::string logFile) : logFile(std::move(logFile)) {
-    data.Write("settings.json", settings);
+    Json file = Json::Parse(settings, "the test's settings");
+    if (const auto server = TestPostgresServer()) {
+        database.emplace(*server);
+        file["backend"]["postgres"] = database->Connection();
+    }
+    data.Write("settings.json", file.Dump());
     Restart();
+}
+
+std::unique_ptr<backend::Store> CloudProcess::OpenStore() const {
+    return backend::OpenStore(
+        {.storeFile = data.Path() / "store.sqlite", .postgres = database ? database->Connection() : ""});
 }
 
 void CloudProcess::Restart() {

@@ -4,14 +4,17 @@
 #include <memory>
 #include <optional>
 
+#include "backend/store/store.h"
 #include "platform/cloud/protocol/messages.h"
 #include "platform/cloud/transport/connector.h"
 #include "support/child_process.h"
 #include "support/test_device.h"
+#include "support/test_postgres.h"
 
 namespace support {
 
-// It listens on loopback, on a port that the system picks.
+// It listens on loopback, on a port that the system picks. Its store is a file in its data folder, or a database of its
+// own on the test run's PostgreSQL server when there is one.
 class CloudProcess {
 public:
     // Without a `logFile` it logs to our standard error.
@@ -23,11 +26,15 @@ public:
     void Restart();
 
     const cloud::Endpoint& Address() const { return address; }
+    // What it stores, past the back-end: kill it first.
+    std::unique_ptr<backend::Store> OpenStore() const;
+    bool OnPostgres() const { return database.has_value(); }
     ChildProcess& Process() { return process.value(); }
 
     TempFolder data;
 
 private:
+    std::optional<TestDatabase> database;
     std::string logFile;
     cloud::Endpoint address{.port = 0};
     std::optional<ChildProcess> process;

@@ -15,6 +15,7 @@ BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::pa
     std::filesystem::create_directories(dataFolder);
     std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
     return {.storeFile = dataFolder / "store.sqlite",
+            .postgres = settings.postgres,
             .configFile = dataFolder / settings.configFile,
             .packFolder = dataFolder / settings.packFolder,
             .limits = settings.limits};

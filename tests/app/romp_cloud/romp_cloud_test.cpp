@@ -98,7 +98,8 @@ TEST_F(RompCloud, KeepsItsFolderAndFilesToItself) {
     namespace fs = std::filesystem;
     CloudProcess server(R"({"backend": {"tlsOnLoopback": true}})");
     const fs::path folder = server.data.Path();
-    const std::array files{"store.sqlite", "store.sqlite-wal", "store.sqlite-shm", "identity.pem"};
+    std::vector<std::string> files{"identity.pem"};
+    if (!server.OnPostgres()) files.insert(files.end(), {"store.sqlite", "store.sqlite-wal", "store.sqlite-shm"});
     const auto modeOf = [](const fs::path& path) {
         return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
     };
@@ -114,13 +115,13 @@ TEST_F(RompCloud, KeepsItsFolderAndFilesToItself) {
     };
 
     loosen();
-    for (const char* file : files) fs::remove(folder / file);
+    for (const std::string& file : files) fs::remove(folder / file);
     for (const char* run : {"in a folder that the operator made", "over the loose files of an earlier run"}) {
         SCOPED_TRACE(run);
         server.Restart();
         signInAndWrite();
         EXPECT_EQ(modeOf(folder), "700");
-        for (const char* file : files) EXPECT_EQ(modeOf(folder / file), "600") << file;
+        for (const std::string& file : files) EXPECT_EQ(modeOf(folder / file), "600") << file;
         loosen();
     }
 }

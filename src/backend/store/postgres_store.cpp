@@ -1,0 +1,210 @@
+#include "backend/store/postgres_store.h"
+
+#include <array>
+#include <charconv>
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+namespace backend {
+namespace {
+
+// Keys are compared byte by byte, as in the single-file store, whatever the server's locale.
+constexpr char kSchema[] = R"(
+    SELECT pg_advisory_xact_lock(7460100);
+    CREATE TABLE IF NOT EXISTS records (
+        collection TEXT COLLATE "C" NOT NULL, key TEXT COLLATE "C" NOT NULL, json TEXT NOT NULL, rank BIGINT,
+        PRIMARY KEY (collection, key));
+    CREATE INDEX IF NOT EXISTS ranks ON records (collection, rank, key) WHERE rank IS NOT NULL;
+    CREATE TABLE IF NOT EXISTS events (
+        id BIGSERIAL PRIMARY KEY, received_at BIGINT NOT NULL, device_time BIGINT NOT NULL, user_id TEXT NOT NULL,
+        name TEXT NOT NULL, parameters TEXT NOT NULL);
+)";
+
+struct Query {
+    const char* name;
+    const char* sql;
+    int parameters;
+};
+
+enum Statement { kGet, kPut, kRemove, kList, kHighest, kNextCollection, kAppend, kStatements };
+
+constexpr std::array<Query, kStatements> kQueries{{
+    {"get", "SELECT json FROM records WHERE collection = $1 AND key = $2", 2},
+    {"put",
+     "INSERT INTO records VALUES ($1, $2, $3, $4) "
+     "ON CONFLICT (collection, key) DO UPDATE SET json = EXCLUDED.json, rank = EXCLUDED.rank",
+     4},
+    {"remove", "DELETE FROM records WHERE collection = $1 AND key = $2", 2},
+    {"list", "SELECT key, json FROM records WHERE collection = $1 ORDER BY key", 1},
+    {"highest",
+     "SELECT key, json FROM records WHERE collection = $1 AND rank IS NOT NULL "
+     "ORDER BY rank DESC, key DESC LIMIT $2",
+     2},
+    {"next_collection", "SELECT collection FROM records WHERE collection > $1 ORDER BY 1 LIMIT 1", 1},
+    {"append", "INSERT INTO events (received_at, device_time, user_id, name, parameters) VALUES ($1, $2, $3, $4, $5)",
+     5},
+}};
+
+using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+// The server's own words can quote records, so clients hear only the class of the failure.
+[[noreturn]] void Fail(const PGresult* result, const PGconn* connection) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string_view code = state ? state : "";
+    const bool lost = PQstatus(connection) != CONNECTION_OK;
+    const bool disk = code.starts_with("53") || code.starts_with("58");
+    throw Failure(ErrorCode::Storage, fmt::format("The server's {} ({}).",
+                                                  lost   ? "store cannot be reached"
+                                                  : disk ? "disk is full or failing"
+                                                         : "store failed",
+                                                  code.empty() ? "no answer" : code));
+}
+
+Result Check(Result result, const PGconn* connection) {
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result.get(), connection);
+    return result;
+}
+
+// A parameter as the client library takes it: text, ended by a zero byte.
+class Parameter {
+public:
+    Parameter(std::string_view text) : text(text) {}                 // NOLINT(google-explicit-constructor)
+    Parameter(std::string text) : text(std::move(text)) {}           // NOLINT(google-explicit-constructor)
+    Parameter(std::optional<std::int64_t> number) : null(!number) {  // NOLINT(google-explicit-constructor)
+        if (number) text = std::to_string(*number);
+    }
+    Parameter(std::int64_t number) : text(std::to_string(number)) {}  // NOLINT(google-explicit-constructor)
+
+    const char* Value() const { return null ? nullptr : text.c_str(); }
+
+private:
+    std::string text;
+    bool null = false;
+};
+
+class PostgresStore final : public Store {
+public:
+    explicit PostgresStore(const std::string& connection) : settings(connection) { Connect(); }
+
+    std::optional<std::string> Get(std::string_view collection, std::string_view key) override {
+        std::optional<std::string> found;
+        Run(kGet, [&](std::string_view json, std::string_view) { found = json; }, {collection, key});
+        return found;
+    }
+
+    void Put(std::string_view collection, std::string_view key, std::string_view json,
+             std::optional<std::int64_t> rank) override {
+        Begin();
+        Run(kPut, nullptr, {collection, key, json, rank});
+    }
+
+    void Remove(std::string_view collection, std::string_view key) override {
+        Begin();
+        Run(kRemove, nullptr, {collection, key});
+    }
+
+    void ForEach(std::string_view collection, const Visit& visit) override { Run(kList, visit, {collection}); }
+
+    void ForEachHighest(std::string_view collection, int count, const Visit& visit) override {
+        Run(kHighest, visit, {collection, std::int64_t{count}});
+    }
+
+    std::vector<std::string> CollectionsStartingWith(std::string_view prefix) override {
+        std::vector<std::string> names;
+        const auto next = [&](std::string_view after) {
+            std::optional<std::string> name;
+            Run(kNextCollection, [&](std::string_view found, std::string_view) { name = found; }, {after});
+            return name;
+        };
+        for (auto name = next(prefix); name && name->starts_with(prefix); name = next(names.back())) {
+            names.push_back(*name);
+        }
+        return names;
+    }
+
+    void AppendEvent(const AnalyticsEvent& event, std::string_view userId, std::int64_t receivedAt) override {
+        Begin();
+        Run(kAppend, nullptr, {receivedAt, event.time, userId, event.name, event.parameters.Dump()});
+    }
+
+    // Kept apart from the connection's own state, which forgets the transaction when the connection is lost: a write
+    // that was never committed must not look committed.
+    bool HasChanges() const override { return inTransaction; }
+
+    void Commit() override {
+        if (!inTransaction) return;
+        const Result result = Check(Result(PQexec(connection.get(), "COMMIT"), PQclear), connection.get());
+        inTransaction = false;
+        // A transaction that failed on the way answers COMMIT with ROLLBACK.
+        if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
+    }
+
+    void RollBack() override {
+        inTransaction = false;
+        if (PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
+    }
+
+private:
+    void Connect() {
+        connection.reset(PQconnectdb(settings.c_str()));
+        if (PQstatus(connection.get()) != CONNECTION_OK) Fail(nullptr, connection.get());
+        PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
+        Check(Result(PQexec(connection.get(), fmt::format("BEGIN; {} COMMIT;", kSchema).c_str()), PQclear),
+              connection.get());
+        for (const Query& query : kQueries) {
+            Check(Result(PQprepare(connection.get(), query.name, query.sql, query.parameters, nullptr), PQclear),
+                  connection.get());
+        }
+    }
+
+    // Outside a transaction a lost connection is made again; inside one the transaction is gone with it.
+    void Reconnect() {
+        if (PQstatus(connection.get()) == CONNECTION_OK) return;
+        if (inTransaction) Fail(nullptr, connection.get());
+        Connect();
+    }
+
+    void Begin() {
+        if (inTransaction) return;
+        Reconnect();
+        Check(Result(PQexec(connection.get(), "BEGIN"), PQclear), connection.get());
+        inTransaction = true;
+    }
+
+    // Visits the first two columns of each row.
+    void Run(Statement statement, const Visit& visit, std::initializer_list<Parameter> parameters) {
+        Reconnect();
+        std::array<const char*, 5> values{};
+        std::size_t count = 0;
+        for (const Parameter& parameter : parameters) values.at(count++) = parameter.Value();
+        const Result result = Check(Result(PQexecPrepared(connection.get(), kQueries.at(statement).name,
+                                                          static_cast<int>(count), values.data(), nullptr, nullptr, 0),
+                                           PQclear),
+                                    connection.get());
+        if (!visit) return;
+        const int columns = PQnfields(result.get());
+        for (int row = 0; row < PQntuples(result.get()); ++row) {
+            const auto column = [&](int index) -> std::string_view {
+                if (index >= columns) return {};
+                return {PQgetvalue(result.get(), row, index),
+                        static_cast<std::size_t>(PQgetlength(result.get(), row, index))};
+            };
+            visit(column(0), column(1));
+        }
+    }
+
+    std::string settings;
+    Connection connection{nullptr, PQfinish};
+    bool inTransaction = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenPostgresStore(const std::string& connection) {
+    return std::make_unique<PostgresStore>(connection);
+}
+
+}  // namespace backend
