@@ -165,5 +165,35 @@ TEST_F(HubTest, ASessionThatMultipliesPushesIsClosedAndForgotten) {
     EXPECT_THAT(Commit(), ElementsAre("ok"));
 }
 
+// Two nodes on one store: what the first commits, the second's listeners hear, in order, once the second hears the
+// news. News from before a node started is not replayed to it.
+TEST_F(HubTest, AListenerOnAnotherNodeHearsEachCommittedChangeInOrder) {
+    if (!database) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    Write(kRoom, "before the second node");
+    Commit();
+    Backend other{{.postgres = database->Connection(), .limits = ManyLookUps()}};
+    other.hub.Open(kListener, "10.0.0.2");
+    other.hub.Receive(
+        kListener,
+        Encode(RequestFrame{
+            .id = 1, .method = method::kListen, .token = tokens[kListener], .arguments = ToJson(Listen{1, kRoom})}));
+    ASSERT_EQ(other.hub.Commit().size(), 1u);
+
+    Write(kRoom, "second");
+    Write(kRoom, "third");
+    Commit();
+    Ask(kWriter, method::kUpdate, Json::Members{{kRoom, "never"}, {"no/such/place", 1}});
+    Commit();
+    other.database.HearNews();
+    std::vector<Json> heard;
+    for (const Outgoing& outgoing : other.hub.Commit()) {
+        ASSERT_EQ(outgoing.kind, Outgoing::Kind::Push);
+        heard.push_back(FromJson<ListenerChanges>(DecodeServerFrame(outgoing.frame).value).valuesByPath[kRoom]);
+    }
+    EXPECT_THAT(heard, ElementsAre("second", "third"));
+    other.database.HearNews();
+    EXPECT_THAT(other.hub.Commit(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace backend

@@ -7,19 +7,28 @@
 
 namespace support {
 
-CloudProcess::CloudProcess(std::string_view settings, std::string logFile) : logFile(std::move(logFile)) {
+CloudProcess::CloudProcess(std::string_view settings, std::string logFile)
+    : CloudProcess(settings, std::move(logFile), "") {}
+
+CloudProcess::CloudProcess(const CloudProcess& first, std::string_view settings)
+    : CloudProcess(settings, {}, first.postgres) {
+    if (postgres.empty()) throw std::logic_error("only nodes on a PostgreSQL server share a store");
+}
+
+CloudProcess::CloudProcess(std::string_view settings, std::string logFile, std::string sharedPostgres)
+    : postgres(std::move(sharedPostgres)), logFile(std::move(logFile)) {
     Json file = Json::Parse(settings, "the test's settings");
-    if (const auto server = TestPostgresServer()) {
+    if (const auto server = TestPostgresServer(); server && postgres.empty()) {
         database.emplace(*server);
-        file["backend"]["postgres"] = database->Connection();
+        postgres = database->Connection();
     }
+    if (!postgres.empty()) file["backend"]["postgres"] = postgres;
     data.Write("settings.json", file.Dump());
     Restart();
 }
 
 std::unique_ptr<backend::Store> CloudProcess::OpenStore() const {
-    return backend::OpenStore(
-        {.storeFile = data.Path() / "store.sqlite", .postgres = database ? database->Connection() : ""});
+    return backend::OpenStore({.storeFile = data.Path() / "store.sqlite", .postgres = postgres});
 }
 
 void CloudProcess::Restart() {

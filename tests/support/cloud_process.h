@@ -19,6 +19,8 @@ class CloudProcess {
 public:
     // Without a `logFile` it logs to our standard error.
     explicit CloudProcess(std::string_view settings = "{}", std::string logFile = {});
+    // A second node on the same PostgreSQL database as `first`, which must outlive it.
+    CloudProcess(const CloudProcess& first, std::string_view settings);
 
     // SIGKILL.
     void Kill() { process.reset(); }
@@ -28,13 +30,16 @@ public:
     const cloud::Endpoint& Address() const { return address; }
     // What it stores, past the back-end: kill it first.
     std::unique_ptr<backend::Store> OpenStore() const;
-    bool OnPostgres() const { return database.has_value(); }
+    bool OnPostgres() const { return !postgres.empty(); }
     ChildProcess& Process() { return process.value(); }
 
     TempFolder data;
 
 private:
+    CloudProcess(std::string_view settings, std::string logFile, std::string postgres);
+
     std::optional<TestDatabase> database;
+    std::string postgres;
     std::string logFile;
     cloud::Endpoint address{.port = 0};
     std::optional<ChildProcess> process;

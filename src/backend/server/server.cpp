@@ -42,10 +42,12 @@ Server::Server(const ServerSettings& settings, const std::filesystem::path& data
       web(settings.address, settings.port, tls, settings.limits, MakeHandlers()),
       address{settings.address, web.Port(), tls ? Fingerprint(tls->certificate) : ""} {
     backend.hub.offload = std::bind_front(&Server::Offload, this);
+    backend.store->WatchNews([this] { hubThread.Post([this] { backend.database.HearNews(); }); });
 }
 
 // The hub and the slow threads post to each other, so none is destroyed before all have stopped.
 Server::~Server() {
+    backend.store->WatchNews(nullptr);
     hubThread.Stop();
     for (Worker& thread : slowThreads) thread.Stop();
 }

@@ -2,9 +2,13 @@
 
 #include <array>
 #include <charconv>
+#include <random>
+#include <ranges>
+#include <thread>
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace backend {
 namespace {
@@ -16,6 +20,8 @@ constexpr char kSchema[] = R"(
         collection TEXT COLLATE "C" NOT NULL, key TEXT COLLATE "C" NOT NULL, json TEXT NOT NULL, rank BIGINT,
         PRIMARY KEY (collection, key));
     CREATE INDEX IF NOT EXISTS ranks ON records (collection, rank, key) WHERE rank IS NOT NULL;
+    CREATE TABLE IF NOT EXISTS news (
+        id BIGSERIAL PRIMARY KEY, node TEXT NOT NULL, made_at TIMESTAMPTZ NOT NULL DEFAULT now(), news TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS events (
         id BIGSERIAL PRIMARY KEY, received_at BIGINT NOT NULL, device_time BIGINT NOT NULL, user_id TEXT NOT NULL,
         name TEXT NOT NULL, parameters TEXT NOT NULL);
@@ -27,7 +33,28 @@ struct Query {
     int parameters;
 };
 
-enum Statement { kGet, kPut, kRemove, kList, kHighest, kNextCollection, kAppend, kStatements };
+enum Statement {
+    kGet,
+    kPut,
+    kRemove,
+    kList,
+    kHighest,
+    kNextCollection,
+    kAppend,
+    kAnnounce,
+    kNews,
+    kLastNews,
+    kForgetNews,
+    kStatements
+};
+
+// Announcing commits take this lock until they end, so that their news is numbered in the order of the commits and
+// a reader never passes over news that commits later under a lower number.
+constexpr char kNewsLock[] = "SELECT pg_advisory_xact_lock(7460101)";
+constexpr char kNewsChannel[] = "romp_news";
+// A node that falls further behind than this has lost its clients' connections long since.
+constexpr int kNewsKeptMinutes = 10;
+constexpr int kCommitsBetweenClean = 1000;
 
 constexpr std::array<Query, kStatements> kQueries{{
     {"get", "SELECT json FROM records WHERE collection = $1 AND key = $2", 2},
@@ -44,6 +71,10 @@ constexpr std::array<Query, kStatements> kQueries{{
     {"next_collection", "SELECT collection FROM records WHERE collection > $1 ORDER BY 1 LIMIT 1", 1},
     {"append", "INSERT INTO events (received_at, device_time, user_id, name, parameters) VALUES ($1, $2, $3, $4, $5)",
      5},
+    {"announce", "INSERT INTO news (node, news) VALUES ($1, $2)", 2},
+    {"news", "SELECT id, news FROM news WHERE id > $1 AND node <> $2 ORDER BY id", 2},
+    {"last_news", "SELECT COALESCE(MAX(id), 0)::text FROM news", 0},
+    {"forget_news", "DELETE FROM news WHERE made_at < now() - make_interval(mins => $1::int)", 1},
 }};
 
 using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
@@ -84,6 +115,12 @@ private:
     std::string text;
     bool null = false;
 };
+
+// Unique among the nodes that share a server, on whichever hosts they run.
+std::string NodeName() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}", random(), random(), random());
+}
 
 class PostgresStore final : public Store {
 public:
@@ -136,6 +173,7 @@ public:
 
     void Commit() override {
         if (!inTransaction) return;
+        if (!announced.empty()) PublishNews();
         const Result result = Check(Result(PQexec(connection.get(), "COMMIT"), PQclear), connection.get());
         inTransaction = false;
         // A transaction that failed on the way answers COMMIT with ROLLBACK.
@@ -144,10 +182,78 @@ public:
 
     void RollBack() override {
         inTransaction = false;
+        announced.clear();
         if (PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
     }
 
+    bool IsShared() const override { return true; }
+
+    void Announce(std::string_view news) override {
+        if (!inTransaction) throw std::logic_error("news is announced with the changes it tells of");
+        announced += announced.empty() ? "" : "\n";
+        announced += news;
+    }
+
+    std::vector<std::string> News() override {
+        std::vector<std::string> news;
+        Run(kNews,
+            [&](std::string_view id, std::string_view batch) {
+                std::from_chars(id.data(), id.data() + id.size(), lastNews);
+                for (const auto part : std::views::split(batch, '\n')) news.emplace_back(part.begin(), part.end());
+            },
+            {std::int64_t{lastNews}, node});
+        return news;
+    }
+
+    void WatchNews(std::function<void()> wake) override {
+        watcher = {};
+        if (!wake) return;
+        watcher = std::jthread([this, wake = std::move(wake)](const std::stop_token& stop) { Watch(stop, wake); });
+    }
+
 private:
+    // One row for all that the transaction announces, each piece on a line of its own.
+    void PublishNews() {
+        Check(Result(PQexec(connection.get(), kNewsLock), PQclear), connection.get());
+        Run(kAnnounce, nullptr, {node, announced});
+        Check(Result(PQexec(connection.get(), fmt::format("NOTIFY {}", kNewsChannel).c_str()), PQclear),
+              connection.get());
+        announced.clear();
+        if (++commitsSinceClean >= kCommitsBetweenClean) {
+            commitsSinceClean = 0;
+            Run(kForgetNews, nullptr, {std::int64_t{kNewsKeptMinutes}});
+        }
+    }
+
+    // On a connection of its own: the hub's is not to be used from two threads.
+    void Watch(const std::stop_token& stop, const std::function<void()>& wake) const {
+        constexpr std::chrono::milliseconds kPatience(200);
+        while (!stop.stop_requested()) {
+            const Connection listening(PQconnectdb(settings.c_str()), PQfinish);
+            const bool listens =
+                PQstatus(listening.get()) == CONNECTION_OK &&
+                PQresultStatus(
+                    Result(PQexec(listening.get(), fmt::format("LISTEN {}", kNewsChannel).c_str()), PQclear).get()) ==
+                    PGRES_COMMAND_OK;
+            if (!listens) {
+                std::this_thread::sleep_for(kPatience * 5);
+                continue;
+            }
+            wake();  // for what was announced while nobody listened
+            while (!stop.stop_requested() && PQstatus(listening.get()) == CONNECTION_OK) {
+                pollfd socket{.fd = PQsocket(listening.get()), .events = POLLIN, .revents = 0};
+                if (poll(&socket, 1, static_cast<int>(kPatience.count())) <= 0) continue;
+                if (!PQconsumeInput(listening.get())) break;
+                bool heard = false;
+                while (PGnotify* notice = PQnotifies(listening.get())) {
+                    PQfreemem(notice);
+                    heard = true;
+                }
+                if (heard) wake();
+            }
+        }
+    }
+
     void Connect() {
         connection.reset(PQconnectdb(settings.c_str()));
         if (PQstatus(connection.get()) != CONNECTION_OK) Fail(nullptr, connection.get());
@@ -157,6 +263,14 @@ private:
         for (const Query& query : kQueries) {
             Check(Result(PQprepare(connection.get(), query.name, query.sql, query.parameters, nullptr), PQclear),
                   connection.get());
+        }
+        // News from before this node started is of no use to its listeners, who have not come yet.
+        if (lastNews < 0) {
+            Run(kLastNews,
+                [&](std::string_view last, std::string_view) {
+                    std::from_chars(last.data(), last.data() + last.size(), lastNews);
+                },
+                {});
         }
     }
 
@@ -199,6 +313,12 @@ private:
     std::string settings;
     Connection connection{nullptr, PQfinish};
     bool inTransaction = false;
+    // Tells this node's news from the others'.
+    std::string node = NodeName();
+    std::string announced;
+    std::int64_t lastNews = -1;
+    int commitsSinceClean = 0;
+    std::jthread watcher;
 };
 
 }  // namespace

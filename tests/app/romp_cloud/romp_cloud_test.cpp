@@ -257,5 +257,40 @@ TEST_F(RompCloud, KilledUnderLoadItLosesNoAcknowledgedWriteAndListenersResume) {
     EXPECT_GT(counters[0].acknowledged, 0);
 }
 
+// Any node takes any client: a token from one is good on the other, and what is written on one reaches listeners on
+// the other, in order, also when the writer's node has been killed and started again.
+TEST_F(RompCloud, NodesOnOneStoreServeEachOthersClientsAndListeners) {
+    CloudProcess first;
+    if (!first.OnPostgres()) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    CloudProcess second(first, "{}");
+
+    BareClient writer(connector, first.Address());
+    const std::string record = "userDatas/usersActiveData/" + writer.SignIn();
+    BareClient reader(connector, second.Address());
+    reader.token = writer.token;
+    reader.Call(method::kListen, ToJson(Listen{1, record}));
+
+    std::vector<std::int64_t> heard;
+    const auto hearUntil = [&](std::int64_t last) {
+        return RunUntil([&] {
+            while (const auto frame = reader.Poll()) {
+                if (frame->topic)
+                    heard.push_back(FromJson<ListenerChanges>(frame->value).valuesByPath[record].AsInteger());
+            }
+            return !heard.empty() && heard.back() == last;
+        });
+    };
+    for (int value = 1; value <= 20; ++value) writer.Call(method::kUpdate, Json::Members{{record, value}});
+    ASSERT_TRUE(hearUntil(20)) << testing::PrintToString(heard);
+    EXPECT_TRUE(std::ranges::is_sorted(heard)) << "each change in the order of its commit";
+
+    first.Kill();
+    first.Restart();
+    BareClient again(connector, first.Address());
+    again.token = writer.token;
+    again.Call(method::kUpdate, Json::Members{{record, 21}});
+    EXPECT_TRUE(hearUntil(21));
+}
+
 }  // namespace
 }  // namespace platform::cloud
