@@ -18,7 +18,9 @@ CloudProcess::CloudProcess(const CloudProcess& first, std::string_view settings)
 CloudProcess::CloudProcess(std::string_view settings, std::string logFile, std::string sharedPostgres)
     : postgres(std::move(sharedPostgres)), logFile(std::move(logFile)) {
     Json file = Json::Parse(settings, "the test's settings");
-    if (const auto server = TestPostgresServer(); server && postgres.empty()) {
+    if (const Json* backend = file.Find("backend"); backend && backend->Find("postgres")) {
+        postgres = backend->Find("postgres")->AsString();  // a server that the test chose
+    } else if (const auto server = TestPostgresServer(); server && postgres.empty()) {
         database.emplace(*server);
         postgres = database->Connection();
     }

@@ -41,6 +41,35 @@ std::optional<std::string> TestPostgresServer() {
 }
 
 // Test programs run side by side, so the name carries the process.
+OwnPostgresServer::OwnPostgresServer() : folder(fmt::format("/tmp/romp-own-postgres-{}", getpid())) {
+    Run("start");
+}
+
+OwnPostgresServer::~OwnPostgresServer() {
+    try {
+        Run("stop");
+    } catch (const std::exception&) {
+        // Nothing more can be done for it here.
+    }
+}
+
+void OwnPostgresServer::Kill() const {
+    Run("kill");
+}
+
+void OwnPostgresServer::Start() const {
+    Run("restart");
+}
+
+std::string OwnPostgresServer::Connection() const {
+    return fmt::format("host={} port=5432 user=romp dbname=postgres", folder);
+}
+
+void OwnPostgresServer::Run(const char* action) const {
+    const std::string command = fmt::format("'{}' {} '{}'", ROMP_POSTGRES_SCRIPT, action, folder);
+    if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
+}
+
 std::optional<TestDatabase> TestDatabaseIfAny() {
     const std::optional<std::string> server = TestPostgresServer();
     return server ? std::optional<TestDatabase>(std::in_place, *server) : std::nullopt;

@@ -29,6 +29,24 @@ private:
     std::string connection;
 };
 
+// A PostgreSQL server of a test's own, for the tests that stop it.
+class OwnPostgresServer {
+public:
+    OwnPostgresServer();
+    OwnPostgresServer(const OwnPostgresServer&) = delete;
+    ~OwnPostgresServer();
+
+    // SIGKILL of the server and all its processes; Start brings it back on the same data.
+    void Kill() const;
+    void Start() const;
+    std::string Connection() const;
+
+private:
+    void Run(const char* action) const;
+
+    std::string folder;
+};
+
 // A database of its own on the test run's server, when these tests run on one.
 std::optional<TestDatabase> TestDatabaseIfAny();
 

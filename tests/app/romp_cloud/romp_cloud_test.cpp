@@ -10,6 +10,7 @@
 #include "platform/cloud/web.h"
 #include "support/cloud_process.h"
 #include "support/cloud_test.h"
+#include "support/test_postgres.h"
 
 namespace platform::cloud {
 namespace {
@@ -290,6 +291,25 @@ TEST_F(RompCloud, NodesOnOneStoreServeEachOthersClientsAndListeners) {
     again.token = writer.token;
     again.Call(method::kUpdate, Json::Members{{record, 21}});
     EXPECT_TRUE(hearUntil(21));
+}
+
+// A crash of the database server fails what needed it, and nothing more: the node lives on and serves again once the
+// server is back.
+TEST_F(RompCloud, ADatabaseServerThatDiesFailsRequestsUntilItReturns) {
+    const OwnPostgresServer postgres;
+    CloudProcess server(fmt::format(R"({{"backend": {{"postgres": "{}"}}}})", postgres.Connection()));
+    BareClient client(connector, server.Address());
+    const std::string record = "userDatas/usersActiveData/" + client.SignIn();
+    client.Call(method::kUpdate, Json::Members{{record, 1}});
+
+    postgres.Kill();
+    EXPECT_THROW(client.Call(method::kUpdate, Json::Members{{record, 2}}), Failure);
+    EXPECT_THROW(client.Call(method::kGet, record), Failure);
+    postgres.Start();
+    EXPECT_EQ(client.Call(method::kGet, record), 1);
+    client.Call(method::kUpdate, Json::Members{{record, 3}});
+    EXPECT_EQ(client.Call(method::kGet, record), 3);
+    EXPECT_FALSE(server.Process().HasEnded());
 }
 
 }  // namespace
