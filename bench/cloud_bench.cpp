@@ -10,6 +10,7 @@
 #include "support/addressed_client.h"
 #include "support/cloud_process.h"
 #include "support/figures.h"
+#include "support/test_postgres.h"
 
 namespace {
 
@@ -227,24 +228,6 @@ double MeasureStore(double writesAtLeast) {
     return rate;
 }
 
-// A PostgreSQL server of the benchmark's own, as the tests start theirs.
-class PostgresServer {
-public:
-    PostgresServer() { Run("start"); }
-    PostgresServer(const PostgresServer&) = delete;
-    ~PostgresServer() { Run("stop"); }
-
-    std::string Connection() const { return fmt::format("host={} port=5432 user=romp", folder.string()); }
-
-private:
-    void Run(const char* action) const {
-        const std::string command = fmt::format("'{}' {} '{}'", ROMP_POSTGRES_SCRIPT, action, folder.string());
-        if (std::system(command.c_str()) != 0) throw std::runtime_error(command + " failed");
-    }
-
-    std::filesystem::path folder = fmt::format("/tmp/romp-bench-postgres-{}", getpid());
-};
-
 }  // namespace
 
 int main() {
@@ -252,8 +235,8 @@ int main() {
 
     const double fileWrites = MeasureStore(kWritesPerSecond);
     {
-        const PostgresServer postgres;
-        setenv("ROMP_TEST_POSTGRES", postgres.Connection().c_str(), 1);
+        const support::OwnPostgresServer postgres;
+        setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
         figurePrefix = "Back-end on PostgreSQL";
         MeasureStore(fileWrites);
         unsetenv("ROMP_TEST_POSTGRES");

@@ -61,8 +61,8 @@ void OwnPostgresServer::Start() const {
     Run("restart");
 }
 
-std::string OwnPostgresServer::Connection() const {
-    return fmt::format("host={} port=5432 user=romp dbname=postgres", folder);
+std::string OwnPostgresServer::Server() const {
+    return fmt::format("host={} port=5432 user=romp", folder);
 }
 
 void OwnPostgresServer::Run(const char* action) const {

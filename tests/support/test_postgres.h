@@ -39,7 +39,9 @@ public:
     // SIGKILL of the server and all its processes; Start brings it back on the same data.
     void Kill() const;
     void Start() const;
-    std::string Connection() const;
+    // To the server, as ROMP_TEST_POSTGRES gives it, and to its first database.
+    std::string Server() const;
+    std::string Connection() const { return Server() + " dbname=postgres"; }
 
 private:
     void Run(const char* action) const;
