@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <map>
 #include <random>
 #include <ranges>
 #include <thread>
@@ -35,12 +36,12 @@ struct Query {
 
 enum Statement {
     kGet,
-    kPut,
-    kRemove,
+    kPutMany,
+    kRemoveMany,
     kList,
     kHighest,
     kNextCollection,
-    kAppend,
+    kAppendMany,
     kAnnounce,
     kNews,
     kLastNews,
@@ -58,19 +59,28 @@ constexpr int kCommitsBetweenClean = 1000;
 
 constexpr std::array<Query, kStatements> kQueries{{
     {"get", "SELECT json FROM records WHERE collection = $1 AND key = $2", 2},
-    {"put",
-     "INSERT INTO records VALUES ($1, $2, $3, $4) "
+    // Each record once: the transaction's own overlay keeps only the last change of each.
+    {"put_many",
+     "INSERT INTO records SELECT collection, key, json, rank "
+     "FROM json_to_recordset($1::json) AS x(collection TEXT, key TEXT, json TEXT, rank BIGINT) "
      "ON CONFLICT (collection, key) DO UPDATE SET json = EXCLUDED.json, rank = EXCLUDED.rank",
-     4},
-    {"remove", "DELETE FROM records WHERE collection = $1 AND key = $2", 2},
+     1},
+    {"remove_many",
+     "DELETE FROM records AS r USING json_to_recordset($1::json) AS x(collection TEXT, key TEXT) "
+     "WHERE r.collection = x.collection AND r.key = x.key",
+     1},
     {"list", "SELECT key, json FROM records WHERE collection = $1 ORDER BY key", 1},
     {"highest",
      "SELECT key, json FROM records WHERE collection = $1 AND rank IS NOT NULL "
      "ORDER BY rank DESC, key DESC LIMIT $2",
      2},
     {"next_collection", "SELECT collection FROM records WHERE collection > $1 ORDER BY 1 LIMIT 1", 1},
-    {"append", "INSERT INTO events (received_at, device_time, user_id, name, parameters) VALUES ($1, $2, $3, $4, $5)",
-     5},
+    {"append_many",
+     "INSERT INTO events (received_at, device_time, user_id, name, parameters) "
+     "SELECT received_at, device_time, user_id, name, parameters FROM ROWS FROM (json_to_recordset($1::json) "
+     "AS (received_at BIGINT, device_time BIGINT, user_id TEXT, name TEXT, parameters TEXT)) "
+     "WITH ORDINALITY AS x(received_at, device_time, user_id, name, parameters, n) ORDER BY n",
+     1},
     {"announce", "INSERT INTO news (node, news) VALUES ($1, $2)", 2},
     {"news", "SELECT id, news FROM news WHERE id > $1 AND node <> $2 ORDER BY id", 2},
     {"last_news", "SELECT COALESCE(MAX(id), 0)::text FROM news", 0},
@@ -127,6 +137,9 @@ public:
     explicit PostgresStore(const std::string& connection) : settings(connection) { Connect(); }
 
     std::optional<std::string> Get(std::string_view collection, std::string_view key) override {
+        if (const auto changed = changes.find({std::string(collection), std::string(key)}); changed != changes.end()) {
+            return changed->second.json;
+        }
         std::optional<std::string> found;
         Run(kGet, [&](std::string_view json, std::string_view) { found = json; }, {collection, key});
         return found;
@@ -134,22 +147,27 @@ public:
 
     void Put(std::string_view collection, std::string_view key, std::string_view json,
              std::optional<std::int64_t> rank) override {
-        Begin();
-        Run(kPut, nullptr, {collection, key, json, rank});
+        inTransaction = true;
+        changes[{std::string(collection), std::string(key)}] = {std::string(json), rank};
     }
 
     void Remove(std::string_view collection, std::string_view key) override {
-        Begin();
-        Run(kRemove, nullptr, {collection, key});
+        inTransaction = true;
+        changes[{std::string(collection), std::string(key)}] = {};
     }
 
-    void ForEach(std::string_view collection, const Visit& visit) override { Run(kList, visit, {collection}); }
+    void ForEach(std::string_view collection, const Visit& visit) override {
+        Flush();
+        Run(kList, visit, {collection});
+    }
 
     void ForEachHighest(std::string_view collection, int count, const Visit& visit) override {
+        Flush();
         Run(kHighest, visit, {collection, std::int64_t{count}});
     }
 
     std::vector<std::string> CollectionsStartingWith(std::string_view prefix) override {
+        Flush();
         std::vector<std::string> names;
         const auto next = [&](std::string_view after) {
             std::optional<std::string> name;
@@ -163,8 +181,12 @@ public:
     }
 
     void AppendEvent(const AnalyticsEvent& event, std::string_view userId, std::int64_t receivedAt) override {
-        Begin();
-        Run(kAppend, nullptr, {receivedAt, event.time, userId, event.name, event.parameters.Dump()});
+        inTransaction = true;
+        events.emplace_back(Json::Members{{"received_at", receivedAt},
+                                          {"device_time", event.time},
+                                          {"user_id", std::string(userId)},
+                                          {"name", event.name},
+                                          {"parameters", event.parameters.Dump()}});
     }
 
     // Kept apart from the connection's own state, which forgets the transaction when the connection is lost: a write
@@ -173,17 +195,20 @@ public:
 
     void Commit() override {
         if (!inTransaction) return;
+        Flush();
         if (!announced.empty()) PublishNews();
         const Result result = Check(Result(PQexec(connection.get(), "COMMIT"), PQclear), connection.get());
-        inTransaction = false;
+        inTransaction = begun = false;
         // A transaction that failed on the way answers COMMIT with ROLLBACK.
         if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
     }
 
     void RollBack() override {
-        inTransaction = false;
+        changes.clear();
+        events.clear();
         announced.clear();
-        if (PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
+        if (begun && PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
+        inTransaction = begun = false;
     }
 
     bool IsShared() const override { return true; }
@@ -214,6 +239,7 @@ public:
 private:
     // One row for all that the transaction announces, each piece on a line of its own.
     void PublishNews() {
+        Begin();
         Check(Result(PQexec(connection.get(), kNewsLock), PQclear), connection.get());
         Run(kAnnounce, nullptr, {node, announced});
         Check(Result(PQexec(connection.get(), fmt::format("NOTIFY {}", kNewsChannel).c_str()), PQclear),
@@ -277,15 +303,39 @@ private:
     // Outside a transaction a lost connection is made again; inside one the transaction is gone with it.
     void Reconnect() {
         if (PQstatus(connection.get()) == CONNECTION_OK) return;
-        if (inTransaction) Fail(nullptr, connection.get());
+        if (begun) Fail(nullptr, connection.get());
         Connect();
     }
 
+    // The server's transaction begins with the first change that it is sent.
     void Begin() {
-        if (inTransaction) return;
+        if (begun) return;
         Reconnect();
         Check(Result(PQexec(connection.get(), "BEGIN"), PQclear), connection.get());
-        inTransaction = true;
+        begun = true;
+    }
+
+    // Sends the transaction's changes so far, in one statement for each kind, so that a commit of many requests costs
+    // a few round trips rather than several for each.
+    void Flush() {
+        if (changes.empty() && events.empty()) return;
+        Begin();
+        Json::Array puts;
+        Json::Array removals;
+        for (const auto& [place, change] : changes) {
+            Json::Members row{{"collection", place.first}, {"key", place.second}};
+            if (change.json) {
+                row.emplace_back("json", *change.json);
+                row.emplace_back("rank", change.rank ? Json(*change.rank) : Json());
+                puts.emplace_back(std::move(row));
+            } else {
+                removals.emplace_back(std::move(row));
+            }
+        }
+        if (!removals.empty()) Run(kRemoveMany, nullptr, {Json(std::move(removals)).Dump()});
+        if (!puts.empty()) Run(kPutMany, nullptr, {Json(std::move(puts)).Dump()});
+        if (!events.empty()) Run(kAppendMany, nullptr, {Json(std::exchange(events, {})).Dump()});
+        changes.clear();
     }
 
     // Visits the first two columns of each row.
@@ -312,7 +362,15 @@ private:
 
     std::string settings;
     Connection connection{nullptr, PQfinish};
+    // What the transaction has changed and not yet sent: a record's last text, or none when it was removed.
+    struct Changed {
+        std::optional<std::string> json;
+        std::optional<std::int64_t> rank;
+    };
+    std::map<std::pair<std::string, std::string>, Changed> changes;
+    Json::Array events;
     bool inTransaction = false;
+    bool begun = false;  // on the server
     // Tells this node's news from the others'.
     std::string node = NodeName();
     std::string announced;
