@@ -12,6 +12,7 @@
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/menu_character_customize_controller.h"
 #include "game/meta/rewards/show_reward.h"
+#include "game/meta/shop/outfit_screen_controller.h"
 
 namespace game::frontend {
 namespace {
@@ -45,6 +46,7 @@ void WirePanels(Object& panels) {
     sequence.singlePlayerPanel = panels.Find("SinglePlayerPanel");
     sequence.singlePlayerPanel->Add<SinglePlayerPanelController>();
     WireRoomScreens(sequence, panels, panels.Find("../RoomPopups"));
+    OutfitScreenController::Wire(panels.Find("OutfitPanel"));
     for (Object& panel : panels.Children()) {
         if (panel.GetComponent<Group>()) panel.Add<FadeHelper>();
     }

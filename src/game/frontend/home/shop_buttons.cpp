@@ -4,6 +4,7 @@
 #include "game/core/match/scene_name.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/local_data.h"
+#include "game/frontend/home/ui_sequence_controller.h"
 #include "game/meta/rewards/daily_reward.h"
 #include "game/meta/rewards/local_calendar.h"
 #include "game/meta/rewards/mystery_box.h"
@@ -37,6 +38,10 @@ void ShopButtons::OnStart() {
     skinShopButton->onClick.Subscribe(this, [this] {
         CoreAnalytic::LogEvent("shop_click");
         LoadAdditive(*skinShopButton, SceneName::SHOP_SKIN);
+    });
+    outfitButton->onClick.Subscribe(this, [this] {
+        const auto sequence = UISequenceController::Instance();
+        sequence->ChangeTo(Self().SceneRoot().Find("Panels/OutfitPanel"), UIState::Outfit);
     });
     mysteryButton->onClick.Subscribe(this, [this] { MysteryBoxPanel::Open(Self().SceneRoot()); });
     adRewardButton->onClick.Subscribe(this, [] {
