@@ -39,6 +39,7 @@ void ShopButtons::OnStart() {
         CoreAnalytic::LogEvent("shop_click");
         LoadAdditive(*skinShopButton, SceneName::SHOP_SKIN);
     });
+    avaShopButton->onClick.Subscribe(this, [this] { LoadAdditive(*avaShopButton, SceneName::AVATAR_SHOP); });
     outfitButton->onClick.Subscribe(this, [this] {
         const auto sequence = UISequenceController::Instance();
         sequence->ChangeTo(Self().SceneRoot().Find("Panels/OutfitPanel"), UIState::Outfit);
