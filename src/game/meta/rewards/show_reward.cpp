@@ -52,7 +52,6 @@ void CoinReward::Show() {
 void CoinReward::CountIn() {
     showCoinVfx->Hide();
     const int before = FirebasePlayer::Instance().GetCurrCoin() - amount;
-    currentCoinText->text = fmt::format("{}", FirebasePlayer::Instance().GetCurrCoin());
     coinToShow->Hide();
     const auto effect = CurrencyEffectManager::Instance();
     const Ref<CoinReward> self = this;
