@@ -79,7 +79,8 @@ void AvatarShopButtonController::SetData(std::string picture, const ItemData& it
 
 void AvatarShopButtonController::ManualActive() {
     BaseButtonController::ManualActive();
-    if (avatarEmoShopController) avatarEmoShopController->purchase.SetUpPriceButton(itemData, this, onUnlockButtonClick);
+    if (avatarEmoShopController)
+        avatarEmoShopController->purchase.SetUpPriceButton(itemData, this, onUnlockButtonClick);
 }
 
 void AvatarShopButtonController::ToggleButton() {
@@ -123,9 +124,8 @@ void AvatarShopButtonController::UnlockStep() {
         } else {
             Player().SavePlayerAvatarData(itemData.id);
         }
-        avatarEmoShopController->purchase.ActivePricingStatus(PricingStatus::OwnedState, itemData.id, this,
-                                                              onUnlockButtonClick, itemData.price,
-                                                              itemData.GetPriceType());
+        avatarEmoShopController->purchase.ActivePricingStatus(
+            PricingStatus::OwnedState, itemData.id, this, onUnlockButtonClick, itemData.price, itemData.GetPriceType());
         selectedMask->Show();
         if (Player().IsSelected(itemData)) return;
     }
@@ -164,7 +164,8 @@ void EmoShopButtonController::ShowPosition(std::optional<int> position) const {
 
 void EmoShopButtonController::ManualActive() {
     BaseButtonController::ManualActive();
-    if (avatarEmoShopController) avatarEmoShopController->purchase.SetUpPriceButton(itemData, this, onUnlockButtonClick);
+    if (avatarEmoShopController)
+        avatarEmoShopController->purchase.SetUpPriceButton(itemData, this, onUnlockButtonClick);
 }
 
 void EmoShopButtonController::OnClick() {
@@ -311,8 +312,8 @@ void AvatarShopController::GenerateShopItemUI() {
     const AvatarEmotionsConfig& pictures = AvatarEmotionsConfig::Instance();
     for (const ItemData& item : listCurrShopData) {
         if (_currentState == AvatarEmoShopStates::Avatar) {
-            auto& button = Instantiate(AvatarButton(), {.parent = *scrollContentTransform})
-                               .Require<AvatarShopButtonController>();
+            auto& button =
+                Instantiate(AvatarButton(), {.parent = *scrollContentTransform}).Require<AvatarShopButtonController>();
             const bool selected = Player().IsSelected(item);
             button.SetData(pictures.GetAvatarByID(item.id), item, selected, *this);
             if (selected) {

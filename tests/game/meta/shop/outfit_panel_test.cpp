@@ -12,9 +12,8 @@ class OutfitPanel : public EconomyTest {
 protected:
     void SetUp() override {
         Start();
-        CoreAnalytic::OnLogged().Subscribe(this, [this](const std::string& name, const EventParameters&) {
-            ++logged[name];
-        });
+        CoreAnalytic::OnLogged().Subscribe(this,
+                                           [this](const std::string& name, const EventParameters&) { ++logged[name]; });
     }
 
     OutfitScreenController& Open() {

@@ -33,9 +33,7 @@ protected:
     static bool Owns(const char* id) { return Player().IsUnlockSkin(id); }
     static std::string Worn() { return Player().playerData->playerSelectedSkin; }
     // What the video button says, or "-" when it is hidden.
-    static std::string Videos() {
-        return Shop().buyAdsButton->Self().IsActive() ? Shop().buyAdsText->text : "-";
-    }
+    static std::string Videos() { return Shop().buyAdsButton->Self().IsActive() ? Shop().buyAdsText->text : "-"; }
 
     void Watch(int videos) {
         for (int video = 0; video < videos; ++video) {
