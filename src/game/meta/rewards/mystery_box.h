@@ -56,7 +56,7 @@ public:
     Ref<Object> skinRewardEff;
     Ref<Object> openNowImage;
     float timeShowReward = 1;
-    float timeShowCloseButton = 0.8f;
+    float timeShowCloseButton = 1.6f;
 
     std::optional<MysteryRewardConfig> mysteryRewardConfig;  // none when the key has no text
     std::optional<MysteryRewardData> reward;                 // the last draw
