@@ -131,6 +131,22 @@ TEST_F(SkinShop, EachWatchedVideoCountsAndOutlivesARestartAndTheLastUnlocks) {
     EXPECT_TRUE(Shows("EQUIPPED"));
 }
 
+TEST_F(SkinShop, ASignedInPlayersVideosAreCountedOnTheirDeviceAcrossARestart) {
+    SignIn("bea");
+    Open();
+    Tap("#Skin6");
+    Watch(1);
+    EXPECT_EQ(Videos(), "1");
+
+    Boot(phone);
+    ASSERT_FALSE(Authentication().IsGuest());
+    Open();
+    Tap("#Skin6");
+    EXPECT_EQ(Videos(), "1");
+    Watch(1);
+    EXPECT_TRUE(Owns("6"));
+}
+
 TEST_F(SkinShop, AChangeOfTabNeverLeadsToChargingForAnOwnedSkin) {
     Player().AddCoin(10000);
     Open();
