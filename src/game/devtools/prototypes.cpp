@@ -163,16 +163,17 @@ void AsyncAwaitExperiment::StartOnWorkers() {
     Log::Info("Start");
     for (int run = 0; run < kRuns; ++run) {
         // The worker works out the step; the wait and the move stay on the main thread, where objects live.
-        std::shared_future<Vec3> job = std::async(std::launch::async, [] { return Vec3(1, 0, 0); }).share();
-        StartRoutine([this, job]() -> Routine {
-            co_await Seconds(kExperimentWait);
-            co_await Until([&job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-            Self().SetLocalPosition(Self().LocalPosition() + job.get());
-            ++movesDone;
-            Log::Info("Done");
-        });
+        StartRoutine(MoveWhenDone(std::async(std::launch::async, [] { return Vec3(1, 0, 0); }).share()));
     }
     Log::Info("End");
+}
+
+Routine AsyncAwaitExperiment::MoveWhenDone(std::shared_future<Vec3> job) {
+    co_await Seconds(kExperimentWait);
+    co_await Until([job] { return job.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    Self().SetLocalPosition(Self().LocalPosition() + job.get());
+    ++movesDone;
+    Log::Info("Done");
 }
 
 void EditGrass::ChangeGrass() const {

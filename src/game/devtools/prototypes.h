@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <future>
 
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
@@ -128,6 +129,7 @@ public:
 
 private:
     void OnUpdate() override;
+    Routine MoveWhenDone(std::shared_future<Vec3> job);
 };
 
 // Plants a copy of the grass at each marker, on the ground.
