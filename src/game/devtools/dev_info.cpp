@@ -223,7 +223,7 @@ void DevInfo::OnButtonShowRemoteConfigSettingClick() {
 
 void DevInfo::OnButtonAdd500CoinClick() {
     FirebasePlayer::Instance().AddCoin(kMenuCoins);
-    nofiticationText->text = fmt::format("{} Coin Added!", kMenuCoins);
+    nofiticationText->text = "500000 Coin Added!";
 }
 
 void DevInfo::OnButtonAdd500DiamonClick() {

@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include "game/room/messages/room_messages.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/input.h"
 
@@ -76,6 +77,18 @@ void simpleCubeMovement::CorrectState(Vec3 corrected, double time) {
         MovementStep();
     }
     moveHistory.clear();
+}
+
+void CustomPlayer::OnStartClient() {
+    NetworkClient::Instance().RegisterHandler<MyCustomMessage>(this, [this](const MyCustomMessage& message) {
+        received.push_back(message.playerName + "- " + message.message);
+        Log::Info("Receive from server{}", received.back());
+    });
+}
+
+void CustomPlayer::OnUpdate() {
+    if (!HasAuthority() || !NetworkClient::Active()) return;
+    if (Input::Instance().KeyDown(Key::A)) NetworkClient::Instance().Send(MyCustomMessage{playerName, "Hello server"});
 }
 
 // The small ones.

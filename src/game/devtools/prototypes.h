@@ -73,6 +73,20 @@ private:
     void UpdatePosition() { Self().SetLocalPosition(position.Get()); }
 };
 
+// Trades a custom message with the server of a bare manager; A says hello.
+class CustomPlayer : public NetworkBehaviour {
+public:
+    std::string playerName = "varo";
+    bool forceBreak = false;
+    std::string remoteIp;
+    std::vector<std::string> received;
+
+    void OnStartClient() override;
+
+private:
+    void OnUpdate() override;
+};
+
 // Moves by the steering, at its speed.
 class SimpleMovementTest : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/cloud/user_database.h"
 #include "game/devtools/framework_helpers.h"
+#include "game/meta/ads/ads_manager.h"
 #include "game/room/sequence/random_game_helper.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/scenes.h"
@@ -85,6 +86,19 @@ void BaseTestScript::OnStart() {
         label.size = fontSize;
         button.Require<Button>().onClick.Subscribe(this, method.call);
     }
+}
+
+void TestAdsManager::OnCreate() {
+    methods = {{"ShowFullAds", [this] { ShowFullAds(); }}, {"ShowRewardVideo", [this] { ShowRewardVideo(); }}};
+}
+
+void TestAdsManager::ShowFullAds() const {
+    AdsManager::Instance().CheckAndShowInterstitialAds();
+}
+
+void TestAdsManager::ShowRewardVideo() const {
+    AdsManager::Instance().ShowRewardAds(VIDEO_REWARD::GETSTAMINA,
+                                         [](bool watched) { Log::Info("Add stamina: {}", watched); });
 }
 
 void UserDatabaseTest::OnCreate() {
@@ -210,6 +224,69 @@ void McoreBoard::OnUpdate() {
 
 StandardDictionary::StandardDictionary() : listOfNames{"Hi", "Hello"}, myDictionary{{"Hi", 1}, {"Hello", 5}} {}
 
+// The physics probes.
+
+void TestPlayerController::OnStart() {
+    controller = Self().GetComponent<CharacterController>();
+    if (!controller) controller = &Self().Add<CharacterController>();
+}
+
+void TestPlayerController::OnUpdate() {
+    groundedPlayer = controller->IsGrounded();
+    if (groundedPlayer && playerVelocity.y < 0) playerVelocity.y = 0;
+    const Vec2 axes = Input::Instance().Steering();
+    const Vec3 move(axes.x, 0, axes.y);
+    controller->Move(move * Time::Delta() * playerSpeed);
+    if (glm::length(move) > 0) Self().SetLocalRotation(LookRotation(move));
+    if (Input::Instance().KeyDown(Key::Space) && groundedPlayer) {
+        playerVelocity.y += std::sqrt(jumpHeight * -3.f * gravityValue);
+    }
+    playerVelocity.y += gravityValue * Time::Delta();
+    controller->Move(playerVelocity * Time::Delta());
+}
+
+void TestOverlapBox::OnUpdate() {
+    const Vec3 forward = Self().Rotation() * Vec3(0, 0, 1);
+    const Vec3 flat =
+        glm::length(Vec3(forward.x, 0, forward.z)) > 0 ? glm::normalize(Vec3(forward.x, 0, forward.z)) : Vec3(0, 0, 1);
+    Vec3 center = Self().Position() + flat * m_DetectorOffsetZ;
+    center.y = m_DetectorOffsetY;
+    std::vector<Ref<Collider>> hits = Physics::OverlapBox(center, m_DetectorSize, Self().Rotation(), punchLayerMask);
+    if (hits.size() > 10) hits.resize(10);
+    found.clear();
+    Log::Error("{}", hits.size());
+    for (const Ref<Collider>& hit : hits) {
+        found.push_back(hit->Self().name);
+        Log::Error("{}", hit->Self().name);
+    }
+}
+
+void TestNavMesh::OnStart() {
+    if (!agent) agent = Self().GetComponent<NavMeshAgent>();
+    if (agent && target) agent->SetDestination(target->Position());
+}
+
+void TestNavMesh::OnUpdate() {
+    if (!agent || !target) return;
+    const float distance = glm::distance(Self().Position(), target->Position());
+    if (distance <= agent->stoppingDistance) {
+        Log::Error("Reached {}", distance);
+    } else {
+        Log::Error("Still going {}", distance);
+    }
+}
+
+void TestCollision::OnCollisionEnter(const Collision& collision) {
+    Log::Info("Touch: {}", collision.collider.Self().name);
+}
+
+void TestUI::OnCreate() {
+    if (testButton) testButton->onClick.Subscribe(this, [] { Log::Error("Test UI: the button was clicked"); });
+    if (const Ref<Button> own = Self().GetComponent<Button>()) {
+        own->onPress.Subscribe(this, [] { Log::Error("Test UI: the object was pressed"); });
+    }
+}
+
 // The test character.
 
 void TestPlayerAnimationController::PlayIdle() const {
@@ -283,7 +360,7 @@ void DorrinTestPlayerController::OnUpdate() {
         ChangeState(State::Jump);
     }
     const Vec3 flat{Velocity.x, 0, Velocity.z};
-    if (glm::length(flat) > 0.01f) Self().SetLocalRotation(glm::quatLookAt(glm::normalize(flat), Vec3(0, 1, 0)));
+    if (glm::length(flat) > 0.01f) Self().SetLocalRotation(LookRotation(flat));
 }
 
 void KeyboardAsisDriver::OnUpdate() {

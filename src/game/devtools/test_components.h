@@ -4,6 +4,11 @@
 #include "game/core/match/game.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/prelude.h"
+#include "platform/navigation/nav_mesh_agent.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/contacts.h"
+#include "platform/physics/queries.h"
+#include "platform/ui/button.h"
 
 namespace platform::engine {
 class Animator;
@@ -28,6 +33,16 @@ public:
 
 protected:
     void OnStart() override;
+};
+
+// Asks the ads policy for an interstitial and for a rewarded video.
+class TestAdsManager : public BaseTestScript {
+public:
+    void ShowFullAds() const;
+    void ShowRewardVideo() const;
+
+protected:
+    void OnCreate() override;
 };
 
 // Grants and reads through the player's records.
@@ -92,6 +107,65 @@ struct StandardDictionary {
 
     std::vector<std::string> listOfNames;
     std::map<std::string, int> myDictionary;
+};
+
+// Walks and jumps with a character controller that it adds to its object.
+class TestPlayerController : public Component {
+public:
+    Ref<CharacterController> controller;
+    Vec3 playerVelocity{0};
+    bool groundedPlayer = false;
+    float playerSpeed = 10;
+    float jumpHeight = 1;
+    float gravityValue = -9.81f;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+};
+
+// Lists the colliders in a box in front of it, every frame.
+class TestOverlapBox : public Component {
+public:
+    Vec3 m_DetectorSize{0};
+    float m_DetectorOffsetZ = 1;
+    float m_DetectorOffsetY = 0.5f;
+    LayerMask punchLayerMask = kAllLayers;
+    LayerMask everythingMask = kAllLayers;
+    std::vector<std::string> found;  // this frame's
+
+private:
+    void OnUpdate() override;
+};
+
+// Heads for its target and says how far it still has to go.
+class TestNavMesh : public Component {
+public:
+    Ref<NavMeshAgent> agent;
+    Ref<Object> target;
+    float push = 0;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+};
+
+// Names everything that it runs into.
+class TestCollision : public Component, public ContactListener {
+    void OnCollisionEnter(const Collision& collision) override;
+};
+
+// Its button and a press on it each write a line.
+class TestUI : public Component {
+public:
+    Ref<Button> testButton;
+
+protected:
+    void OnCreate() override;
 };
 
 // A character with three states, for trying out movement and animation by hand.

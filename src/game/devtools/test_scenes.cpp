@@ -56,6 +56,16 @@ Template TestCharacter() {
             }};
 }
 
+Template Probes() {
+    return {"devtools/probes", [](Object& root) {
+                Object& walker = root.Find("Walker");
+                walker.Add<TestPlayerController>();
+                auto& box = walker.Add<TestOverlapBox>();
+                box.m_DetectorSize = Vec3(0.5f);
+                root.Find("Wall").Add<TestCollision>();
+            }};
+}
+
 Template Experiments() {
     return {"devtools/experiments", [](Object& root) {
                 root.Find("Mover").Add<AsyncAwaitExperiment>();
@@ -95,8 +105,10 @@ const std::vector<TestScene>& TestScenes() {
         {"Ranking", Ranking()},
         {"TestShowLeaderBoard", ShowLeaderBoard()},
         {"TestRandomGame", Holding<TestRandomGame>("TestRandomGame")},
+        {"Probes", Probes()},
         {"UserDatabaseTest", ButtonTest<UserDatabaseTest>("UserDatabaseTest")},
         {"TestFirebaseSDK", ButtonTest<TestFirebaseSDK>("TestFirebaseSDK")},
+        {"TestAdsManager", ButtonTest<TestAdsManager>("TestAdsManager")},
         {"RotateCuber", {"devtools/rotate_cuber", [](Object& root) { root.Find("Cube").Add<RotateCuber>(); }}},
         {"SampleScene", {"devtools/sample_scene", {}}},
         {"Experiments", Experiments()},

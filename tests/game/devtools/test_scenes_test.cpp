@@ -48,6 +48,20 @@ TEST_F(TestScenesTest, TheTestCharacterLandsWhereItJumpedFrom) {
     EXPECT_FLOAT_EQ(character->Self().LocalPosition().y, ground);
 }
 
+TEST_F(TestScenesTest, TheWalkerStandsOnTheGroundAndItsBoxFindsTheWall) {
+    Open("Probes");
+    const auto walker = FindComponent<TestPlayerController>();
+    const auto box = FindComponent<TestOverlapBox>();
+    cluster.Run(1);
+    EXPECT_TRUE(walker->groundedPlayer);
+    EXPECT_THAT(box->found, testing::Not(testing::Contains("Wall")));
+    Input::Instance().Steer({0, 1});
+    EXPECT_TRUE(cluster.RunUntil([&] { return std::ranges::count(box->found, "Wall") > 0; }, 5));
+    Input::Instance().Steer(Vec2(0));
+    cluster.Run(1);
+    EXPECT_LT(walker->Self().Position().z, 3);
+}
+
 TEST_F(TestScenesTest, TheFakeBoardHandsOutEachPointOnce) {
     Open("Ranking");
     const auto board = FindComponent<TestLeaderBoardController>();
