@@ -346,20 +346,23 @@ void DevInfo::FillTestScenes() {
 // The cheat panel.
 
 Template Cheat::Recipe() {
-    return {"devtools/cheat", [](Object& root) {
-                auto& cheat = root.Add<Cheat>();
-                cheat.cheatPanel = root.Find("Panel");
-                const auto button = [&](std::string_view path) { return Ref(&root.Find<Button>(path)); };
-                cheat.add500CoinBtn = button("Panel/Coin");
-                cheat.add500DiamonBtn = button("Panel/Diamond");
-                cheat.add100StaminaBtn = button("Panel/Stamina");
-                cheat.minus10StaminaBtn = button("Panel/MinusStamina");
-                cheat.resetDailyBtn = button("Panel/ResetDaily");
-                cheat.deleteUserbtn = button("Panel/DeleteUser");
-                cheat.showDevInfoBtn = button("Panel/DevInfo");
-                cheat.hideBtn = button("Panel/Hide");
-                cheat.showBtn = button("Show");
-            }};
+    return {"devtools/cheat", [](Object& root) { Wire(root); }};
+}
+
+Cheat& Cheat::Wire(Object& root) {
+    auto& cheat = root.Add<Cheat>();
+    cheat.cheatPanel = root.Find("Panel");
+    const auto button = [&](std::string_view path) { return Ref(&root.Find<Button>(path)); };
+    cheat.add500CoinBtn = button("Panel/Coin");
+    cheat.add500DiamonBtn = button("Panel/Diamond");
+    cheat.add100StaminaBtn = button("Panel/Stamina");
+    cheat.minus10StaminaBtn = button("Panel/MinusStamina");
+    cheat.resetDailyBtn = button("Panel/ResetDaily");
+    cheat.deleteUserbtn = button("Panel/DeleteUser");
+    cheat.showDevInfoBtn = button("Panel/DevInfo");
+    cheat.hideBtn = button("Panel/Hide");
+    cheat.showBtn = button("Show");
+    return cheat;
 }
 
 void Cheat::OnCreate() {
@@ -488,11 +491,14 @@ void GameStatus::OnLateUpdate() {
 // The small controls.
 
 Template DebugMenu::Recipe() {
-    return {"devtools/debug_menu", [](Object& root) {
-                root.Add<DebugMenu>();
-                root.Find<Button>("Reset").onClick.Subscribe(
-                    &root, [] { Scenes::Instance().Load(Scenes::Instance().ActiveName()); });
-            }};
+    return {"devtools/debug_menu", [](Object& root) { Wire(root); }};
+}
+
+DebugMenu& DebugMenu::Wire(Object& root) {
+    auto& menu = root.Add<DebugMenu>();
+    root.Find<Button>("Reset").onClick.Subscribe(&menu,
+                                                 [] { Scenes::Instance().Load(Scenes::Instance().ActiveName()); });
+    return menu;
 }
 
 void TimeScaleSlider::OnCreate() {

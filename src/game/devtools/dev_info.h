@@ -100,6 +100,8 @@ private:
 class Cheat : public Component {
 public:
     static Template Recipe();
+    // For an object made from "devtools/cheat".
+    static Cheat& Wire(Object& root);
 
     Ref<Button> add500CoinBtn, add500DiamonBtn, add100StaminaBtn, minus10StaminaBtn, showBtn, hideBtn, resetDailyBtn,
         deleteUserbtn, showDevInfoBtn;
@@ -150,6 +152,8 @@ private:
 class DebugMenu : public Component {
 public:
     static Template Recipe();
+    // For an object made from "devtools/debug_menu".
+    static DebugMenu& Wire(Object& root);
 };
 
 // The slider of its own object sets the game's time scale.

@@ -1,6 +1,7 @@
 #include "game/devtools/test_scenes.h"
 
 #include "game/core/board/leader_board_canvas.h"
+#include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
 #include "game/devtools/test_components.h"
@@ -66,6 +67,17 @@ Template Probes() {
             }};
 }
 
+// The menu's neighbours: the cheat panel, the reset button, the time-scale slider and the crash button.
+Template DevControls() {
+    return {"devtools/dev_controls", [](Object& root) {
+                root.Find("Spinner").Add<RotateCuber>();
+                root.Find("Controls/TimeScale").Add<TimeScaleSlider>();
+                root.Find("Controls/Crash").Add<ForceCrashButton>();
+                DebugMenu::Wire(root.Find("DebugMenu"));
+                Cheat::Wire(root.Find("Cheat"));
+            }};
+}
+
 Template Experiments() {
     return {"devtools/experiments", [](Object& root) {
                 root.Find("Mover").Add<AsyncAwaitExperiment>();
@@ -112,6 +124,7 @@ const std::vector<TestScene>& TestScenes() {
         {"RotateCuber", {"devtools/rotate_cuber", [](Object& root) { root.Find("Cube").Add<RotateCuber>(); }}},
         {"SampleScene", {"devtools/sample_scene", {}}},
         {"Experiments", Experiments()},
+        {"DevControls", DevControls()},
         {"MasterLogin", MasterLogin()},
     };
     return scenes;

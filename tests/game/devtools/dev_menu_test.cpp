@@ -166,7 +166,7 @@ TEST_F(DeveloperMenu, TheCheatPanelAsksForANetworkAndOpensTheMenuOnlyInDebugMode
     Cheat& cheat = Instantiate(Cheat::Recipe()).Require<Cheat>();
     cluster.Run(0.1);
     EXPECT_FALSE(Shows("#Cheat/Show"));
-    cheat.cheatPanel->Show();
+    EXPECT_FALSE(Shows("#Cheat/Panel/DevInfo"));
     NoNetwork();
     const int coins = Player().GetCurrCoin();
     Tap("#Cheat/Panel/Coin");

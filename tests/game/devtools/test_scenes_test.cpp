@@ -2,11 +2,13 @@
 
 #include <thread>
 
+#include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
 #include "game/devtools/test_components.h"
 #include "game/frontend/home/front_door.h"
 #include "platform/ui/input.h"
+#include "platform/ui/slider.h"
 
 namespace game::devtools {
 namespace {
@@ -60,6 +62,21 @@ TEST_F(TestScenesTest, TheWalkerStandsOnTheGroundAndItsBoxFindsTheWall) {
     Input::Instance().Steer(Vec2(0));
     cluster.Run(1);
     EXPECT_LT(walker->Self().Position().z, 3);
+}
+
+TEST_F(TestScenesTest, TheSliderSetsTheTimeScaleAndResetLoadsTheSceneAgain) {
+    Open("DevControls");
+    auto& slider = FindTarget("#Controls/TimeScale")->Require<Slider>();
+    EXPECT_EQ(slider.value, 1);
+    slider.Set(2.5f);
+    EXPECT_EQ(Time::Scale(), 2.5f);
+    Time::SetScale(1);
+
+    int loads = 0;
+    Scenes::Instance().onLoaded.Subscribe(this,
+                                          [&](const std::string& name, LoadMode) { loads += name == "DevControls"; });
+    Tap("#DebugMenu/Reset");
+    EXPECT_EQ(loads, 1);
 }
 
 TEST_F(TestScenesTest, TheFakeBoardHandsOutEachPointOnce) {
