@@ -22,8 +22,9 @@ struct StoredPrefs {
 BOOST_DESCRIBE_STRUCT(StoredPrefs, (), (playerPrefs))
 
 template <class Number>
-std::optional<Number> ParseWhole(std::string_view text) {
-    text = std::string_view(Trim(text));
+std::optional<Number> ParseWhole(std::string_view given) {
+    const std::string trimmed = Trim(given);
+    const std::string_view text = trimmed;
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;

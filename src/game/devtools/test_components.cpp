@@ -370,6 +370,25 @@ void KeyboardAsisDriver::OnUpdate() {
     dorrinTestPlayerController->Velocity.z = axes.y * speed;
 }
 
+void JoyStickPlayerDirver::OnCreate() {
+    if (joystick) joystick->Self().SetActive(IsEnabled());
+}
+
+void JoyStickPlayerDirver::OnEnable() {
+    if (joystick) joystick->Self().Show();
+}
+
+void JoyStickPlayerDirver::OnDisable() {
+    if (joystick) joystick->Self().Hide();
+}
+
+void JoyStickPlayerDirver::OnUpdate() {
+    if (!dorrinTestPlayerController || !joystick) return;
+    const Vec2 direction = joystick->Direction();
+    dorrinTestPlayerController->Velocity.x = direction.x * speed;
+    dorrinTestPlayerController->Velocity.z = direction.y * speed;
+}
+
 void RotationByMouse::OnUpdate() {
     const auto touches = Input::Instance().Touches();
     if (touches.empty()) return _oldMousePos.reset();

@@ -9,6 +9,7 @@
 #include "platform/physics/contacts.h"
 #include "platform/physics/queries.h"
 #include "platform/ui/button.h"
+#include "platform/ui/stick.h"
 
 namespace platform::engine {
 class Animator;
@@ -126,6 +127,11 @@ private:
     void OnUpdate() override;
 };
 
+// The same walk, slower, as a prototype of its own.
+struct testMovement : TestPlayerController {
+    testMovement() { playerSpeed = 2; }
+};
+
 // Lists the colliders in a box in front of it, every frame.
 class TestOverlapBox : public Component {
 public:
@@ -209,6 +215,22 @@ class KeyboardAsisDriver : public Component {
 public:
     Ref<DorrinTestPlayerController> dorrinTestPlayerController;
     float speed = 6;
+
+private:
+    void OnUpdate() override;
+};
+
+// Steers the test character with an on-screen stick, shown only while the driver is enabled.
+class JoyStickPlayerDirver : public Component {
+public:
+    Ref<Stick> joystick;
+    Ref<DorrinTestPlayerController> dorrinTestPlayerController;
+    float speed = 6;
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnUpdate() override;

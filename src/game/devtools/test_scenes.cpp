@@ -54,6 +54,11 @@ Template TestCharacter() {
                 character.Add<TestPlayerAnimationController>();
                 auto& controller = character.Add<DorrinTestPlayerController>();
                 character.Add<KeyboardAsisDriver>().dorrinTestPlayerController = &controller;
+                // The stick drives it on a phone; the keys drive it here.
+                auto& stick = character.Add<JoyStickPlayerDirver>();
+                stick.joystick = root.Find<Stick>("Controls/Stick");
+                stick.dorrinTestPlayerController = &controller;
+                stick.SetEnabled(false);
             }};
 }
 
