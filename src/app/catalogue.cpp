@@ -4,6 +4,8 @@
 #include "game/core/match/scene_name.h"
 #include "game/data/screens/login_screen.h"
 #include "game/data/screens/title_card.h"
+#include "game/devtools/dev_info.h"
+#include "game/devtools/test_scenes.h"
 #include "game/frontend/home/home_scene.h"
 #include "game/frontend/loading/loading_canvas.h"
 #include "game/frontend/settings/setting_panel_controller.h"
@@ -40,6 +42,7 @@ Template InitScene(std::vector<game::Game> games) {
                 game::StartRoomServices(games);
                 game::StartEconomyServices();
                 Instantiate(game::LoadingCanvas::Recipe());
+                Instantiate(game::GameStatus::Recipe());
             }};
 }
 
@@ -79,6 +82,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::AVATAR_SHOP, game::AvatarShopController::Scene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
+    game::RegisterTestScenes(*catalogue);
     return catalogue;
 }
 

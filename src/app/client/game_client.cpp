@@ -4,6 +4,7 @@
 
 #include "app/catalogue.h"
 #include "game/core/audio/sound_manager.h"
+#include "game/devtools/test_scenes.h"
 #include "game/hosting/setup/build_setup.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/device/audio/mixer.h"
@@ -63,6 +64,11 @@ void AddGameOptions(CLI::App& parser, GameOptions& options) {
     parser.add_option("--server", options.server, "The servers to play on")->type_name("HOST");
     parser.add_option("--data", options.client.runtime.dataFolder, "Where progress is kept")->type_name("DIR");
     parser.add_option("--settings", options.settingsFile, "Settings to lay over the defaults")->type_name("FILE");
+    std::vector<std::string> scenes;
+    for (const game::TestScene& scene : game::TestScenes()) scenes.push_back(scene.name);
+    parser.add_option("--scene", options.scene, "A test scene to start in, for developers")
+        ->type_name("NAME")
+        ->check(CLI::IsMember(scenes));
     AddPictureOptions(parser, options.client);
 }
 
@@ -83,7 +89,7 @@ std::unique_ptr<device::Client> OpenGame(GameOptions options) {
     runtime.Provide<Settings>(std::move(settings));
     runtime.Provide<cloud::Connector, cloud::WebConnector>();
     game::BuildSetup::Instance().SetupClientBuild();
-    Scenes::Instance().Load("1_Init");
+    Scenes::Instance().Load(options.scene.empty() ? "1_Init" : options.scene);
     return client;
 }
 

@@ -16,11 +16,12 @@ struct GameOptions {
     device::ClientOptions client;
     std::string server;
     std::filesystem::path settingsFile;
+    std::string scene;  // a test scene to start in, instead of the start-up
 };
 
 // --size and --quality.
 void AddPictureOptions(CLI::App& parser, device::ClientOptions& options);
-// Those, and --server, --data and --settings.
+// Those, and --server, --data, --settings and --scene.
 void AddGameOptions(CLI::App& parser, GameOptions& options);
 
 // A window with the game's catalogue and every peripheral, and no scene yet.

@@ -25,6 +25,10 @@ public:
 
     bool HasKey(std::string_view key) const { return values.Find(key) != nullptr; }
     void DeleteKey(std::string_view key) { changed |= values.Erase(key); }
+    void DeleteAll() {
+        values = Json::Members{};
+        changed = true;
+    }
 
     // False, with a log line, when the file cannot be written; the values stay in memory for the next try.
     bool Save();

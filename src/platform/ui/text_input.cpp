@@ -18,6 +18,7 @@ void TextInput::Focus() {
 void TextInput::Blur() {
     if (!HasFocus()) return;
     Input::Instance().focus = nullptr;
+    onEndEdit(text);
 }
 
 bool TextInput::HasFocus() const {

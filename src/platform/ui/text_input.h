@@ -17,7 +17,8 @@ public:
     Ref<Object> placeholder;
 
     Event<const std::string&> onChanged;
-    Event<const std::string&> onSubmit;  // Enter
+    Event<const std::string&> onSubmit;   // Enter
+    Event<const std::string&> onEndEdit;  // it gives up the keyboard, for whatever reason
 
     // Takes the keyboard, which meanwhile works neither the stick nor buttons.
     void Focus();

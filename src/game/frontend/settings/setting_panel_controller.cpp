@@ -10,6 +10,7 @@
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
+#include "game/devtools/dev_info.h"
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/settings/credit_fetcher.h"
@@ -68,7 +69,8 @@ Template SettingPanelController::Scene() {
                 screen.languagePanel = root.Find("LanguagePanel");
                 screen.languagePanel->Add<LanguageSelectionPanelController>();
                 screen.aboutPanel = root.Find("AboutPanel");
-                screen.aboutPanel->Add<CreditFetcher>();
+                devtools::OfferDeveloperMenu(screen.aboutPanel->Add<CreditFetcher>(),
+                                             root.Find<Button>("Window/DevInfo"));
             }};
 }
 

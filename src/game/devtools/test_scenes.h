@@ -1,0 +1,31 @@
+// The scenes in which a developer tries one service or one mechanic by hand. No game flow leads to them: they are
+// started by name, from the command line or from the developer menu.
+#pragma once
+
+#include "game/prelude.h"
+#include "platform/engine/catalogue.h"
+
+namespace game::devtools {
+
+class DictionaryStoreExample;
+
+// Shows the entries of a dictionary example, one label each.
+class EntryList : public Component {
+public:
+    Ref<DictionaryStoreExample> dictionary;
+
+private:
+    void OnLateUpdate() override;
+};
+
+struct TestScene {
+    std::string name;
+    Template scene;
+};
+
+const std::vector<TestScene>& TestScenes();
+
+// Adds them to the catalogue's scenes.
+void RegisterTestScenes(Catalogue& catalogue);
+
+}  // namespace game::devtools

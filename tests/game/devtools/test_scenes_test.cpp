@@ -1,0 +1,168 @@
+#include "game/devtools/test_scenes.h"
+
+#include <thread>
+
+#include "game/devtools/dev_info.h"
+#include "game/devtools/master_examples.h"
+#include "game/devtools/prototypes.h"
+#include "game/devtools/test_components.h"
+#include "game/frontend/home/front_door.h"
+#include "platform/ui/input.h"
+#include "platform/ui/slider.h"
+
+namespace game::devtools {
+namespace {
+
+class TestScenesTest : public frontend::FrontDoorTest {
+protected:
+    void SetUp() override { StartUp(); }
+
+    void Open(const std::string& scene) {
+        Scenes::Instance().Load(scene);
+        ASSERT_TRUE(Reaches(scene, 5)) << scene;
+    }
+};
+
+TEST_F(TestScenesTest, EveryOneLoadsAndRunsWithoutAFault) {
+    for (const TestScene& scene : TestScenes()) {
+        Open(scene.name);
+        cluster.Run(1);
+    }
+    // Escape in the rotating cube's scene goes to the sample scene.
+    Open("RotateCuber");
+    Input::Instance().TapKey(Key::Escape);
+    EXPECT_TRUE(Reaches("SampleScene", 2));
+}
+
+TEST_F(TestScenesTest, TheTestCharacterLandsWhereItJumpedFrom) {
+    Open("TestScene");
+    const auto character = DorrinTestPlayerController::Instance();
+    ASSERT_TRUE(character);
+    const float ground = character->Self().LocalPosition().y;
+    Input::Instance().TapKey(Key::Space);
+    cluster.Run(0.2);
+    EXPECT_EQ(character->currentState, DorrinTestPlayerController::State::Jump);
+    EXPECT_GT(character->Self().LocalPosition().y, ground);
+    cluster.Run(3);
+    EXPECT_EQ(character->currentState, DorrinTestPlayerController::State::Idle);
+    EXPECT_FLOAT_EQ(character->Self().LocalPosition().y, ground);
+    cluster.Run(1);
+    EXPECT_FLOAT_EQ(character->Self().LocalPosition().y, ground);
+}
+
+TEST_F(TestScenesTest, TheWalkerStandsOnTheGroundAndItsBoxFindsTheWall) {
+    Open("Probes");
+    const auto walker = FindComponent<TestPlayerController>();
+    const auto box = FindComponent<TestOverlapBox>();
+    cluster.Run(1);
+    EXPECT_TRUE(walker->groundedPlayer);
+    EXPECT_THAT(box->found, testing::Not(testing::Contains("Wall")));
+    Input::Instance().Steer({0, 1});
+    EXPECT_TRUE(cluster.RunUntil([&] { return std::ranges::count(box->found, "Wall") > 0; }, 5));
+    Input::Instance().Steer(Vec2(0));
+    cluster.Run(1);
+    EXPECT_LT(walker->Self().Position().z, 3);
+}
+
+TEST_F(TestScenesTest, TheSliderSetsTheTimeScaleAndResetLoadsTheSceneAgain) {
+    Open("DevControls");
+    auto& slider = FindTarget("#Controls/TimeScale")->Require<Slider>();
+    EXPECT_EQ(slider.value, 1);
+    slider.Set(2.5f);
+    EXPECT_EQ(Time::Scale(), 2.5f);
+    Time::SetScale(1);
+
+    int loads = 0;
+    Scenes::Instance().onLoaded.Subscribe(this,
+                                          [&](const std::string& name, LoadMode) { loads += name == "DevControls"; });
+    Tap("#DebugMenu/Reset");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST_F(TestScenesTest, TheFakeBoardHandsOutEachPointOnce) {
+    Open("Ranking");
+    const auto board = FindComponent<TestLeaderBoardController>();
+    for (int round = 0; round < 3; ++round) {
+        board->ProcMoveLeaderboard();
+        board->ProcMoveLeaderboard();
+        std::vector<int> points;
+        for (const PlayerRankData& row : board->fakeData) points.push_back(row.Score);
+        EXPECT_THAT(points, testing::UnorderedElementsAre(13, 8, 5, 3, 2, 1));
+        cluster.Run(1.5);
+    }
+    board->ClearFakeDate();
+    EXPECT_TRUE(std::ranges::all_of(board->fakeData, [](const PlayerRankData& row) { return row.Score == 0; }));
+}
+
+TEST_F(TestScenesTest, TheRandomGameStatisticsCountOnlyWholeSeries) {
+    for (const int runs : {0, 40}) {
+        auto& test = CreateObject("Test").Add<TestRandomGame>();
+        test.numTest = runs;
+        cluster.Run(0.1);
+        EXPECT_EQ(test.listFirstGame.size(), static_cast<std::size_t>(runs));
+        EXPECT_EQ(test.listThirdGame.size(), static_cast<std::size_t>(runs));
+        EXPECT_LE(test.numRoundHasBoringGame, runs);
+        EXPECT_LE(test.numRoundHasSurvivalGame, runs);
+    }
+}
+
+TEST_F(TestScenesTest, ACorrectionReplaysTheMovesAfterIt) {
+    auto& cube = CreateObject("Cube").Add<simpleCubeMovement>();
+    cube.CorrectState(Vec3(1, 0, 0), 5);
+    EXPECT_EQ(cube.Self().LocalPosition(), Vec3(1, 0, 0));
+
+    cube.moveHistory = {{1, 0, 10}, {1, 0, 9}, {0, 1, 4}};
+    cube.CorrectState(Vec3(0), 9.5);
+    EXPECT_GT(cube.Self().LocalPosition().x, 0);
+    EXPECT_EQ(cube.Self().LocalPosition().z, 0);
+    EXPECT_TRUE(cube.moveHistory.empty());
+}
+
+TEST_F(TestScenesTest, OthersSeeTheCubeBetweenTwoStates) {
+    auto& cube = CreateObject("Cube").Add<simpleCubeMovement>();
+    cube.BufferState({Vec3(0), 1});
+    cube.BufferState({Vec3(10, 0, 0), 2});
+    EXPECT_EQ(cube.stateCount, 2);
+    cube.Interpolate(1.6);
+    EXPECT_NEAR(cube.Self().LocalPosition().x, 5, 1e-3);
+    cube.Interpolate(3);  // nothing newer than what it would show
+    EXPECT_NEAR(cube.Self().LocalPosition().x, 5, 1e-3);
+    for (int state = 0; state < 30; ++state) cube.BufferState({Vec3(0), 3.0 + state});
+    EXPECT_EQ(cube.stateCount, simpleCubeMovement::kBufferSize);
+}
+
+TEST_F(TestScenesTest, WorkHandedToWorkersMovesTheObjectOnTheMainThread) {
+    Open("Experiments");
+    const auto experiment = FindComponent<AsyncAwaitExperiment>();
+    experiment->StartOnWorkers();
+    cluster.Run(1);
+    EXPECT_EQ(experiment->movesDone, 0);
+    // The workers keep real time, so the virtual clock waits a little for them each frame.
+    EXPECT_TRUE(cluster.RunUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return experiment->movesDone == AsyncAwaitExperiment::kRuns;
+        },
+        30));
+    EXPECT_FLOAT_EQ(experiment->Self().LocalPosition().x, 3);
+}
+
+TEST_F(TestScenesTest, MadeUpNamesHaveSevenLettersOrDigits) {
+    for (int name = 0; name < 50; ++name) {
+        const std::string part = RandomTen::RandomPart();
+        EXPECT_EQ(part.size(), 7u);
+        EXPECT_TRUE(std::ranges::all_of(part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
+    }
+}
+
+TEST_F(TestScenesTest, TheMasterLoginHidesThePasswordAndTheStatusWaitsForAServer) {
+    Open("MasterLogin");
+    EXPECT_TRUE(FindComponent<LoginGUI>()->passwordField->masked);
+
+    auto& status = CreateObject("Status").Add<GUIMasterServer>();
+    cluster.Run(0.5);
+    EXPECT_FALSE(status.Init);
+}
+
+}  // namespace
+}  // namespace game::devtools
