@@ -14,6 +14,7 @@
 #include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/frontend/settings/credit_fetcher.h"
 #include "game/meta/ads/ad_network.h"
+#include "game/meta/rewards/daily_reward_panel.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
@@ -43,12 +44,6 @@ bool HasNetwork() {
 
 void OnClick(const Ref<Button>& button, Component& owner, std::function<void()> action) {
     button->onClick.Subscribe(&owner, std::move(action));
-}
-
-void ClearDailyRewardTime() {
-    GlobalData& settings = CoreData::Instance().globalData;
-    settings.lastTimeGetDailyreward.clear();
-    settings.Save();
 }
 
 }  // namespace
@@ -373,7 +368,7 @@ void Cheat::OnCreate() {
     OnClick(deleteUserbtn, *this, [] {
         if (HasNetwork()) AuthenticationManager::Instance().DeleteCurrUserData();
     });
-    OnClick(resetDailyBtn, *this, ClearDailyRewardTime);
+    OnClick(resetDailyBtn, *this, &SystemTimeHelper::ClearDailyRewardTime);
     // The menu's other ways in are for devices that are in debug mode.
     const bool debug = CoreData::Instance().globalData.isDebug;
     for (const Ref<Button>& open : {showBtn, showDevInfoBtn}) {
