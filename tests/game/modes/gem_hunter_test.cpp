@@ -196,6 +196,15 @@ TEST_F(GemHunter, AReportedHitOnlyLowersTheHitPointsOfAHunterWhoCanBeHurt) {
         party.Run(4);
     }
     EXPECT_EQ(On(party.Server(), 1).isAlive, true) << "it came back";
+
+    // Its character is gone, and its phone is still here: it plays no part, and its word counts for nothing.
+    party.Server().Do([&] { On(party.Server(), 0).Self().Destroy(); });
+    party.Run(0.3);
+    const int refused = party.Server().Logged("who plays no part in this match");
+    party.Client(0).Do([&] { On(party.Client(0), 1).CmdSetHp(1); });
+    party.Run(0.3);
+    EXPECT_EQ(party.Server().Logged("who plays no part in this match"), refused + 1);
+    EXPECT_EQ(On(party.Server(), 1)._hp, 3);
 }
 
 TEST_F(GemHunter, ATapOfTheFireButtonAimsByItselfAndAHoldFiresWhereItIsDragged) {
@@ -300,6 +309,20 @@ TEST_F(GemHunter, TheCameraBlendsOnlyUpToTheFarEndAndKeepsWithinItsSides) {
         EXPECT_EQ(side.x, camera.maxX);
         (void)sidePitch;
     });
+}
+
+// At every hedge of the garden one's own hunter stays in the picture, above the sticks at the bottom of the phone.
+TEST_F(GemHunter, TheCameraKeepsItsHunterInViewInEachCornerOfTheGarden) {
+    party.Client(0).Do([] { Screen::Instance().size = {540, 1050}; });
+    for (const Vec3 corner : {Vec3(-21.3f, 0, -18.3f), Vec3(21.3f, 0, -18.3f), Vec3(-21.3f, 0, 18.3f),
+                              Vec3(21.3f, 0, 18.3f), Vec3(0, 0, -18.3f)}) {
+        Place(0, corner);
+        party.Run(2);
+        const Vec3 seen = party.Client(0).Do(
+            [&] { return Camera::Main()->WorldToViewport(On(party.Client(0), 0).Position() + Vec3(0, 1, 0)); });
+        EXPECT_TRUE(seen.x > 0.06f && seen.x < 0.94f && seen.y > 0.25f && seen.y < 0.9f)
+            << "at " << corner.x << ", " << corner.z << " it is seen at " << seen.x << ", " << seen.y;
+    }
 }
 
 TEST_F(GemHunter, AGemMetAfterTheEndIsNotCounted) {

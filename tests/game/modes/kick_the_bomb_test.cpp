@@ -192,6 +192,17 @@ TEST_F(KickTheBomb, ABystanderMayReportAStun) {
     ExpectState(1, BombCharacterState::STUN);
 }
 
+// The scene loads behind the ready screen, where an opening would play to nobody.
+TEST(KickBombIntro, TheBossLaughsWhenTheYardIsFirstSeen) {
+    support::Party party{{.clients = 2, .games = {"KickBomb_Cinematic"}, .bots = 0, .pilots = false}};
+    party.RunUntilStage(Stage::Preview);
+    Device& phone = party.Client(0);
+    EXPECT_EQ(phone.Logged("Player scaring.."), 0) << "it played before the yard was seen";
+    party.Run(5.5);  // its half-second wait, and the opening's length
+    EXPECT_EQ(phone.Logged("Player scaring.."), 1);
+    EXPECT_EQ(phone.Logged("Cut scene ned in cutSceneController"), 1);
+}
+
 // Bots see a bomb as kickable only once it has told them that it is on the ground.
 TEST(KickBombBots, ABotKicksABombThatHasLandedBeside) {
     support::Party party{{.clients = 1, .games = {"KickBomb_Cinematic"}, .bots = 1, .pilots = false}};
@@ -234,8 +245,9 @@ int WinsAgainst(BotLevel level, int matches) {
     return wins;
 }
 
+// Easy and normal bots are close, so it takes more than a handful of matches to tell them apart.
 TEST(KickBombBots, ACarefulPlayerBeatsNormalBotsAboutHalfTheTime) {
-    const int matches = 20;
+    const int matches = 60;
     const int easy = WinsAgainst(BotLevel::EASY, matches);
     const int normal = WinsAgainst(BotLevel::NORMAL, matches);
     const int hard = WinsAgainst(BotLevel::HARD, matches);

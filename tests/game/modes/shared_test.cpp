@@ -7,6 +7,8 @@
 #include "platform/engine/assets.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
+#include "platform/ui/placement.h"
+#include "platform/ui/rect.h"
 #include "support/physics_stage.h"
 #include "support/test_device.h"
 
@@ -111,6 +113,53 @@ TEST_F(SharedByModes, EveryGameHasWhatItsReadyScreenShowsAndATune) {
         device.Run(12);
         EXPECT_TRUE(demo.GetComponent<Stage>() && demo.GetComponentInChildren<Camera>());
         demo.Destroy();
+    }
+}
+
+// The ready screen has room for a picture 900 by 280; what it explains must fit in it, each part clear of the others.
+TEST_F(SharedByModes, EveryControlsPictureFitsItsPlaceWithoutOverlaps) {
+    struct Box {
+        std::string name;
+        Vec2 low, high;
+    };
+    const auto boxOf = [](Object& part) {
+        const ui::Placed placed = ui::Locate(part);
+        const glm::mat2 spread{glm::abs(placed.toCanvas.linear[0]), glm::abs(placed.toCanvas.linear[1])};
+        const Vec2 half = spread * (placed.size / 2.f);
+        return Box{part.name, placed.Center() - half, placed.Center() + half};
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        constexpr float kTouch = 1;  // canvas units that neighbours may share
+        return a.low.x + kTouch < b.high.x && b.low.x + kTouch < a.high.x && a.low.y + kTouch < b.high.y &&
+               b.low.y + kTouch < a.high.y;
+    };
+    Object& picture = CreateObject("Hud").Add<Canvas>().Self().AddChild("Picture");
+    picture.Add<ui::Rect>().size = {900, 280};
+    for (const Game& game : app::MiniGames()) {
+        if (game.controlsPrefab.empty()) continue;
+        SCOPED_TRACE(game.gameScene);
+        Object& controls = Instantiate({game.controlsPrefab}, {.parent = picture});
+        device.Step();
+        const Box room = boxOf(picture);
+        std::vector<Box> controlBoxes;
+        for (Object& control : controls.Children()) {
+            controlBoxes.push_back(boxOf(control));
+            std::vector<Box> parts;
+            for (Object& part : control.Children()) parts.push_back(boxOf(part));
+            for (const Box& part : parts) {
+                EXPECT_TRUE(part.low.x >= room.low.x - 1 && part.high.x <= room.high.x + 1)
+                    << part.name << " of " << control.name << " runs out of the picture";
+                for (const Box& other : parts) {
+                    if (&other < &part) EXPECT_FALSE(overlap(part, other)) << part.name << " and " << other.name;
+                }
+            }
+        }
+        for (const Box& control : controlBoxes) {
+            for (const Box& other : controlBoxes) {
+                if (&other < &control) EXPECT_FALSE(overlap(control, other)) << control.name << " and " << other.name;
+            }
+        }
+        controls.Destroy();
     }
 }
 

@@ -64,7 +64,7 @@ void KickBombUIController::ShowControls(bool show) const {
 }
 
 void KickBombCutSceneController::OnStart() {
-    CutSceneStart();
+    cinematicTimelineObj->Hide();  // until the preview: shown again, its animator starts afresh
     Animator& timeline = cinematicTimelineObj->Require<Animator>();
     timeline.OnEvent("BossLaugh").Subscribe(this, &KickBombCutSceneController::BossLaugh);
     timeline.OnEvent("PlayerScare").Subscribe(this, &KickBombCutSceneController::PlayerScare);
@@ -76,6 +76,11 @@ void KickBombCutSceneController::CutSceneStart() const {
     if (cameraWork) cameraWork->Show();
     cinematicTimelineObj->Show();
     if (cutSceneEnviroment) cutSceneEnviroment->Show();
+}
+
+void KickBombMapPreviewController::MapPreviewStart() {
+    if (cutScene && GlobalGameManager::GameController()->Phase() == MatchPhase::Preview) cutScene->CutSceneStart();
+    BaseMapPreviewController::MapPreviewStart();
 }
 
 void KickBombCutSceneController::BossLaugh() const {

@@ -4,6 +4,7 @@
 
 #include "game/core/clocks/timer_clock_controller.h"
 #include "game/core/hud/base_ui_controller.h"
+#include "game/core/match/base_map_preview_controller.h"
 #include "game/modes/bomb/kick_the_bomb/the_one.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/stick.h"
@@ -65,6 +66,7 @@ private:
 };
 
 // The opening: the boss laughs and everybody cowers, while the match gets ready underneath. It waits for nothing.
+// The scene loads behind the ready screen, so it plays when the scene is first seen: at the map preview.
 class KickBombCutSceneController : public Component {
 public:
     Ref<BombManBoss> bombManBoss;
@@ -80,6 +82,14 @@ public:
 
 protected:
     void OnStart() override;
+};
+
+// The base's preview, which also raises the curtain on the opening; one caught up into a running match skips it.
+class KickBombMapPreviewController : public BaseMapPreviewController {
+public:
+    Ref<KickBombCutSceneController> cutScene;
+
+    void MapPreviewStart() override;
 };
 
 // Keeps a name label facing up at a camera overhead, with its angles locked where a scene asks.

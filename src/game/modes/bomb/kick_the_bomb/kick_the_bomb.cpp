@@ -1,7 +1,6 @@
 #include "game/modes/bomb/kick_the_bomb/kick_the_bomb.h"
 
 #include "game/core/camera/camera_shake.h"
-#include "game/core/match/base_map_preview_controller.h"
 #include "game/core/match/match_scene.h"
 #include "game/modes/bomb/kick_the_bomb/bomb_controller.h"
 #include "game/modes/bomb/kick_the_bomb/bots.h"
@@ -120,10 +119,11 @@ void WireCamera(Object& camera, KickBombGameController& game) {
     game.camFollow = follow;
 }
 
-void WireCutScene(Object& object, BombManBoss& boss) {
+KickBombCutSceneController& WireCutScene(Object& object, BombManBoss& boss) {
     auto& cut = object.Add<KickBombCutSceneController>();
     cut.bombManBoss = boss;
     cut.cinematicTimelineObj = object.Find("Timeline");
+    return cut;
 }
 
 void WireScene(Object& root) {
@@ -139,8 +139,7 @@ void WireScene(Object& root) {
     BombManBoss& boss = WireBoss(root.Find("Boss"));
     WireSpawner(root.Find("Spawner"), boss);
     root.Find("Blasts").Add<KickBombAudioPool>();
-    WireCutScene(root.Find("Intro"), boss);
-    root.Add<BaseMapPreviewController>();
+    root.Add<KickBombMapPreviewController>().cutScene = WireCutScene(root.Find("Intro"), boss);
 }
 
 }  // namespace

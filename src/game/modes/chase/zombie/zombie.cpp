@@ -152,6 +152,7 @@ void WireHud(ZombieUIController& ui, Object& hud) {
 
     auto& clock = hud.Add<TimerClockController>();
     clock.clockText = hud.Find<Text>("Clock/Time");
+    clock.clockText->text = FormatClock(0);  // it counts from the start, and reads 00:00 until then
     hud.Find("Clock").Show();
     ui.timeClock = clock;
 }

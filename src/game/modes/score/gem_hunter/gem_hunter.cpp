@@ -155,9 +155,10 @@ void WireCamera(Object& camera) {
     follow.lerpCurve = {{-0.2f, 0}, {0.2f, 1}};
     follow.mapLength = 100;
     follow.followSpeed = 24;
-    follow.minX = -12;
-    follow.maxX = 12;
-    follow.minY = -23;
+    // Wide enough that a hunter at a hedge stays in the picture, and clear of the sticks at the near one.
+    follow.minX = -18.5f;
+    follow.maxX = 18.5f;
+    follow.minY = -29;
     follow.maxY = 6;
     follow._minY = 12;
     follow.hasStartFollow = true;
