@@ -387,7 +387,7 @@ TEST_F(BoxStealingBots, ABumpedBotWalksAgainAtItsNextTarget) {
     party.Step(2);
     EXPECT_TRUE(bot->agent->IsStopped());
     EXPECT_LT(glm::length(bot->agent->Velocity()), 0.1f);
-    party.Run(1.5);
+    party.Run(2.5);  // past the longest pause, two seconds
     EXPECT_FALSE(bot->agent->IsStopped());
     EXPECT_GT(glm::length(bot->agent->Velocity()), 0.5f);
 }

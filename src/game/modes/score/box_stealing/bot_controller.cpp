@@ -43,11 +43,6 @@ void BotController::OnStart() {
     BaseBotController::OnStart();
     player = GetComponent<Player>();
     if (IsServer()) player->IsBotPlayer = true;
-    if (const auto skill = botAI.As<BotSkill>()) {
-        player->delayTime = skill->tuning.delayTime;
-        player->maxSpeedOfBot = skill->tuning.speed;
-        stealChance = skill->tuning.stealChance;
-    }
     EnableBotSettings();
 }
 
@@ -155,7 +150,7 @@ void BotController::ChooseTarget() {
     }
     if (Carries()) return ChangeState(StateBot::GotoHome);
 
-    const auto best = Random::Value() < stealChance ? BestHome() : nullptr;
+    const auto best = BestHome();
     if (!best) {
         const auto any = AnyBoxToTake();
         if (!any) return ChangeState(StateBot::None);

@@ -1,25 +1,12 @@
 // A bot thief on the server: the nearest free box first, else home with what it carries, else the richest house,
-// else any box it may take. It gives up after ten seconds, and stops a moment when it bumps into someone.
+// else any box it may take. It gives up after ten seconds, and stops a moment when it bumps into someone. It has no
+// levels: every bot plays alike.
 #pragma once
 
 #include "game/core/players/base_bot_controller.h"
 #include "game/modes/score/box_stealing/player.h"
 
 namespace game::modes::box_stealing {
-
-// What a level changes.
-struct BotTuning {
-    Vec2 delayTime{1, 2};  // seconds before it changes its mind
-    float speed = 4.5f;
-    float stealChance = 1;  // that it goes for the richest house when there is no free box
-};
-
-class BotSkill : public BaseBotAI {
-public:
-    explicit BotSkill(const BotTuning& tuning) : tuning(tuning) {}
-
-    BotTuning tuning;
-};
 
 class BotController : public BaseBotController, public ContactListener {
 public:
@@ -72,7 +59,6 @@ private:
     Ref<Box> _boxTarget;
     Ref<BoxSlot> _slotTarget;
     StateBot _currentState = StateBot::None;
-    float stealChance = 1;
 };
 
 }  // namespace game::modes::box_stealing

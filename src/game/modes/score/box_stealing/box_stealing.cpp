@@ -24,11 +24,7 @@ void WirePlayer(Object& character) {
 
 void WireBot(Object& character) {
     WirePlayer(character);
-    auto& bot = character.Add<BotController>();
-    // Slower to make up its mind and to walk, an easy bot also steals less often.
-    bot._easyAI = character.Add<BotSkill>(BotTuning{.delayTime = {1.4f, 2.6f}, .speed = 3.6f, .stealChance = 0.35f});
-    bot._normalAI = character.Add<BotSkill>(BotTuning{.delayTime = {0.8f, 1.6f}, .speed = 4.2f, .stealChance = 0.7f});
-    bot._hardAI = character.Add<BotSkill>(BotTuning{.delayTime = {0.2f, 0.6f}, .speed = 4.8f, .stealChance = 1});
+    character.Add<BotController>();
 }
 
 Box& WireBox(Object& object) {
