@@ -18,6 +18,7 @@
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
+#include "game/social/social_services.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
@@ -36,6 +37,7 @@ Template InitScene(std::vector<game::Game> games) {
                 startUp.wire(root);
                 game::StartRoomServices(games);
                 game::StartEconomyServices();
+                game::social::StartSocialServices();
                 Instantiate(game::LoadingCanvas::Recipe());
             }};
 }
