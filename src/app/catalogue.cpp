@@ -18,6 +18,7 @@
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
+#include "game/social/friend_list_board_manager.h"
 #include "game/social/social_services.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
@@ -73,6 +74,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},
         {game::SceneName::OFFLINE_SCENE, game::HomeScene()},
         {game::SceneName::SETTING, game::SettingPanelController::Scene()},
+        {game::SceneName::FRIEND_LIST, game::social::FriendListBoardManager::Scene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
     return catalogue;

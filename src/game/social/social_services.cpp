@@ -30,6 +30,9 @@ void FollowRecords(FriendDatabase& friends) {
 
 // Friends see when the player left, by the server's clock, and when the player is back.
 void FollowPresence(FriendDatabase& friends) {
+    AuthenticationManager::Instance().OnProfileUpdated.Subscribe(&friends, [&friends] {
+        if (IsSignedIn()) friends.UpdateMyNameInFriendList(FirebasePlayer::Instance().DisplayName());
+    });
     AuthenticationManager::Instance().onSigningOut.Subscribe(&friends, [&friends] {
         friends.UpdateLastTimeOnline(FirebasePlayer::Instance().userId(), cloud::ServerTimestamp());
         friends.RemoveListFriends();
