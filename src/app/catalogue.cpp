@@ -19,6 +19,7 @@
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
 #include "game/social/friend_list_board_manager.h"
+#include "game/social/invite_list_board_manager.h"
 #include "game/social/social_services.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
@@ -75,6 +76,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::OFFLINE_SCENE, game::HomeScene()},
         {game::SceneName::SETTING, game::SettingPanelController::Scene()},
         {game::SceneName::FRIEND_LIST, game::social::FriendListBoardManager::Scene()},
+        {game::SceneName::INVITE_LIST, game::social::InviteListBoardManager::Scene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
     return catalogue;

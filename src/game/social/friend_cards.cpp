@@ -10,7 +10,13 @@ namespace {
 
 constexpr char kNumFriendAdded[] = "NumFriendAdded";
 
-void OnValueOf(Component& card, const std::string& path, std::function<void(const Json&)> apply) {
+std::string TextOf(const Json& value) {
+    return value.IsString() ? value.AsString() : value.Dump();
+}
+
+}  // namespace
+
+void OnMemberValue(Component& card, const std::string& path, std::function<void(const Json&)> apply) {
     cloud::Database* database = FirebaseSDK::GetDatabase();
     if (!database) return;
     // The card owns the listener, which ends with it.
@@ -19,12 +25,6 @@ void OnValueOf(Component& card, const std::string& path, std::function<void(cons
         if (value->Exists()) apply(value->value);
     });
 }
-
-std::string TextOf(const Json& value) {
-    return value.IsString() ? value.AsString() : value.Dump();
-}
-
-}  // namespace
 
 std::string AvatarPicture(const std::string& avatarId) {
     const AvatarEmotionsConfig& avatars = AvatarEmotionsConfig::Instance();
@@ -81,15 +81,15 @@ bool FriendCardUI::UpdateLastTimeOnlineText(double lastTimeOnline) {
 }
 
 void FriendCardUI::SetUpCheckDataChange() {
-    OnValueOf(*this, FriendDatabase::GetAvatarReference(userId), [this](const Json& value) {
+    OnMemberValue(*this, FriendDatabase::GetAvatarReference(userId), [this](const Json& value) {
         if (value.IsString()) UpdateAvatarIcon(value.AsString());
     });
-    OnValueOf(*this, FriendDatabase::GetNameReference(userId), [this](const Json& value) {
+    OnMemberValue(*this, FriendDatabase::GetNameReference(userId), [this](const Json& value) {
         if (value.IsString() && !value.AsString().empty()) UpdateNameText(value.AsString());
     });
-    OnValueOf(*this, FriendDatabase::GetCrownReference(userId),
-              [this](const Json& value) { UpdateCrownText(TextOf(value)); });
-    OnValueOf(*this, FriendDatabase::GetLastTimeOnlineReference(userId), [this](const Json& value) {
+    OnMemberValue(*this, FriendDatabase::GetCrownReference(userId),
+                  [this](const Json& value) { UpdateCrownText(TextOf(value)); });
+    OnMemberValue(*this, FriendDatabase::GetLastTimeOnlineReference(userId), [this](const Json& value) {
         if (value.IsNumber()) UpdateLastTimeOnlineText(value.AsNumber());
     });
 }

@@ -10,6 +10,8 @@ namespace game::social {
 
 // The picture for an avatar id of another player's record: the default one for an empty or unknown id.
 std::string AvatarPicture(const std::string& avatarId);
+// Follows one member of a friend's record for as long as the card lives. Errors and absence change nothing.
+void OnMemberValue(Component& card, const std::string& path, std::function<void(const Json&)> apply);
 // What the cards say of the games played together since the launch.
 std::string GamesPlayedText(int gamePlayedNum);
 

@@ -303,7 +303,8 @@ void FriendDatabase::HandleFriendDataChanged(const std::string& friendId, const 
     const std::optional<FriendData> data = ConvertToFriendData(*value);
     if (!data || !IsValid(*data)) return DeleteFriendData(friendId, {});
     FirebasePlayer::Instance().playerData->UpdateFriendData({friendId, *data});
-    if (data->status == FriendStatus::NONE) Enqueue(friendId, *data);
+    // Answered here or on another of the player's devices.
+    data->status == FriendStatus::NONE ? Enqueue(friendId, *data) : RemovePendingRequest(friendId);
     onFriendsChanged();
 }
 

@@ -15,6 +15,7 @@ public:
 
     void Show(const SuggestInviteData& request);
     bool IsOpen() const { return Self().IsActive(); }
+    const std::string& Requester() const { return userId; }
     void OnAccept();
     void OnReject();
     // Asks again later: the request stays among the requests.

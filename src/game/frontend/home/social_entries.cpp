@@ -61,7 +61,13 @@ void SocialEntries::SwitchStateTo(UIState state) const {
 }
 
 void SocialEntries::CheckShowPopupFriendInvite() {
-    if (!FriendDatabase::Instance().QueuePendingFriendDatas().empty()) return ShowPopupFriendInvite();
+    const auto& queue = FriendDatabase::Instance().QueuePendingFriendDatas();
+    // Answered elsewhere, withdrawn, or the player has signed out.
+    if (friendInvitePopup->IsOpen() &&
+        std::ranges::find(queue, friendInvitePopup->Requester(), &SuggestInviteData::userId) == queue.end()) {
+        friendInvitePopup->ClosePopup();
+    }
+    if (!queue.empty()) return ShowPopupFriendInvite();
     StartRoutine([this]() -> Routine {
         const bool open = co_await FriendDatabase::Instance().CheckHasInvites();
         SetRedDot(open);
