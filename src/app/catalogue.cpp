@@ -18,6 +18,7 @@
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
+#include "game/social/crown_leader_board_manager.h"
 #include "game/social/friend_list_board_manager.h"
 #include "game/social/invite_list_board_manager.h"
 #include "game/social/social_services.h"
@@ -77,6 +78,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::SETTING, game::SettingPanelController::Scene()},
         {game::SceneName::FRIEND_LIST, game::social::FriendListBoardManager::Scene()},
         {game::SceneName::INVITE_LIST, game::social::InviteListBoardManager::Scene()},
+        {game::SceneName::RANKING, game::social::CrownLeaderBoardManager::Scene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
     return catalogue;
