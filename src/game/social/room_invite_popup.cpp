@@ -3,6 +3,7 @@
 #include "game/core/board/pop.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/config/config_records.h"
+#include "game/data/local/core_data.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/popups/small_popups.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
@@ -66,6 +67,8 @@ void RoomInvitePopup::OnAccept() {
     }
     btnAccept->interactable = false;
     CurrentRoomDataHolder::Instance().joinRoomType = JoinRoomType::JOIN;
+    CoreData::Instance().gameConfig.currGameMode = GameMode::MULTIPLAYER;
+    NotificationController::Instance()->ShowLoading();
     const GameContainer room{.networkAddress = inviteData->ipAddress,
                              .networkPort = inviteData->port,
                              .uniqueId = inviteData->sessionId,
