@@ -370,10 +370,10 @@ std::string FriendDatabase::GetLastTimeOnlineString(double leftAt) {
     const auto left = sys_time<milliseconds>(milliseconds(static_cast<std::int64_t>(leftAt)));
     const auto elapsed = Time::Utc() - left;
     if (const auto days = duration_cast<std::chrono::days>(elapsed).count(); days >= 1)
-        return fmt::format("Last online: {}d ago", days);
+        return fmt::format("Last online: {0}d ago", days);
     if (const auto hours = duration_cast<std::chrono::hours>(elapsed).count(); hours >= 1)
-        return fmt::format("Last online: {}h ago", hours);
-    return fmt::format("Last online: {}m ago", std::max<std::int64_t>(0, duration_cast<minutes>(elapsed).count()));
+        return fmt::format("Last online: {0}h ago", hours);
+    return fmt::format("Last online: {0}m ago", std::max<std::int64_t>(0, duration_cast<minutes>(elapsed).count()));
 }
 
 }  // namespace game::social

@@ -4,6 +4,7 @@
 #include "game/core/players/base_player_controller.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
+#include "game/data/cloud/firebase_sdk.h"
 #include "game/social/friend_database.h"
 #include "game/social/leader_board_db.h"
 #include "platform/cloud/protocol/tree.h"
@@ -37,7 +38,7 @@ void FollowPresence(FriendDatabase& friends) {
         friends.UpdateLastTimeOnline(FirebasePlayer::Instance().userId(), cloud::ServerTimestamp());
         friends.RemoveListFriends();
     });
-    Runtime::Current().onPause.Subscribe(&friends, [&friends](bool paused) {
+    FirebaseSDK::Instance().onPauseChanged.Subscribe(&friends, [&friends](bool paused) {
         if (!IsSignedIn()) return;
         if (paused) return friends.UpdateLastTimeOnline(FirebasePlayer::Instance().userId(), cloud::ServerTimestamp());
         friends.UpdateOnlineStatusInFriendList(friends.isInMenus && friends.isInMenus() ? kOnlineInMenus

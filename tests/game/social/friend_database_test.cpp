@@ -1,4 +1,6 @@
 #include "friends.h"
+#include "game/core/match/match_hooks.h"
+#include "game/core/players/base_player_controller.h"
 #include "platform/cloud/protocol/tree.h"
 
 namespace game::social {
@@ -13,6 +15,10 @@ double NowMs() {
 }
 
 class FriendDatabaseTest : public FriendsTest {};
+
+class CoPlayer : public BasePlayerController {
+    void CalculateScore() override {}
+};
 
 TEST_F(FriendDatabaseTest, ARequestAcceptedLinksBothSidesWithEachOthersProfile) {
     const std::string benId = StartAs(ben, "Ben");
@@ -187,6 +193,23 @@ TEST_F(FriendDatabaseTest, SuggestionsKeepTwentyRecentPeopleWhoCanBeAsked) {
         EXPECT_FALSE(Friends().CheckUserCanAddFriend(id)) << id;
     }
     EXPECT_TRUE(Friends().CheckUserCanAddFriend("P1"));
+}
+
+TEST_F(FriendDatabaseTest, PeopleMetInAGameAreSuggestedButNotBotsGuestsOrMe) {
+    StartAs(ana, "Ana");
+    std::vector<Ref<BasePlayerController>> players;
+    for (const std::string& id :
+         {std::string("Ben"), std::string(), std::string(data::kGuestUserId), Player().userId()}) {
+        auto& player = CreateObject("Player").Add<CoPlayer>();
+        player.firebaseId = id;
+        player.playerName = id.empty() ? "Bot" : id;
+        players.emplace_back(player);
+    }
+    MatchHooks::Instance().metPlayers(players);
+    MatchHooks::Instance().metPlayers(players);
+    ASSERT_EQ(Friends().ListSuggestDatas().size(), 1u);
+    EXPECT_EQ(Friends().ListSuggestDatas().front().userId, "Ben");
+    EXPECT_EQ(Friends().ListSuggestDatas().front().gamePlayedNum, 2);
 }
 
 TEST_F(FriendDatabaseTest, LastOnlineTellsTheLargestWholeUnit) {
