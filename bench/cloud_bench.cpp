@@ -9,6 +9,7 @@
 #include "support/addressed_client.h"
 #include "support/cloud_process.h"
 #include "support/figures.h"
+#include "support/score_board.h"
 
 namespace {
 
@@ -34,27 +35,6 @@ struct Player {
 
 double Now() {
     return RealClock().Now();
-}
-
-double Percentile(std::vector<double> samples, double part) {
-    std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(part * (samples.size() - 1)));
-}
-
-void FillBoard(const std::filesystem::path& file) {
-    const auto store = backend::OpenSqliteStore(file);
-    RandomStream random(1);
-    for (int i = 0; i < kScores; ++i) {
-        const std::string id = fmt::format("user{:016}", i);
-        const int crown = random.Range(0, 50'000);
-        const Json row = Json::Members{{"userId", id},
-                                       {"userName", "Somebody"},
-                                       {"region", "vn"},
-                                       {"crown", crown},
-                                       {"avatarId", "AVATAR_DEFAULT"}};
-        store->Put(kBoard, id, row.Dump(), crown);
-    }
-    store->Commit();
 }
 
 // Each is signed in and listens to their own record.
@@ -110,9 +90,9 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    bench::Report("Back-end, write to listener at 5,000 a second, median", Percentile(delays, 0.5) * 1000, "ms");
-    bench::Report("Back-end, write to listener at 5,000 a second, 99th percentile", Percentile(delays, 0.99) * 1000,
-                  "ms", bench::AtMost(50));
+    bench::Report("Back-end, write to listener at 5,000 a second, median", bench::Percentile(delays, 0.5) * 1000, "ms");
+    bench::Report("Back-end, write to listener at 5,000 a second, 99th percentile",
+                  bench::Percentile(delays, 0.99) * 1000, "ms", bench::AtMost(50));
 }
 
 void MeasurePeakWrites(std::span<Player> players) {
@@ -136,7 +116,7 @@ void MeasureTopScores(BareClient& client) {
             if (top.AsObject().size() != 100) throw std::runtime_error("the board is short");
         });
     }
-    bench::Report("Back-end, top 100 of 1,000,000 scores, round trip", Percentile(times, 0.5) * 1000, "ms",
+    bench::Report("Back-end, top 100 of 1,000,000 scores, round trip", bench::Percentile(times, 0.5) * 1000, "ms",
                   bench::AtMost(5));
 }
 
@@ -153,7 +133,7 @@ void MeasureDeletes(Connector& connector, const Endpoint& server) {
         time = bench::WallSeconds([&] { client.Call(method::kDeleteUser); });
     }
     bench::Report("Back-end, delete of an account with 100 records among 1,000,000, round trip",
-                  Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
+                  bench::Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
 }
 
 // The most that the process has held at once, from the system's own count.
@@ -206,7 +186,7 @@ int main() {
 
     support::CloudProcess server(kExempt);
     server.Kill();
-    FillBoard(server.data.Path() / "store.sqlite");
+    bench::FillScoreBoard(server.data.Path() / "store.sqlite", kScores);
     server.Restart();
 
     WebConnector connector;
