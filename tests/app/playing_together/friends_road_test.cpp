@@ -84,6 +84,8 @@ TEST_P(FriendsRoad, TwoFriendsMeetInviteEachOtherPlayAndAreRanked) {
     Tap(phones, ana, "INVITE");
     Tap(phones, ben, "JOIN");
     phones.AwaitSeated({&ana, &ben}, 2);
+    // Ana's list follows Ben into the room.
+    phones.Await("Ben to be seen in a room", [&] { return support::RoomGoers::Shows(ana, "Match Making"); });
 
     phones.PressStart({&ana, &ben});
     phones.AwaitStage({&ana, &ben}, Stage::EndBoard);
