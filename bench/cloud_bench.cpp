@@ -1,5 +1,6 @@
 // A real romp-cloud under load from this process, over loopback.
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -10,6 +11,7 @@
 #include "support/cloud_process.h"
 #include "support/figures.h"
 #include "support/score_board.h"
+#include "support/test_postgres.h"
 
 namespace {
 
@@ -35,6 +37,13 @@ struct Player {
 
 double Now() {
     return RealClock().Now();
+}
+
+// "Back-end" with the store it runs on, when that is not the file.
+std::string figurePrefix = "Back-end";
+
+std::string Figure(std::string_view figure) {
+    return fmt::format("{}, {}", figurePrefix, figure);
 }
 
 // Each is signed in and listens to their own record.
@@ -90,12 +99,13 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    bench::Report("Back-end, write to listener at 5,000 a second, median", bench::Percentile(delays, 0.5) * 1000, "ms");
-    bench::Report("Back-end, write to listener at 5,000 a second, 99th percentile",
+    bench::Report(Figure("write to listener at 5,000 a second, median"), bench::Percentile(delays, 0.5) * 1000, "ms");
+    bench::Report(Figure("write to listener at 5,000 a second, 99th percentile"),
                   bench::Percentile(delays, 0.99) * 1000, "ms", bench::AtMost(50));
 }
 
-void MeasurePeakWrites(std::span<Player> players) {
+// Writes a second.
+double MeasurePeakWrites(std::span<Player> players, double atLeast) {
     constexpr int kEach = 500;
     const double seconds = bench::WallSeconds([&] {
         for (int i = 0; i < kEach; ++i) {
@@ -104,8 +114,9 @@ void MeasurePeakWrites(std::span<Player> players) {
         }
         for (Player& player : players) player.client.Await();
     });
-    bench::Report("Back-end, durable writes, flat out", kEach * players.size() / seconds, "a second",
-                  bench::AtLeast(kWritesPerSecond));
+    const double rate = kEach * static_cast<double>(players.size()) / seconds;
+    bench::Report(Figure("durable writes, flat out"), rate, "a second", bench::AtLeast(atLeast));
+    return rate;
 }
 
 void MeasureTopScores(BareClient& client) {
@@ -116,7 +127,7 @@ void MeasureTopScores(BareClient& client) {
             if (top.AsObject().size() != 100) throw std::runtime_error("the board is short");
         });
     }
-    bench::Report("Back-end, top 100 of 1,000,000 scores, round trip", bench::Percentile(times, 0.5) * 1000, "ms",
+    bench::Report(Figure("top 100 of 1,000,000 scores, round trip"), bench::Percentile(times, 0.5) * 1000, "ms",
                   bench::AtMost(5));
 }
 
@@ -132,7 +143,7 @@ void MeasureDeletes(Connector& connector, const Endpoint& server) {
         client.Call(method::kUpdate, std::move(update));
         time = bench::WallSeconds([&] { client.Call(method::kDeleteUser); });
     }
-    bench::Report("Back-end, delete of an account with 100 records among 1,000,000, round trip",
+    bench::Report(Figure("delete of an account with 100 records among 1,000,000, round trip"),
                   bench::Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
 }
 
@@ -179,24 +190,37 @@ void MeasureOneAddress() {
                   PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
-}  // namespace
-
-int main() {
-    backend::RaiseDescriptorLimit();
-
+// The figures that depend on the store; returns its durable writes a second.
+double MeasureStore(double writesAtLeast) {
     support::CloudProcess server(kExempt);
     server.Kill();
-    bench::FillScoreBoard(server.data.Path() / "store.sqlite", kScores);
+    bench::FillScoreBoard(*server.OpenStore(), kScores);
     server.Restart();
 
     WebConnector connector;
     std::vector<Player> players = ConnectPlayers(connector, server.Address());
     MeasureTopScores(players.front().client);
     MeasureWrites(connector, server.Address(), std::span(players).first(kWriters));
-    bench::Report("Back-end, 10,000 clients with a listener each",
-                  bench::MemoryInUse(server.Process().Id()).residentMiB, "MiB", bench::AtMost(400));
-    MeasurePeakWrites(std::span(players).first(kWriters));
+    bench::Report(Figure("10,000 clients with a listener each"), bench::MemoryInUse(server.Process().Id()).residentMiB,
+                  "MiB", bench::AtMost(400));
+    const double rate = MeasurePeakWrites(std::span(players).first(kWriters), writesAtLeast);
     MeasureDeletes(connector, server.Address());
-    players.clear();
+    return rate;
+}
+
+}  // namespace
+
+int main() {
+    backend::RaiseDescriptorLimit();
+
+    const double fileWrites = MeasureStore(kWritesPerSecond);
+    {
+        const support::OwnPostgresServer postgres;
+        setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
+        figurePrefix = "Back-end on PostgreSQL";
+        MeasureStore(fileWrites);
+        unsetenv("ROMP_TEST_POSTGRES");
+        figurePrefix = "Back-end";
+    }
     MeasureOneAddress();
 }

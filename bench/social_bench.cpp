@@ -122,7 +122,7 @@ void MeasureInvites(support::RoomGoers& phones, net::Device& ana, net::Device& b
 int main() {
     support::CloudProcess server;
     server.Kill();
-    bench::FillScoreBoard(server.data.Path() / "store.sqlite", kScores);
+    bench::FillScoreBoard(*server.OpenStore(), kScores);
     server.Restart();
 
     support::RoomGoers phones({.settings = Json::Members{{"cloud", ToJson(server.Address())}}, .real = true});

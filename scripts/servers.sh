@@ -4,6 +4,7 @@ bin=$PWD/build/release/bin
 data=${XDG_DATA_HOME:-$HOME/.local/share}/romp/servers
 server_targets=(romp-cloud romp-master romp-room)
 common_options=()
+cloud_options=()
 master_options=()
 started=()
 
@@ -32,7 +33,7 @@ start_server() {
 
 # Leaves the back-end's HOST:PORT[#FINGERPRINT] in $cloud.
 start_servers() {
-    start_server romp-cloud || return
+    start_server romp-cloud "${cloud_options[@]}" || return
     cloud=$endpoint
     start_server romp-master --cloud "${cloud/#0.0.0.0:/127.0.0.1:}" "${master_options[@]}"
 }

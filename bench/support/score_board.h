@@ -2,19 +2,17 @@
 #pragma once
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
-#include "backend/store/sqlite_store.h"
+#include "backend/store/store.h"
 #include "platform/engine/json.h"
 #include "platform/engine/random.h"
 
 namespace bench {
 
-// Writes the global board into a back-end's store before it starts, with crowns from 0 to 50,000.
-inline void FillScoreBoard(const std::filesystem::path& storeFile, int scores) {
+// Writes the global board into a back-end's store while it is down, with crowns from 0 to 50,000.
+inline void FillScoreBoard(backend::Store& store, int scores) {
     using namespace platform;
-    const auto store = backend::OpenSqliteStore(storeFile);
     RandomStream random(1);
     for (int i = 0; i < scores; ++i) {
         const std::string id = fmt::format("user{:016}", i);
@@ -24,9 +22,9 @@ inline void FillScoreBoard(const std::filesystem::path& storeFile, int scores) {
                                        {"region", "vn"},
                                        {"crown", crown},
                                        {"avatarId", "AVATAR_DEFAULT"}};
-        store->Put("scores/scores_global", id, row.Dump(), crown);
+        store.Put("scores/scores_global", id, row.Dump(), crown);
     }
-    store->Commit();
+    store.Commit();
 }
 
 // `part` from 0 for the least to 1 for the most.

@@ -8,6 +8,9 @@
 #include "game/frontend/loading/loading_canvas.h"
 #include "game/frontend/settings/setting_panel_controller.h"
 #include "game/meta/economy_services.h"
+#include "game/meta/rewards/daily_reward.h"
+#include "game/meta/shop/avatar_shop_controller.h"
+#include "game/meta/shop/shop_skin_controller.h"
 #include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
 #include "game/modes/bomb/kick_the_bomb/kick_the_bomb.h"
 #include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
@@ -76,6 +79,9 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},
         {game::SceneName::OFFLINE_SCENE, game::HomeScene()},
         {game::SceneName::SETTING, game::SettingPanelController::Scene()},
+        {game::SceneName::DAILY_REWARD, game::DailyRewardManager::Scene()},
+        {game::SceneName::SHOP_SKIN, game::ShopSkinController::Scene()},
+        {game::SceneName::AVATAR_SHOP, game::AvatarShopController::Scene()},
         {game::SceneName::FRIEND_LIST, game::social::FriendListBoardManager::Scene()},
         {game::SceneName::INVITE_LIST, game::social::InviteListBoardManager::Scene()},
         {game::SceneName::RANKING, game::social::CrownLeaderBoardManager::Scene()},

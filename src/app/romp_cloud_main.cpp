@@ -11,6 +11,7 @@ namespace {
 struct Options {
     std::optional<std::uint16_t> port;
     std::optional<std::string> address;
+    std::optional<std::string> postgres;
     std::filesystem::path data = "romp-cloud-data";
     std::filesystem::path settings;
 };
@@ -18,6 +19,8 @@ struct Options {
 void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--port", options.port, "The port to listen on; 0 picks a free one");
     parser.add_option("--address", options.address, "The address to listen on; beyond loopback it uses TLS");
+    parser.add_option("--postgres", options.postgres,
+                      "A PostgreSQL server to keep the store on, as a URL; a password belongs in its password file");
     parser.add_option("--data", options.data, "The folder of its store, configuration and packs")
         ->capture_default_str();
     parser.add_option("--settings", options.settings, "A settings file, laid over the defaults");
@@ -27,6 +30,7 @@ backend::ServerSettings ReadServer(const platform::Settings& file, const Options
     auto settings = file.Section<backend::ServerSettings>("backend");
     settings.port = options.port.value_or(settings.port);
     settings.address = options.address.value_or(settings.address);
+    settings.postgres = options.postgres.value_or(settings.postgres);
     if (settings.certificate.empty() != settings.privateKey.empty()) {
         throw std::invalid_argument("the settings \"certificate\" and \"privateKey\" go together");
     }

@@ -8,12 +8,12 @@
 #include "backend/analytics_service.h"
 #include "backend/sessions/game_session_service.h"
 #include "backend/site.h"
-#include "backend/store/sqlite_store.h"
 
 namespace backend {
 
 struct BackendOptions {
     std::filesystem::path storeFile;  // in memory when left out
+    std::string postgres;             // a PostgreSQL server's connection, in place of the file
     std::filesystem::path configFile;
     std::filesystem::path packFolder;
     HashCost hashCost;
@@ -21,12 +21,15 @@ struct BackendOptions {
     std::shared_ptr<const Clock> clock = std::make_shared<RealClock>();
 };
 
+// Throws a Storage failure when it cannot be opened.
+std::unique_ptr<Store> OpenStore(const BackendOptions& options);
+
 struct Backend {
     // Throws when the store cannot be opened.
     explicit Backend(BackendOptions options) : options(std::move(options)) {}
 
     const BackendOptions options;
-    const std::unique_ptr<Store> store = OpenSqliteStore(options.storeFile);
+    const std::unique_ptr<Store> store = OpenStore(options);
     Hub hub{*store, options.clock, options.limits};
     Site site{options.configFile, options.packFolder};
 

@@ -5,6 +5,7 @@
 
 #include "backend/backend.h"
 #include "support/cloud_test.h"
+#include "support/test_postgres.h"
 
 namespace backend {
 namespace {
@@ -78,7 +79,10 @@ protected:
     }
 
     TempFolder folder;
-    Backend backend{{.storeFile = folder.Path() / "store.sqlite", .limits = ManyLookUps()}};
+    std::optional<TestDatabase> database = TestDatabaseIfAny();
+    Backend backend{{.storeFile = folder.Path() / "store.sqlite",
+                     .postgres = database ? database->Connection() : "",
+                     .limits = ManyLookUps()}};
     Hub& hub = backend.hub;
     std::map<SessionId, std::string> tokens;
 };
@@ -121,6 +125,7 @@ TEST_F(HubTest, BadFramesGetAnErrorAndChangeNothing) {
 }
 
 TEST_F(HubTest, AFullDiskFailsEverythingThatRestedOnTheWriteAndThenRecovers) {
+    if (database) GTEST_SKIP() << "the database server's disk is not this process's";
     std::vector<std::string> outcomes;
     {
         const FullDisk full;
@@ -158,6 +163,36 @@ TEST_F(HubTest, ASessionThatMultipliesPushesIsClosedAndForgotten) {
 
     Write(kRoom, "second");
     EXPECT_THAT(Commit(), ElementsAre("ok"));
+}
+
+// Two nodes on one store: what the first commits, the second's listeners hear, in order, once the second hears the
+// news. News from before a node started is not replayed to it.
+TEST_F(HubTest, AListenerOnAnotherNodeHearsEachCommittedChangeInOrder) {
+    if (!database) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    Write(kRoom, "before the second node");
+    Commit();
+    Backend other{{.postgres = database->Connection(), .limits = ManyLookUps()}};
+    other.hub.Open(kListener, "10.0.0.2");
+    other.hub.Receive(
+        kListener,
+        Encode(RequestFrame{
+            .id = 1, .method = method::kListen, .token = tokens[kListener], .arguments = ToJson(Listen{1, kRoom})}));
+    ASSERT_EQ(other.hub.Commit().size(), 1u);
+
+    Write(kRoom, "second");
+    Write(kRoom, "third");
+    Commit();
+    Ask(kWriter, method::kUpdate, Json::Members{{kRoom, "never"}, {"no/such/place", 1}});
+    Commit();
+    other.database.HearNews();
+    std::vector<Json> heard;
+    for (const Outgoing& outgoing : other.hub.Commit()) {
+        ASSERT_EQ(outgoing.kind, Outgoing::Kind::Push);
+        heard.push_back(FromJson<ListenerChanges>(DecodeServerFrame(outgoing.frame).value).valuesByPath[kRoom]);
+    }
+    EXPECT_THAT(heard, ElementsAre("second", "third"));
+    other.database.HearNews();
+    EXPECT_THAT(other.hub.Commit(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -2,13 +2,35 @@
 
 #include <thread>
 
+#include "backend/backend.h"
 #include "platform/cloud/protocol/accounts.h"
 
 namespace support {
 
-CloudProcess::CloudProcess(std::string_view settings, std::string logFile) : logFile(std::move(logFile)) {
-    data.Write("settings.json", settings);
+CloudProcess::CloudProcess(std::string_view settings, std::string logFile)
+    : CloudProcess(settings, std::move(logFile), "") {}
+
+CloudProcess::CloudProcess(const CloudProcess& first, std::string_view settings)
+    : CloudProcess(settings, {}, first.postgres) {
+    if (postgres.empty()) throw std::logic_error("only nodes on a PostgreSQL server share a store");
+}
+
+CloudProcess::CloudProcess(std::string_view settings, std::string logFile, std::string sharedPostgres)
+    : postgres(std::move(sharedPostgres)), logFile(std::move(logFile)) {
+    Json file = Json::Parse(settings, "the test's settings");
+    if (const Json* backend = file.Find("backend"); backend && backend->Find("postgres")) {
+        postgres = backend->Find("postgres")->AsString();  // a server that the test chose
+    } else if (const auto server = TestPostgresServer(); server && postgres.empty()) {
+        database.emplace(*server);
+        postgres = database->Connection();
+    }
+    if (!postgres.empty()) file["backend"]["postgres"] = postgres;
+    data.Write("settings.json", file.Dump());
     Restart();
+}
+
+std::unique_ptr<backend::Store> CloudProcess::OpenStore() const {
+    return backend::OpenStore({.storeFile = data.Path() / "store.sqlite", .postgres = postgres});
 }
 
 void CloudProcess::Restart() {

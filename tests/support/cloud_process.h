@@ -4,18 +4,23 @@
 #include <memory>
 #include <optional>
 
+#include "backend/store/store.h"
 #include "platform/cloud/protocol/messages.h"
 #include "platform/cloud/transport/connector.h"
 #include "support/child_process.h"
 #include "support/test_device.h"
+#include "support/test_postgres.h"
 
 namespace support {
 
-// It listens on loopback, on a port that the system picks.
+// It listens on loopback, on a port that the system picks. Its store is a file in its data folder, or a database of its
+// own on the test run's PostgreSQL server when there is one.
 class CloudProcess {
 public:
     // Without a `logFile` it logs to our standard error.
     explicit CloudProcess(std::string_view settings = "{}", std::string logFile = {});
+    // A second node on the same PostgreSQL database as `first`, which must outlive it.
+    CloudProcess(const CloudProcess& first, std::string_view settings);
 
     // SIGKILL.
     void Kill() { process.reset(); }
@@ -23,11 +28,18 @@ public:
     void Restart();
 
     const cloud::Endpoint& Address() const { return address; }
+    // What it stores, past the back-end: kill it first.
+    std::unique_ptr<backend::Store> OpenStore() const;
+    bool OnPostgres() const { return !postgres.empty(); }
     ChildProcess& Process() { return process.value(); }
 
     TempFolder data;
 
 private:
+    CloudProcess(std::string_view settings, std::string logFile, std::string postgres);
+
+    std::optional<TestDatabase> database;
+    std::string postgres;
     std::string logFile;
     cloud::Endpoint address{.port = 0};
     std::optional<ChildProcess> process;

@@ -4,6 +4,7 @@
 
 #include "backend/simulated_server.h"
 #include "platform/cloud/transport/simulated_connector.h"
+#include "platform/engine/files.h"
 
 namespace support {
 namespace {
@@ -13,10 +14,12 @@ constexpr char kStoreFile[] = "store.sqlite";
 }  // namespace
 
 TestCloud::TestCloud(net::Cluster& cluster, std::string host) : host(std::move(host)), cluster(&cluster) {
+    if (const auto server = TestPostgresServer()) database.emplace(*server);
     Restart();
 }
 
 TestCloud::TestCloud(TestDevice& device) {
+    if (const auto server = TestPostgresServer()) database.emplace(*server);
     net::SimulatedNetwork(device.clock, 1).Plug(device.runtime);
     Start(device.runtime);
     Connect(device.runtime);
@@ -47,6 +50,7 @@ void TestCloud::Restart() {
 
 void TestCloud::Start(Runtime& runtime) {
     const backend::BackendOptions options{.storeFile = Folder() / kStoreFile,
+                                          .postgres = database ? database->Connection() : "",
                                           .configFile = Folder() / "config.json",
                                           .packFolder = Folder() / "packs",
                                           .hashCost = backend::kLeastHashCost,
@@ -68,7 +72,23 @@ void TestCloud::Write(const std::string& path, Json value) const {
     Backend().database.Write(cloud::ParseChanges(Json::Members{{path, std::move(value)}}, now));
 }
 
+std::string TestCloud::Stored() const {
+    std::string stored;
+    if (database) {
+        for (const char* table : {"records", "events"}) {
+            for (const std::string& row : database->Column(fmt::format("SELECT {}::text FROM {}", table, table))) {
+                stored += row;
+            }
+        }
+        return stored;
+    }
+    for (const auto& file : std::filesystem::directory_iterator(Folder()))
+        stored += platform::ReadFile(file).value_or("");
+    return stored;
+}
+
 std::vector<std::string> TestCloud::Events() const {
+    if (database) return database->Column("SELECT name FROM events ORDER BY id");
     std::vector<std::string> names;
     const auto collect = [](void* list, int, char** columns, char**) {
         static_cast<std::vector<std::string>*>(list)->emplace_back(columns[0]);

@@ -7,6 +7,7 @@
 #include "platform/cloud/connection.h"
 #include "platform/net/sim/cluster.h"
 #include "support/test_device.h"
+#include "support/test_postgres.h"
 
 namespace backend {
 struct Backend;
@@ -14,7 +15,8 @@ struct Backend;
 
 namespace support {
 
-// It listens on the default port of `host`, so on loopback the default settings find it.
+// It listens on the default port of `host`, so on loopback the default settings find it. Its store is a file, or a
+// database of its own on the test run's PostgreSQL server when there is one.
 //
 //     TestCluster cluster;
 //     TestCloud cloud{cluster};
@@ -42,6 +44,8 @@ public:
     // The database, past the access rules. A path leads to a record, into one, or (to read) to their parent.
     Json Read(const std::string& path) const;
     void Write(const std::string& path, Json value) const;
+    // All that its store holds, as text.
+    std::string Stored() const;
     // The names of the analytics events that have arrived, in order.
     std::vector<std::string> Events() const;
 
@@ -52,6 +56,7 @@ private:
     void Start(Runtime& runtime);
 
     TempFolder folder;
+    std::optional<TestDatabase> database;
     std::string host = std::string(net::kLoopback);
     net::Cluster* cluster = nullptr;
     net::Device* device = nullptr;

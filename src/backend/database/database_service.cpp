@@ -171,6 +171,28 @@ void DatabaseService::Update(std::vector<Change> changes, const std::optional<Wr
     }
     Record(edits);
     audience.Tell(made);
+    if (made.empty() || !store.IsShared()) return;
+    Json::Array news;
+    for (const Change& change : made) news.emplace_back(Json::Array{JoinPath(change.path), change.value});
+    store.Announce(Json(std::move(news)).Dump());
+}
+
+// A store that cannot be read now is read at the next news, as nothing is lost from it.
+void DatabaseService::HearNews() try {
+    for (const std::string& news : store.News()) {
+        try {
+            const Json told = Json::Parse(news, "a node's news");
+            std::vector<Change> changes;
+            for (const Json& change : told.AsArray()) {
+                changes.push_back({ParsePath(change.AsArray().at(0).AsString()), change.AsArray().at(1)});
+            }
+            audience.Tell(changes);
+        } catch (const std::exception& error) {
+            Log::Error("A node's news is not understood, and its listeners miss it: {}", error.what());
+        }
+    }
+} catch (const Failure& failure) {
+    Log::Error("{}", failure.AsError().message);
 }
 
 // Turns the removal of a collection into that of each record in it.

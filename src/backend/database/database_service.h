@@ -30,6 +30,8 @@ public:
     // What the user made, and what others made in their nodes.
     void EraseRecordsOf(const std::string& userId);
     void EndListenersOf(const std::string& signInId) { audience.RemoveSignIn(signInId); }
+    // Tells this node's listeners of the changes that other nodes on the same store have committed.
+    void HearNews();
 
 private:
     // With no writer, it is the server that writes.

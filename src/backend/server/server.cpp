@@ -1,5 +1,7 @@
 #include "backend/server/server.h"
 
+#include <fstream>
+
 #include <sys/resource.h>
 
 #include "backend/server/certificate.h"
@@ -10,11 +12,29 @@ namespace {
 
 constexpr std::chrono::milliseconds kTick(100);
 
+// What a new back-end offers before its operator edits it: the keys that the game has no built-in value for.
+constexpr std::string_view kStarterConfig = R"({
+  "mystery_reward": {"rewards": [
+    {"type": "COIN", "value": 200, "rate": 55},
+    {"type": "DIAMON", "value": 5, "rate": 30},
+    {"type": "SKIN", "value": 0, "rate": 15}
+  ]}
+}
+)";
+
+void WriteStarterConfig(const std::filesystem::path& configFile) {
+    if (std::filesystem::exists(configFile)) return;
+    std::ofstream(configFile) << kStarterConfig;
+    std::filesystem::permissions(configFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::path& dataFolder) {
     // Whoever made it, it holds the store and the private key.
     std::filesystem::create_directories(dataFolder);
     std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
+    WriteStarterConfig(dataFolder / settings.configFile);
     return {.storeFile = dataFolder / "store.sqlite",
+            .postgres = settings.postgres,
             .configFile = dataFolder / settings.configFile,
             .packFolder = dataFolder / settings.packFolder,
             .limits = settings.limits};
@@ -41,10 +61,12 @@ Server::Server(const ServerSettings& settings, const std::filesystem::path& data
       web(settings.address, settings.port, tls, settings.limits, MakeHandlers()),
       address{settings.address, web.Port(), tls ? Fingerprint(tls->certificate) : ""} {
     backend.hub.offload = std::bind_front(&Server::Offload, this);
+    backend.store->WatchNews([this] { hubThread.Post([this] { backend.database.HearNews(); }); });
 }
 
 // The hub and the slow threads post to each other, so none is destroyed before all have stopped.
 Server::~Server() {
+    backend.store->WatchNews(nullptr);
     hubThread.Stop();
     for (Worker& thread : slowThreads) thread.Stop();
 }

@@ -21,10 +21,13 @@ struct ServerSettings {
     std::string privateKey;
     std::string configFile;
     std::string packFolder;
+    // A PostgreSQL server's connection (a URL or key=value pairs); the store is a file in the data folder when left
+    // out. Give a password in the client library's password file rather than here.
+    std::string postgres;
     Limits limits;
 };
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
-                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder, limits))
+                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder, postgres, limits))
 
 // Each connection takes a descriptor, and a process usually starts with a limit of a thousand.
 void RaiseDescriptorLimit();

@@ -36,6 +36,15 @@ public:
     virtual bool HasChanges() const = 0;
     virtual void Commit() = 0;
     virtual void RollBack() = 0;
+
+    // Several nodes may share a store. What one announces reaches every other when it commits, in the order of the
+    // commits; a store that only one node can use keeps none of it.
+    virtual bool IsShared() const { return false; }
+    virtual void Announce(std::string_view /*news*/) {}
+    // What the other nodes have announced since the last call, oldest first.
+    virtual std::vector<std::string> News() { return {}; }
+    // Calls `wake`, from a thread of its own, whenever there may be news, until it is told another or none.
+    virtual void WatchNews(std::function<void()> /*wake*/) {}
 };
 
 // A collection whose records are all one described type.

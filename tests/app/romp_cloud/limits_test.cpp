@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/store/sqlite_store.h"
 #include "platform/cloud/protocol/tree.h"
 #include "support/addressed_client.h"
 #include "support/cloud_process.h"
@@ -243,7 +242,7 @@ TEST_F(CloudLimits, DeleteWhatAnAccountMadeAndWhatAnOlderStoreHeldOfIt) {
     // As a store from before holdings were kept would have it.
     server.Kill();
     {
-        const auto store = backend::OpenSqliteStore(server.data.Path() / "store.sqlite");
+        const auto store = server.OpenStore();
         store->Remove(".meta", "holdings");
         store->Remove(".usage", otherId);
         store->Remove(".holdings/" + otherId, othersRecord);
@@ -267,7 +266,7 @@ TEST_F(CloudLimits, DeleteWhatAnAccountMadeAndWhatAnOlderStoreHeldOfIt) {
     ASSERT_EQ(old.Outcome(method::kDeleteUser), "ok");
 
     server.Kill();
-    const auto store = backend::OpenSqliteStore(server.data.Path() / "store.sqlite");
+    const auto store = server.OpenStore();
     const auto stored = [&](const std::string& path) {
         const std::size_t slash = path.rfind('/');
         return store->Get(path.substr(0, slash), path.substr(slash + 1)).has_value();

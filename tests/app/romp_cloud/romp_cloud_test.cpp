@@ -10,6 +10,7 @@
 #include "platform/cloud/web.h"
 #include "support/cloud_process.h"
 #include "support/cloud_test.h"
+#include "support/test_postgres.h"
 
 namespace platform::cloud {
 namespace {
@@ -98,7 +99,8 @@ TEST_F(RompCloud, KeepsItsFolderAndFilesToItself) {
     namespace fs = std::filesystem;
     CloudProcess server(R"({"backend": {"tlsOnLoopback": true}})");
     const fs::path folder = server.data.Path();
-    const std::array files{"store.sqlite", "store.sqlite-wal", "store.sqlite-shm", "identity.pem"};
+    std::vector<std::string> files{"identity.pem"};
+    if (!server.OnPostgres()) files.insert(files.end(), {"store.sqlite", "store.sqlite-wal", "store.sqlite-shm"});
     const auto modeOf = [](const fs::path& path) {
         return fmt::format("{:o}", static_cast<int>(fs::status(path).permissions() & fs::perms::all));
     };
@@ -114,13 +116,13 @@ TEST_F(RompCloud, KeepsItsFolderAndFilesToItself) {
     };
 
     loosen();
-    for (const char* file : files) fs::remove(folder / file);
+    for (const std::string& file : files) fs::remove(folder / file);
     for (const char* run : {"in a folder that the operator made", "over the loose files of an earlier run"}) {
         SCOPED_TRACE(run);
         server.Restart();
         signInAndWrite();
         EXPECT_EQ(modeOf(folder), "700");
-        for (const char* file : files) EXPECT_EQ(modeOf(folder / file), "600") << file;
+        for (const std::string& file : files) EXPECT_EQ(modeOf(folder / file), "600") << file;
         loosen();
     }
 }
@@ -254,6 +256,60 @@ TEST_F(RompCloud, KilledUnderLoadItLosesNoAcknowledgedWriteAndListenersResume) {
         ASSERT_TRUE(RunUntil([&] { return heard == round; }));
     }
     EXPECT_GT(counters[0].acknowledged, 0);
+}
+
+// Any node takes any client: a token from one is good on the other, and what is written on one reaches listeners on
+// the other, in order, also when the writer's node has been killed and started again.
+TEST_F(RompCloud, NodesOnOneStoreServeEachOthersClientsAndListeners) {
+    CloudProcess first;
+    if (!first.OnPostgres()) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    CloudProcess second(first, "{}");
+
+    BareClient writer(connector, first.Address());
+    const std::string record = "userDatas/usersActiveData/" + writer.SignIn();
+    BareClient reader(connector, second.Address());
+    reader.token = writer.token;
+    reader.Call(method::kListen, ToJson(Listen{1, record}));
+
+    std::vector<std::int64_t> heard;
+    const auto hearUntil = [&](std::int64_t last) {
+        return RunUntil([&] {
+            while (const auto frame = reader.Poll()) {
+                if (frame->topic)
+                    heard.push_back(FromJson<ListenerChanges>(frame->value).valuesByPath[record].AsInteger());
+            }
+            return !heard.empty() && heard.back() == last;
+        });
+    };
+    for (int value = 1; value <= 20; ++value) writer.Call(method::kUpdate, Json::Members{{record, value}});
+    ASSERT_TRUE(hearUntil(20)) << testing::PrintToString(heard);
+    EXPECT_TRUE(std::ranges::is_sorted(heard)) << "each change in the order of its commit";
+
+    first.Kill();
+    first.Restart();
+    BareClient again(connector, first.Address());
+    again.token = writer.token;
+    again.Call(method::kUpdate, Json::Members{{record, 21}});
+    EXPECT_TRUE(hearUntil(21));
+}
+
+// A crash of the database server fails what needed it, and nothing more: the node lives on and serves again once the
+// server is back.
+TEST_F(RompCloud, ADatabaseServerThatDiesFailsRequestsUntilItReturns) {
+    const OwnPostgresServer postgres;
+    CloudProcess server(fmt::format(R"({{"backend": {{"postgres": "{}"}}}})", postgres.Connection()));
+    BareClient client(connector, server.Address());
+    const std::string record = "userDatas/usersActiveData/" + client.SignIn();
+    client.Call(method::kUpdate, Json::Members{{record, 1}});
+
+    postgres.Kill();
+    EXPECT_THROW(client.Call(method::kUpdate, Json::Members{{record, 2}}), Failure);
+    EXPECT_THROW(client.Call(method::kGet, record), Failure);
+    postgres.Start();
+    EXPECT_EQ(client.Call(method::kGet, record), 1);
+    client.Call(method::kUpdate, Json::Members{{record, 3}});
+    EXPECT_EQ(client.Call(method::kGet, record), 3);
+    EXPECT_FALSE(server.Process().HasEnded());
 }
 
 }  // namespace

@@ -150,7 +150,11 @@ TEST_F(Guest, APurchaseIsPaidOnceOrNotAtAll) {
 TEST_F(Guest, RandomSkinsAreTheUnownedCharactersOfTheCatalogue) {
     int drawn = 0;
     for (; !Player().IsUnlockAllSkin() && drawn < 100; ++drawn) Player().UnlockCostume(Player().GetRandomSkin());
-    EXPECT_EQ(drawn, std::ssize(RemoteConfigSDK::Parse<ShopData>(&RemoteConfigData::shop_data).shopCharacters));
+    // The catalogue's entries that are no Character are sold nowhere, so they are not given either.
+    const auto outfits = RemoteConfigSDK::Parse<ShopData>(&RemoteConfigData::shop_data).shopCharacters;
+    EXPECT_EQ(drawn, std::ranges::count_if(
+                         outfits, [](const ItemData& outfit) { return ParseEnum<Character>(outfit.id).has_value(); }));
+    EXPECT_FALSE(Player().IsUnlockSkin("CHARACTER_BUNNY"));
 }
 
 }  // namespace

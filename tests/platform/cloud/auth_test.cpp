@@ -152,8 +152,7 @@ TEST_F(CloudAuth, NoSecretIsStoredOnTheServerOrLogged) {
     const Credential credential = Create(phone, "Ann")->credential;
     Call(phone, &Auth::SignIn, credential);
 
-    std::string stored;
-    for (const auto& file : std::filesystem::directory_iterator(server.Folder())) stored += *ReadFile(file);
+    const std::string stored = server.Stored();
     EXPECT_NE(stored.find("$argon2id$"), stored.npos);
     for (const std::string& secret : {std::string(kPassword), credential.token, TokenOf(phone)}) {
         EXPECT_EQ(stored.find(secret), stored.npos);

@@ -41,7 +41,9 @@ bool FirebasePlayer::IsUnlock(const ItemData& data) const {
 
 std::vector<ItemData> FirebasePlayer::LockedSkins() const {
     std::vector<ItemData> skins = RemoteConfigSDK::Parse<ShopData>(&RemoteConfigData::shop_data).shopCharacters;
-    std::erase_if(skins, [this](const ItemData& skin) { return IsUnlockSkin(skin.id); });
+    // Only characters are sold, so only they can be given: the catalogue's first entry is none.
+    std::erase_if(skins,
+                  [this](const ItemData& skin) { return !ParseEnum<Character>(skin.id) || IsUnlockSkin(skin.id); });
     return skins;
 }
 

@@ -98,7 +98,12 @@ Task<bool> FirebasePlayer::LoadAccountRecords() {
     CoreData& local = CoreData::Instance();
     local.localPlayerData = playerData;
     local.localPlayerUnlockedDatas = PlayerUnlockedDatas::LoadLocal();
-    if (!local.localPlayerUnlockedDatas) local.localPlayerUnlockedDatas = playerUnlockedDatas;
+    // The videos watched towards a skin are counted on the device only.
+    if (local.localPlayerUnlockedDatas) {
+        playerUnlockedDatas->adsCountWatchedSkin = local.localPlayerUnlockedDatas->adsCountWatchedSkin;
+    } else {
+        local.localPlayerUnlockedDatas = playerUnlockedDatas;
+    }
     local.globalData = GlobalData::Load();
     co_return true;
 }

@@ -2,6 +2,7 @@
 
 #include "game/core/audio/music.h"
 #include "game/frontend/home/main_menu.h"
+#include "game/frontend/home/shop_buttons.h"
 #include "game/frontend/home/social_entries.h"
 #include "game/frontend/home/ui_shared_component_controller.h"
 #include "game/frontend/loading/fade_helper.h"
@@ -11,6 +12,8 @@
 #include "game/frontend/training/single_player_panel_controller.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/menu_character_customize_controller.h"
+#include "game/meta/rewards/show_reward.h"
+#include "game/meta/shop/outfit_screen_controller.h"
 
 namespace game::frontend {
 namespace {
@@ -44,6 +47,7 @@ void WirePanels(Object& panels) {
     sequence.singlePlayerPanel = panels.Find("SinglePlayerPanel");
     sequence.singlePlayerPanel->Add<SinglePlayerPanelController>();
     WireRoomScreens(sequence, panels, panels.Find("../RoomPopups"));
+    OutfitScreenController::Wire(panels.Find("OutfitPanel"));
     for (Object& panel : panels.Children()) {
         if (panel.GetComponent<Group>()) panel.Add<FadeHelper>();
     }
@@ -55,6 +59,7 @@ void WireMenu(Object& root) {
     menu.panel = root.Find("Panels/MainPanel");
     menu.quickPlayModeController = object.Add<QuickPlayMode>();
     menu.playAnimationOnClickController = WireCharacter(root.Find("Zones/Base/Model"), menu.panel->Find("TapZone"));
+    ShopButtons::Wire(menu.panel->Find("ShopButtons"));
 }
 
 }  // namespace
@@ -67,6 +72,7 @@ Template HomeScene() {
                 SocialEntries::Wire(root.Find("TopBar"), root);
                 Shadow::Wire(root.Find("Shade/Dimmer"));
                 Instantiate(PopUpPanelsController::Recipe(), {.parent = root});
+                Instantiate(ShowReward::Recipe(), {.parent = root});
                 WireMenu(root);
                 BackgroundAudioController::Wire(root.AddChild("Music"));
             }};

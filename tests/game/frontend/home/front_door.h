@@ -39,6 +39,8 @@ protected:
     void StartUp() {
         Scenes::Instance().Load(SceneName::INIT_SCENE);
         ASSERT_TRUE(Reaches(SceneName::OFFLINE_SCENE));
+        // A newcomer is offered the first daily gift on arriving.
+        if (Shows("DAILY GIFTS")) Tap("#Window/Close");
     }
 
     void ComeHomeAgain() {
@@ -53,7 +55,8 @@ protected:
     }
 
     void Tap(std::string_view target) {
-        ASSERT_TRUE(TapTarget(target)) << target << " among " << testing::PrintToString(VisibleTexts());
+        ASSERT_TRUE(TapTarget(target)) << target << " among " << testing::PrintToString(VisibleTexts()) << " "
+                                       << testing::PrintToString(TappableNames());
         cluster.Run(0.3);
     }
 

@@ -1,0 +1,131 @@
+// What the services rely on of a store, on whichever store the tests run.
+#include <gmock/gmock.h>
+
+#include "backend/backend.h"
+#include "support/test_device.h"
+#include "support/test_postgres.h"
+
+namespace backend {
+namespace {
+
+using namespace support;
+using testing::ElementsAre;
+using testing::Pair;
+
+class StoreTest : public testing::Test {
+protected:
+    std::unique_ptr<Store> Open() const {
+        return OpenStore(
+            {.storeFile = folder.Path() / "store.sqlite", .postgres = database ? database->Connection() : ""});
+    }
+
+    static std::vector<std::pair<std::string, std::string>> List(const std::function<void(const Store::Visit&)>& walk) {
+        std::vector<std::pair<std::string, std::string>> rows;
+        walk([&](std::string_view key, std::string_view json) { rows.emplace_back(key, json); });
+        return rows;
+    }
+
+    TempFolder folder;
+    std::optional<TestDatabase> database = TestDatabaseIfAny();
+    std::unique_ptr<Store> store = Open();
+};
+
+TEST_F(StoreTest, KeepsWhatIsCommittedAndForgetsWhatIsRolledBack) {
+    store->Put("users", "a", R"({"n":1})", std::nullopt);
+    EXPECT_TRUE(store->HasChanges());
+    EXPECT_EQ(store->Get("users", "a"), R"({"n":1})");  // seen at once, before the commit
+    store->Commit();
+    EXPECT_FALSE(store->HasChanges());
+
+    store->Put("users", "a", R"({"n":2})", std::nullopt);
+    store->Put("users", "b", "{}", std::nullopt);
+    store->Remove("users", "missing");
+    store->RollBack();
+    EXPECT_FALSE(store->HasChanges());
+    EXPECT_EQ(store->Get("users", "a"), R"({"n":1})");
+    EXPECT_EQ(store->Get("users", "b"), std::nullopt);
+
+    store->Remove("users", "a");
+    store->Put("users", "c", "\"é\"", std::nullopt);
+    store->Commit();
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->Get("users", "a"), std::nullopt);
+    EXPECT_EQ(store->Get("users", "c"), "\"é\"");
+}
+
+TEST_F(StoreTest, ListsByKeyBytesAndRanksFromTheTop) {
+    for (const char* key : {"b", "B", "a", "\xc3\xa4", "a0"}) store->Put("list", key, fmt::format("\"{}\"", key), {});
+    store->Put("other", "0", "0", std::nullopt);
+    for (const auto& [key, rank] : std::vector<std::pair<std::string, std::optional<std::int64_t>>>{
+             {"low", -5}, {"tie1", 10}, {"tie2", 10}, {"top", 1'000'000'000'000}, {"unranked", std::nullopt}}) {
+        store->Put("scores", key, "{}", rank);
+    }
+    store->Commit();
+
+    const auto keys = [](const std::vector<std::pair<std::string, std::string>>& rows) {
+        std::vector<std::string> names;
+        for (const auto& row : rows) names.push_back(row.first);
+        return names;
+    };
+    EXPECT_THAT(keys(List([&](const auto& visit) { store->ForEach("list", visit); })),
+                ElementsAre("B", "a", "a0", "b", "\xc3\xa4"));
+    EXPECT_THAT(List([&](const auto& visit) { store->ForEach("other", visit); }), ElementsAre(Pair("0", "0")));
+    EXPECT_THAT(keys(List([&](const auto& visit) { store->ForEachHighest("scores", 3, visit); })),
+                ElementsAre("top", "tie2", "tie1"));
+    EXPECT_THAT(keys(List([&](const auto& visit) { store->ForEachHighest("scores", 10, visit); })),
+                ElementsAre("top", "tie2", "tie1", "low"));
+
+    // A record that loses its rank leaves the ranking.
+    store->Put("scores", "top", "{}", std::nullopt);
+    EXPECT_THAT(keys(List([&](const auto& visit) { store->ForEachHighest("scores", 1, visit); })), ElementsAre("tie2"));
+}
+
+TEST_F(StoreTest, FindsCollectionsByPrefix) {
+    for (const char* collection : {"friends/a", "friends/b", "friendship", "fri", "users"}) {
+        store->Put(collection, "k", "{}", std::nullopt);
+    }
+    store->Put("friends/a", "k2", "{}", std::nullopt);
+    EXPECT_THAT(store->CollectionsStartingWith("friends/"), ElementsAre("friends/a", "friends/b"));
+    EXPECT_THAT(store->CollectionsStartingWith("zzz"), testing::IsEmpty());
+}
+
+TEST_F(StoreTest, AServerThatDropsTheConnectionFailsTheOpenWriteAndServesTheNext) {
+    if (!database) GTEST_SKIP() << "only a store on a server has a connection to lose";
+    const auto dropEveryConnection = [&] {
+        database->Column(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+    };
+    store->Put("users", "kept", "1", std::nullopt);
+    store->Commit();
+
+    store->Put("users", "lost", "2", std::nullopt);
+    dropEveryConnection();
+    EXPECT_THROW(
+        {
+            store->Put("users", "lost2", "3", std::nullopt);
+            store->Commit();
+        },
+        Failure);
+    store->RollBack();
+    EXPECT_FALSE(store->HasChanges());
+
+    dropEveryConnection();
+    EXPECT_EQ(store->Get("users", "kept"), "1");
+    EXPECT_EQ(store->Get("users", "lost"), std::nullopt);
+}
+
+TEST_F(StoreTest, TheRankingComesFromAnIndex) {
+    if (!database) GTEST_SKIP() << "the file store names its index in the query";
+    for (int i = 0; i < 2000; ++i) store->Put(fmt::format("c{}", i % 20), std::to_string(i), "{}", i);
+    store->Commit();
+    database->Column("ANALYZE records");
+    const std::vector<std::string> plan = database->Column(
+        "EXPLAIN SELECT key, json FROM records WHERE collection = 'c3' AND rank IS NOT NULL "
+        "ORDER BY rank DESC, key DESC LIMIT 10");
+    EXPECT_THAT(plan, testing::Contains(testing::HasSubstr("Index Scan Backward using ranks")));
+}
+
+}  // namespace
+}  // namespace backend
