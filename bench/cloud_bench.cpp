@@ -10,6 +10,7 @@
 #include "support/addressed_client.h"
 #include "support/cloud_process.h"
 #include "support/figures.h"
+#include "support/score_board.h"
 #include "support/test_postgres.h"
 
 namespace {
@@ -38,32 +39,11 @@ double Now() {
     return RealClock().Now();
 }
 
-double Percentile(std::vector<double> samples, double part) {
-    std::ranges::sort(samples);
-    return samples.at(static_cast<std::size_t>(part * (samples.size() - 1)));
-}
-
 // "Back-end" with the store it runs on, when that is not the file.
 std::string figurePrefix = "Back-end";
 
 std::string Figure(std::string_view figure) {
     return fmt::format("{}, {}", figurePrefix, figure);
-}
-
-void FillBoard(const support::CloudProcess& server) {
-    const auto store = server.OpenStore();
-    RandomStream random(1);
-    for (int i = 0; i < kScores; ++i) {
-        const std::string id = fmt::format("user{:016}", i);
-        const int crown = random.Range(0, 50'000);
-        const Json row = Json::Members{{"userId", id},
-                                       {"userName", "Somebody"},
-                                       {"region", "vn"},
-                                       {"crown", crown},
-                                       {"avatarId", "AVATAR_DEFAULT"}};
-        store->Put(kBoard, id, row.Dump(), crown);
-    }
-    store->Commit();
 }
 
 // Each is signed in and listens to their own record.
@@ -119,9 +99,9 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    bench::Report(Figure("write to listener at 5,000 a second, median"), Percentile(delays, 0.5) * 1000, "ms");
-    bench::Report(Figure("write to listener at 5,000 a second, 99th percentile"), Percentile(delays, 0.99) * 1000, "ms",
-                  bench::AtMost(50));
+    bench::Report(Figure("write to listener at 5,000 a second, median"), bench::Percentile(delays, 0.5) * 1000, "ms");
+    bench::Report(Figure("write to listener at 5,000 a second, 99th percentile"),
+                  bench::Percentile(delays, 0.99) * 1000, "ms", bench::AtMost(50));
 }
 
 // Writes a second.
@@ -147,7 +127,7 @@ void MeasureTopScores(BareClient& client) {
             if (top.AsObject().size() != 100) throw std::runtime_error("the board is short");
         });
     }
-    bench::Report(Figure("top 100 of 1,000,000 scores, round trip"), Percentile(times, 0.5) * 1000, "ms",
+    bench::Report(Figure("top 100 of 1,000,000 scores, round trip"), bench::Percentile(times, 0.5) * 1000, "ms",
                   bench::AtMost(5));
 }
 
@@ -164,7 +144,7 @@ void MeasureDeletes(Connector& connector, const Endpoint& server) {
         time = bench::WallSeconds([&] { client.Call(method::kDeleteUser); });
     }
     bench::Report(Figure("delete of an account with 100 records among 1,000,000, round trip"),
-                  Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
+                  bench::Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
 }
 
 // The most that the process has held at once, from the system's own count.
@@ -214,7 +194,7 @@ void MeasureOneAddress() {
 double MeasureStore(double writesAtLeast) {
     support::CloudProcess server(kExempt);
     server.Kill();
-    FillBoard(server);
+    bench::FillScoreBoard(*server.OpenStore(), kScores);
     server.Restart();
 
     WebConnector connector;

@@ -23,6 +23,10 @@
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
+#include "game/social/crown_leader_board_manager.h"
+#include "game/social/friend_list_board_manager.h"
+#include "game/social/invite_list_board_manager.h"
+#include "game/social/social_services.h"
 #include "platform/navigation/nav_mesh.h"
 #include "platform/net/net.h"
 #include "platform/physics/collider.h"
@@ -41,6 +45,7 @@ Template InitScene(std::vector<game::Game> games) {
                 startUp.wire(root);
                 game::StartRoomServices(games);
                 game::StartEconomyServices();
+                game::social::StartSocialServices();
                 Instantiate(game::LoadingCanvas::Recipe());
                 Instantiate(game::GameStatus::Recipe());
             }};
@@ -80,6 +85,9 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::DAILY_REWARD, game::DailyRewardManager::Scene()},
         {game::SceneName::SHOP_SKIN, game::ShopSkinController::Scene()},
         {game::SceneName::AVATAR_SHOP, game::AvatarShopController::Scene()},
+        {game::SceneName::FRIEND_LIST, game::social::FriendListBoardManager::Scene()},
+        {game::SceneName::INVITE_LIST, game::social::InviteListBoardManager::Scene()},
+        {game::SceneName::RANKING, game::social::CrownLeaderBoardManager::Scene()},
     };
     game::RegisterRoomScenes(*catalogue, games);
     game::RegisterTestScenes(*catalogue);

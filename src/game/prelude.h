@@ -25,6 +25,7 @@ namespace frontend {}
 namespace hosting {}
 namespace meta {}
 namespace room {}
+namespace social {}
 
 using namespace platform;
 using namespace platform::navigation;
@@ -39,4 +40,5 @@ using namespace frontend;
 using namespace hosting;
 using namespace meta;
 using namespace room;
+using namespace social;
 }  // namespace game

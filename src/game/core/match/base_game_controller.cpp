@@ -126,6 +126,8 @@ void BaseGameController::GameSessionEnd() {
     if (countdownObj) countdownObj->Hide();
     StartRoutine(IEGameSessionEnd());
     if (IsServer()) RpcGameSessionEnd();
+    const auto& metPlayers = MatchHooks::Instance().metPlayers;
+    if (!IsServer() && metPlayers && roomController) metPlayers(roomController->Participants());
     MatchAnalytics::SessionEnded(gameName);
 }
 

@@ -2,10 +2,13 @@
 // core includes no room, front end or devtools. A hook that nobody has set does nothing.
 #pragma once
 
+#include "game/core/match/game_enum.h"
 #include "game/core/match/listeners.h"
 #include "game/data/analytics/core_analytic.h"
 
 namespace game::core {
+
+class BasePlayerController;
 
 struct MatchHooks {
     static MatchHooks& Instance() { return Service<MatchHooks>(); }
@@ -39,6 +42,8 @@ struct MatchHooks {
     std::function<bool()> isTraining;
     // This game has been played once more, which makes it less likely to be drawn again.
     std::function<void(GameEnum)> gamePlayed;
+    // A game has ended on a player's device, with these people in it (bots too): the friends to suggest.
+    std::function<void(const std::vector<Ref<BasePlayerController>>&)> metPlayers;
 
     // The room's session: on to the series' next game; left, by the player's choice or not; dropping a connection
     // after this many real seconds of silence.

@@ -243,6 +243,7 @@ Routine AuthenticationManager::IERename(std::string name) {
 void AuthenticationManager::SignOut(bool isForceDeleteData) {
     NotificationController::Instance()->Hide();
     if (!CurrentUser()) return;
+    onSigningOut();
     IsManualLogout = true;
     StopWatchingDevice();
     authType = AuthType::None;

@@ -51,6 +51,8 @@ public:
 
     // A sign-in or a guest start is complete; the player's records are loaded next.
     Event<> OnLoggedIn;
+    // By the player's choice, while the account is still the current user.
+    Event<> onSigningOut;
     Event<> OnProfileUpdated;
     Event<> OnSwitchAccount;
 

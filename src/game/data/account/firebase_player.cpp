@@ -85,9 +85,13 @@ void FirebasePlayer::SetHighScore(int highScore) {
 
 void FirebasePlayer::AddCrown(int number) {
     playerData->playerProgressData.AddCrown(number);
-    if (!AuthenticationManager::Instance().IsGuest()) return SavePlayerProcessData();
-    Log::Info("guest, save crown local");
-    SavePlayerFile();
+    if (AuthenticationManager::Instance().IsGuest()) {
+        Log::Info("guest, save crown local");
+        SavePlayerFile();
+    } else {
+        SavePlayerProcessData();
+    }
+    onCrownChange(playerData->playerProgressData.crown);
 }
 
 UserRankingDTO FirebasePlayer::GetUserRankingDTO() const {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/records/player_data.h"
@@ -12,8 +13,15 @@
 
 namespace game::data {
 
+// A guest is told by an id that starts with this, wherever ids are compared: the back-end never gives one out.
+inline constexpr std::string_view kGuestIdPrefix = "Guest";
 // Stands for the user id while nobody is signed in. The file suffix and the friend filter rely on how it starts.
 inline constexpr char kGuestUserId[] = "GuestWmtfBv6795";
+static_assert(std::string_view(kGuestUserId).starts_with(kGuestIdPrefix));
+
+inline bool IsGuestUserId(std::string_view userId) {
+    return userId.starts_with(kGuestIdPrefix);
+}
 
 class FirebasePlayer : public Actor {
 public:
@@ -111,6 +119,11 @@ public:
     Event<> OnSkinChangeTemporary;
     Event<> OnCostumeChange;
     Event<const std::string&> OnAvatarChange;
+    // The records of the current user have been loaded.
+    Event<> onRecordsLoaded;
+    // The player chose another avatar, or the crown total changed.
+    Event<const std::string&> onAvatarSaved;
+    Event<int> onCrownChange;
     // A purchase failed, for want of this many.
     Event<int> onNotEnoughCoin;
     Event<int> onNotEnoughDiamon;

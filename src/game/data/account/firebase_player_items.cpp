@@ -22,6 +22,7 @@ void FirebasePlayer::SavePlayerAvatarData(std::string avatarId) {
     playerData->avatarID = std::move(avatarId);
     if (MayWriteCloud()) UserDatabase::SaveAvatarIDData(userId(), GetAvatarID());
     SaveLocalFiles();
+    onAvatarSaved(GetAvatarID());
 }
 
 void FirebasePlayer::SaveListEmotionsData(std::vector<std::string> emotionsList) {

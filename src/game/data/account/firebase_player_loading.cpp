@@ -64,6 +64,7 @@ Task<bool> FirebasePlayer::Initialize(bool forceUpdateLocalData) {
     OnSkinChange();
     OnSkinChangeTemporary();
     OnAvatarChange(GetAvatarID());
+    onRecordsLoaded();
     LoadingEvents::Instance().onCompleteStep();
     co_return true;
 }

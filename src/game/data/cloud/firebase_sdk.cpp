@@ -18,8 +18,11 @@ constexpr double kLoadRetrySeconds = 3;
 
 void FirebaseSDK::Start() {
     ServePlayer();
-    Runtime::Current().onPause.Subscribe(this,
-                                         [this](bool paused) { paused ? ManualDisconnection() : RefreshConnection(); });
+    Runtime::Current().onPause.Subscribe(this, [this](bool paused) {
+        if (paused) onPauseChanged(true);
+        paused ? ManualDisconnection() : RefreshConnection();
+        if (!paused) onPauseChanged(false);
+    });
     StartRoutine(InitializeFirebaseSDK());
 }
 

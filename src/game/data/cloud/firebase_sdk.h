@@ -49,6 +49,8 @@ public:
     static void DeleteDataFromMultiplePath(const std::vector<std::string>& paths, const std::string& key);
 
     bool lastFirebaseConnectionStatus = false;
+    // The app goes to the background, told while the connection is still up; or it is back, and online again.
+    Event<bool> onPauseChanged;
     // The first is raised when the services could not be started, the second in any case. Both tell IsReady.
     Event<bool> onInitializedFailed;
     Event<bool> onInitialized;

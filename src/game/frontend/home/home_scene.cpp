@@ -3,6 +3,7 @@
 #include "game/core/audio/music.h"
 #include "game/frontend/home/main_menu.h"
 #include "game/frontend/home/shop_buttons.h"
+#include "game/frontend/home/social_entries.h"
 #include "game/frontend/home/ui_shared_component_controller.h"
 #include "game/frontend/loading/fade_helper.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
@@ -68,6 +69,7 @@ Template HomeScene() {
                 WireZones(root.Find("Zones"));
                 WirePanels(root.Find("Panels"));
                 UISharedComponentController::Wire(root.Find("TopBar"));
+                SocialEntries::Wire(root.Find("TopBar"), root);
                 Shadow::Wire(root.Find("Shade/Dimmer"));
                 Instantiate(PopUpPanelsController::Recipe(), {.parent = root});
                 Instantiate(ShowReward::Recipe(), {.parent = root});

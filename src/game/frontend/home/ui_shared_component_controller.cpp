@@ -8,6 +8,7 @@
 #include "game/data/local/core_data.h"
 #include "game/data/names/name_service_controller.h"
 #include "game/frontend/home/online_gate.h"
+#include "game/frontend/home/social_entries.h"
 #include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/meta/currency/currency_panel.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
@@ -77,6 +78,7 @@ void UISharedComponentController::SwitchStateTo(UIState state) const {
     settingButton->SetActive(state == Home);
     energyButton->SetActive(state == Home || state == Training);
     coinHolder->SetActive(state == Home || state == Outfit || state == SkinShop || state == Multiplayer);
+    if (const auto social = SocialEntries::Instance()) social->SwitchStateTo(state);
 }
 
 void UISharedComponentController::UpdateUserInfo() const {

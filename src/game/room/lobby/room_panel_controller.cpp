@@ -1,6 +1,7 @@
 #include "game/room/lobby/room_panel_controller.h"
 
 #include "game/core/foundation/string_utils.h"
+#include "game/core/match/scene_name.h"
 #include "game/data/cloud/room_database.h"
 #include "game/data/nrbf/data_seriaizer.h"
 #include "game/frontend/popups/notification_controller.h"
@@ -9,6 +10,8 @@
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
+#include "game/social/friend_database.h"
+#include "platform/engine/scenes.h"
 
 namespace game::room {
 namespace {
@@ -45,6 +48,7 @@ void RoomPanelController::Open() {
     if (!screen) return;
     listRoomSlotData.OnDataChange.Subscribe(this, &RoomPanelController::RefreshUI);
     screen->Open(*this);
+    FriendDatabase::Instance().UpdateOnlineStatusInFriendList(kOnlineInRoom);
 }
 
 void RoomPanelController::OnRoomPlayerEnter(const RoomSlotData& slot) {
@@ -81,6 +85,17 @@ void RoomPanelController::RefreshUI() {
         slot.hasAuthority = localRoomPlayer && localRoomPlayer->uniquePlayerId == slot.uniqId;
     }
     screen->ShowSlots(listRoomSlotData.listData);
+    OnRefreshUI();
+}
+
+void RoomPanelController::OnInviteClick() {
+    if (!screen) return;
+    screen->SetInviteInteractable(false);
+    Scenes::Instance().Load(SceneName::INVITE_LIST, LoadMode::Additive);
+}
+
+void RoomPanelController::EnableInviteBtn() const {
+    if (screen) screen->SetInviteInteractable(true);
 }
 
 std::string RoomPanelController::GetHostName() const {

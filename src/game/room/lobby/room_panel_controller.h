@@ -34,6 +34,8 @@ public:
     static Ref<RoomPanelController> Instance();
 
     ListRoomSlotData listRoomSlotData;
+    // After every change of the seats that this client shows.
+    Event<> OnRefreshUI;
     Ref<WaitingRoomScreen> screen;  // absent on a headless server
     bool isBackingToHome = false;
 
@@ -51,6 +53,9 @@ public:
     bool IsStarting() const { return isStarting; }
     void OnStartGameBtnClick();
     void OnBackBtnClick();
+    // The friends to invite, over the waiting room; the button waits until that list closes.
+    void OnInviteClick();
+    void EnableInviteBtn() const;
     void HideUIWhenStartGame();
     // On that participant's pedestal, unless the character is still busy.
     void PlayAnimation(PlayerId id, const std::string& anim) const;

@@ -54,6 +54,7 @@ void WaitingRoomScreen::Wire(Object& root) {
     screen.controls = ui.Find("Controls");
     screen.startGameBtn = ui.Find<Button>("Controls/Start");
     screen.backButton = ui.Find<Button>("Controls/Back");
+    screen.inviteBtn = ui.Find<Button>("Controls/Invite");
     screen.roomNameText = ui.Find<Text>("RoomName/Label");
     screen.roomCodeText = ui.Find<Text>("Info/Code");
     screen.passwordText = ui.Find<Text>("Info/Password");
@@ -75,6 +76,9 @@ void WaitingRoomScreen::Wire(Object& root) {
 void WaitingRoomScreen::Open(RoomPanelController& panel) {
     startGameBtn->onClick.Subscribe(&panel, &RoomPanelController::OnStartGameBtnClick);
     backButton->onClick.Subscribe(&panel, &RoomPanelController::OnBackBtnClick);
+    inviteBtn->onClick.Subscribe(&panel, &RoomPanelController::OnInviteClick);
+    // Friends reach only a room that a server holds, not one on this phone.
+    inviteBtn->SetActive(!VadedNetworkManager::Instance()->IsLocalRoom());
     panelUI->Show();
     listCharacterGroup->Show();
 

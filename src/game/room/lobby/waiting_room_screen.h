@@ -29,6 +29,7 @@ public:
     void HideListCharacter() const { listCharacterGroup->Hide(); }
 
     void ShowLeaving() const;
+    void SetInviteInteractable(bool interactable) const { inviteBtn->interactable = interactable; }
 
 private:
     static void Wire(Object& root);
@@ -41,6 +42,7 @@ private:
     Ref<Object> controls;
     Ref<Button> startGameBtn;
     Ref<Button> backButton;
+    Ref<Button> inviteBtn;
     Ref<Text> roomNameText;
     Ref<Text> roomCodeText;
     Ref<Text> passwordText;

@@ -1,0 +1,36 @@
+// A crown board filled with made-up players, and the figures taken of repeated measurements.
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "backend/store/store.h"
+#include "platform/engine/json.h"
+#include "platform/engine/random.h"
+
+namespace bench {
+
+// Writes the global board into a back-end's store while it is down, with crowns from 0 to 50,000.
+inline void FillScoreBoard(backend::Store& store, int scores) {
+    using namespace platform;
+    RandomStream random(1);
+    for (int i = 0; i < scores; ++i) {
+        const std::string id = fmt::format("user{:016}", i);
+        const int crown = random.Range(0, 50'000);
+        const Json row = Json::Members{{"userId", id},
+                                       {"userName", "Somebody"},
+                                       {"region", "vn"},
+                                       {"crown", crown},
+                                       {"avatarId", "AVATAR_DEFAULT"}};
+        store.Put("scores/scores_global", id, row.Dump(), crown);
+    }
+    store.Commit();
+}
+
+// `part` from 0 for the least to 1 for the most.
+inline double Percentile(std::vector<double> samples, double part) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(part * (samples.size() - 1)));
+}
+
+}  // namespace bench
