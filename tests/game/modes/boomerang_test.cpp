@@ -57,7 +57,9 @@ protected:
                     .latency = 0.1,
                     .pilots = false,
                     .miniGames = {Definition()}}) {
+        party.Run(0.2);  // the spawner has begun
         party.Server().Do([] {
+            EXPECT_TRUE(Spawner().isPlaying);
             Spawner().isPlaying = false;
             for (const auto& pillar : FindComponents<TargetMonster>())
                 NetworkServer::Instance().Destroy(pillar->Self());
@@ -147,6 +149,79 @@ TEST_F(Boomerang, AHitOfAnotherPersonsOrWithNoWayOfFlightIsNotTakenFromAPhone) {
     EXPECT_EQ(party.Server().Do([&] { return PillarOf(id)->hitPartIndex; }), 2);
 }
 
+// Part 3 at the boomerang's height, while part 2, the one to hit, is below it: the boomerang passes and takes nothing,
+// and once the pillar stands right both parts are there to hit.
+TEST_F(Boomerang, APartBrushedAboveTheHitHeightCountsForNothingAndStaysToBeHit) {
+    const NetId id = PutPillarBefore(0, 6);
+    party.Run(0.5);
+    const auto standAt = [&](float y) {
+        for (game::Device& device : party.Devices()) {
+            device.Do([&] {
+                Object& pillar = PillarOf(id)->Self();
+                pillar.SetPosition({pillar.Position().x, y, kLaneZ});
+            });
+        }
+    };
+    standAt(-1);
+    Throw(0);
+    EXPECT_THAT(ScoreEverywhere(0), Each(0));
+    EXPECT_THAT(NextPartEverywhere(id), Each(2));
+    standAt(0);
+    party.Run(1);
+    Throw(0);
+    EXPECT_THAT(ScoreEverywhere(0), Each(2)) << "part 3 was hit on the way back";
+}
+
+// One lane, whose pillars all enter at the side drawn for the first, until it is empty.
+TEST_F(Boomerang, PillarsOfALaneWalkOneWayUntilItEmptiesAndThenItsSideIsDrawnAgain) {
+    std::set<bool> sides;
+    party.Server().Do([] {
+        Spawner().NUM_LINE = 1;
+        Spawner().lineStatusArray.assign(1, {});
+    });
+    for (int round = 0; round < 12; ++round) {
+        party.Server().Do([&] {
+            TargetSpawner& spawner = Spawner();
+            TargetMonster& first = spawner.SpawnPillar();
+            TargetMonster& second = spawner.SpawnPillar();
+            EXPECT_EQ(first.isMoveRight.Get(), second.isMoveRight.Get());
+            EXPECT_FLOAT_EQ(first.Position().z, spawner.spawnArea.y - spawner.spawnArea.height / 2);
+            EXPECT_EQ(spawner.lineStatusArray[0].numPillarInLine, 2);
+            sides.insert(first.isMoveRight);
+            NetworkServer::Instance().Destroy(first.Self());
+            NetworkServer::Instance().Destroy(second.Self());
+        });
+        party.Step();
+        party.Server().Do([] {
+            EXPECT_EQ(Spawner().lineStatusArray[0].lineStatus, LineStatus::EMPTY);
+            EXPECT_EQ(Spawner().lineStatusArray[0].numPillarInLine, 0);
+        });
+    }
+    EXPECT_THAT(sides, ElementsAre(false, true));
+}
+
+TEST_F(Boomerang, WithOneIntervalPillarsComeAtItFromTheSessionsFirstFrame) {
+    party.Server().Do([] {
+        TargetSpawner& spawner = Spawner();
+        spawner.currSpawnInterval = 0;
+        spawner.timeCounter = 0;
+        spawner.isPlaying = true;
+        spawner.minSpawnInterval = spawner.maxSpawnInterval = 1.5f;
+    });
+    party.Run(5.9);
+    EXPECT_EQ(party.Server().Do([] { return FindComponents<TargetMonster>().size(); }), 4);
+}
+
+// At a scene's unload the spawner may go before its pillars.
+TEST_F(Boomerang, APillarThatOutlivesTheSpawnerGoesQuietly) {
+    party.Server().Do([] {
+        TargetMonster& pillar = Spawner().SpawnPillar();
+        Spawner().Self().Destroy();
+        pillar.Self().Destroy();
+    });
+    party.Run(0.5);
+}
+
 // The tap on the field throws like the button, and neither throws while it rests.
 TEST_F(Boomerang, ATapOnTheFieldThrowsButNotDuringTheRestNorAfterTheEnd) {
     Thrower& own = On(party.Client(0), 0);
@@ -201,6 +276,110 @@ TEST_F(BoomerangOnAHost, ItsOwnAndABotsHitsCountOnce) {
               std::pair(2, 2));
     EXPECT_THAT(NextPartEverywhere(mine), ElementsAre(4));
     EXPECT_THAT(NextPartEverywhere(its), ElementsAre(4));
+}
+
+struct Sighting {
+    const char* what;
+    std::function<BumerangBotAI&(Object&)> level;
+    float z = kLaneZ;
+    int bomb = -1;
+    bool throwsAtOnce = false;
+    bool throwsLater = false;
+    GameEnum scene = GameEnum::BumerangGame;
+};
+
+TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
+    const auto easy = [](float correct) {
+        return [correct](Object& bot) -> BumerangBotAI& {
+            auto& ai = bot.Add<EasyBumreangAI>();
+            ai.percentThrowCorrect = correct;
+            ai.rangeDelayThrow = {0.5f, 0.5f};
+            return ai;
+        };
+    };
+    const auto smart = []<class AI>(std::type_identity<AI>, float avoids) {
+        return [avoids](Object& bot) -> BumerangBotAI& {
+            auto& ai = bot.Add<AI>();
+            ai.percentSmartVoidBomb = avoids;
+            return ai;
+        };
+    };
+    const auto normal = [&](float avoids) { return smart(std::type_identity<NormalBumerangAI>(), avoids); };
+    const auto hard = [&](float avoids) { return smart(std::type_identity<HardBumerangAI>(), avoids); };
+    const Sighting sightings[] = {
+        {"an easy bot that never misses its moment", easy(1), kLaneZ, -1, true, true},
+        {"an easy bot that always dawdles", easy(0), kLaneZ, -1, false, true},
+        {"a normal bot before a bomb", normal(1), kLaneZ, 2, false, false},
+        {"a normal bot before a bomb higher up", normal(1), kLaneZ, 3, true, true},
+        {"a careless normal bot before a bomb", normal(0), kLaneZ, 2, true, true},
+        {"a hard bot before a far pillar", hard(1), 6, -1, false, false},
+        {"a hard bot before a near one", hard(1), 5.9f, -1, true, true},
+        {"a careless hard bot before a far one", hard(0), 9, 2, true, true},
+        {"a hard bot on the beach before a far pillar", hard(1), 2.3f, -1, false, false, GameEnum::BumerangGame_Old},
+        {"a hard bot on the beach before a near one", hard(1), 2.2f, -1, true, true, GameEnum::BumerangGame_Old},
+    };
+    const Ref<Thrower> bot = party.Server().Do([] {
+        for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
+            if (thrower->IsBot()) return thrower;
+        }
+        return Ref<Thrower>();
+    });
+    ASSERT_TRUE(bot);
+    for (const Sighting& sighting : sightings) {
+        SCOPED_TRACE(sighting.what);
+        const bool thrown = party.Server().Do([&] {
+            BumerangGameController::Instance()->gameName = sighting.scene;
+            bot->bumerangBotController->botAI = sighting.level(bot->Self());
+            auto& pillar =
+                Instantiate(Spawner().pillarTemplate, {.position = Vec3(40, 0, sighting.z)}).Require<TargetMonster>();
+            pillar.bombIndex = sighting.bomb;
+            bot->bumerangBotController->OnDetectTarget(pillar);
+            pillar.Self().Destroy();
+            return bot->isThrowing;
+        });
+        EXPECT_EQ(thrown, sighting.throwsAtOnce);
+        party.Run(0.6);
+        EXPECT_EQ(party.Server().Do([&] { return bot->isThrowing; }), sighting.throwsLater);
+        party.Run(3);
+        ASSERT_FALSE(party.Server().Do([&] { return bot->isThrowing; })) << "it caught its boomerang";
+    }
+}
+
+TEST_F(BoomerangOnAHost, ABotThrowsOnlyInPlayAndNotWhileItsBoomerangIsOut) {
+    const Ref<Thrower> bot = party.Server().Do([] {
+        for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
+            if (thrower->IsBot()) return thrower;
+        }
+        return Ref<Thrower>();
+    });
+    ASSERT_TRUE(bot);
+    int throws = 0;
+    party.Server().Do([&] {
+        bot->OnStartThrow.Subscribe(bot.Get(), [&] { ++throws; });
+        auto& ai = bot->Self().Add<EasyBumreangAI>();
+        ai.percentThrowCorrect = 1;
+        bot->bumerangBotController->botAI = ai;
+    });
+    const auto sight = [&] {
+        party.Server().Do([&] {
+            auto& pillar =
+                Instantiate(Spawner().pillarTemplate, {.position = Vec3(40, 0, kLaneZ)}).Require<TargetMonster>();
+            bot->bumerangBotController->OnDetectTarget(pillar);
+            pillar.Self().Destroy();
+        });
+        party.Run(0.5);
+    };
+    sight();
+    sight();
+    EXPECT_EQ(throws, 1);
+    party.Run(2.5);
+    sight();
+    EXPECT_EQ(throws, 2);
+    party.Run(2.5);
+    party.Server().Do([] { GlobalGameManager::EndGame(); });
+    party.Run(1.5);
+    sight();
+    EXPECT_EQ(throws, 2);
 }
 
 }  // namespace

@@ -44,16 +44,12 @@ void BumerangBotSensor::OnTriggerEnter(Collider& other) {
     if (pillar) bumerangBotController->OnDetectTarget(*pillar);
 }
 
-void BumerangBotAI::OnStart() {
-    bumerangBotController = GetComponent<BumerangBotController>();
-}
-
 bool BumerangBotAI::CheckToThrowBumerang(const TargetMonster& /*pillar*/) {
     return true;
 }
 
 void BumerangBotAI::Throw() const {
-    if (bumerangBotController) bumerangBotController->Throw();
+    if (const auto bot = GetComponent<BumerangBotController>()) bot->Throw();
 }
 
 Routine BumerangBotAI::IEThrow(float delay) {

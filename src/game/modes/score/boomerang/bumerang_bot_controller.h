@@ -42,15 +42,12 @@ public:
     virtual bool CheckToThrowBumerang(const TargetMonster& pillar);
 
 protected:
-    void OnStart() override;
     Routine IEThrow(float delay);
     // Past the line beyond which the hard bot thinks a throw is wasted.
     bool TargetTooFar(const TargetMonster& pillar) const;
     void Throw() const;
     // The bomb comes first on a fresh pillar.
     static bool BombComesFirst(const TargetMonster& pillar);
-
-    Ref<BumerangBotController> bumerangBotController;
 };
 
 // Throws at once only some of the time, and otherwise late.
