@@ -5,6 +5,7 @@
 #include "game/modes/shared/controls.h"
 #include "game/modes/shared/effects.h"
 #include "platform/engine/tween.h"
+#include "platform/engine/visuals/material.h"
 
 namespace game::modes::boomerang {
 namespace {
@@ -12,6 +13,11 @@ namespace {
 constexpr float kBelowTheGround = -2;  // where a knocked part falls to
 constexpr float kRemovalDelay = 1;     // seconds after a pillar walks off
 constexpr const char* kSensorTag = "BumerangTarget";
+
+// Each ball of a stack in the next colour, so that the stack reads as parts to knock off.
+constexpr std::array kBallColours{Color::Hex(0xFF5470), Color::Hex(0xFF9A3C), Color::Hex(0xFFD23F),
+                                  Color::Hex(0x5FD75A), Color::Hex(0x3FA9FF), Color::Hex(0xA374FF),
+                                  Color::Hex(0x3FDCCB)};
 
 Vec3 TurnedAboutUp(Vec3 offset, float degrees) {
     return AngleAxis(degrees, {0, 1, 0}) * offset;
@@ -152,6 +158,9 @@ void TargetMonster::BuildParts() {
         body.parentMonster = *this;
         if (const auto swing = made.GetComponent<Swing>()) {
             swing->startAlpha = swingPartStartAlpha * static_cast<float>(index);
+        }
+        if (const auto look = made.TryFind("Look/Tinted")) {
+            Material::Of(*look).tint = kBallColours.at(static_cast<std::size_t>(index) % kBallColours.size());
         }
         listBodyPart.emplace_back(body);
         return std::ref(made);
