@@ -19,7 +19,7 @@ using testing::Each;
 using testing::ElementsAre;
 using Thrower = BumerangPlayerController;
 
-constexpr float kLaneZ = 4;  // a near lane of the fair
+constexpr float kLaneZ = 2.5f;  // a near lane of the fair
 
 TEST(BoomerangConfig, ATextThatCannotBePlayedGivesWayToTheBuiltInOne) {
     const support::TestDevice device;

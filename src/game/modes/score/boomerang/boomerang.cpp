@@ -28,8 +28,8 @@ struct Field {
 const Field kMeadow{.scene = "BumerangGame",
                     .title = GameEnum::BumerangGame,
                     .lanes = 4,
-                    .laneSpacing = 2.5f,
-                    .area = {.x = 0, .y = 5.25f, .width = 22, .height = 7.5f},
+                    .laneSpacing = 2,
+                    .area = {.x = 0, .y = 3.5f, .width = 22, .height = 6},
                     .previewStart = {0, 24, 6}};
 const Field kBeach{.scene = "BumerangGame_Horizontal",
                    .title = GameEnum::BumerangGame_Old,
@@ -88,14 +88,14 @@ void WireBot(Object& character) {
     sensor.Add<BumerangBotSensor>().bumerangBotController = bot;
 
     auto& easy = character.Add<EasyBumreangAI>();
-    easy.percentThrowCorrect = 0.3f;
-    easy.rangeDelayThrow = {0.3f, 1.4f};
+    easy.percentThrowCorrect = 0.2f;
+    easy.rangeDelayThrow = {0.6f, 1.6f};
     bot._easyAI = easy;
     auto& normal = character.Add<NormalBumerangAI>();
-    normal.percentSmartVoidBomb = 0.5f;
+    normal.percentSmartVoidBomb = 0.1f;
     bot._normalAI = normal;
     auto& hard = character.Add<HardBumerangAI>();
-    hard.percentSmartVoidBomb = 0.95f;
+    hard.percentSmartVoidBomb = 0.75f;
     bot._hardAI = hard;
 }
 
