@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "game/data/config/remote_config_sdk.h"
+#include "game/data/local/core_data.h"
 #include "game/modes/score/boomerang/bumerang_bot_controller.h"
 #include "game/modes/score/boomerang/bumerang_game_controller.h"
 #include "game/modes/score/boomerang/bumerang_player_controller.h"
@@ -170,6 +171,17 @@ TEST_F(Boomerang, APartBrushedAboveTheHitHeightCountsForNothingAndStaysToBeHit) 
     party.Run(1);
     Throw(0);
     EXPECT_THAT(ScoreEverywhere(0), Each(2)) << "part 3 was hit on the way back";
+}
+
+TEST_F(Boomerang, KeyAKnocksThePillarsOfItsOwnDeviceAndOnlyWithTheDebugFlag) {
+    const NetId id = PutPillarBefore(1, 5);
+    party.Run(0.5);
+    Press(0, Key::A);
+    EXPECT_THAT(NextPartEverywhere(id), Each(2));
+    party.Client(0).Do([] { CoreData::Instance().globalData.isDebug = true; });
+    Press(0, Key::A);
+    EXPECT_THAT(NextPartEverywhere(id), ElementsAre(2, 3, 2));
+    EXPECT_THAT(ScoreEverywhere(0), Each(0)) << "nobody threw";
 }
 
 // One lane, whose pillars all enter at the side drawn for the first, until it is empty.

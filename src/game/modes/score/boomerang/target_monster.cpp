@@ -52,10 +52,6 @@ void BaseTargetPart::OnStart() {
     parentMonster = GetComponentInParent<TargetMonster>();
 }
 
-void BaseTargetPart::OnUpdate() {
-    if (isTest && DebugKeyDown(Key::F)) PlayKnocked(1);
-}
-
 void BaseTargetPart::GetHit(const Ref<BumerangPlayerController>& /*player*/, int hitDirectionFactor) {
     StopSwaying();
     if (targetPartType == TargetPartType::BOMB) {
@@ -182,6 +178,11 @@ bool TargetMonster::IsHitPart(const BaseTargetPart& part) const {
 
 void TargetMonster::OnUpdate() {
     if (DebugKeyDown(Key::A)) GetHit(nullptr, 1);
+    if (DebugKeyDown(Key::F)) {
+        for (const auto& part : listBodyPart) {
+            if (part->isTest) part->PlayFall();
+        }
+    }
     if (!isMoving) return;
     const float step = moveSpeed * Time::Delta();
     Vec3 position = Self().Position();

@@ -72,6 +72,8 @@ public:
     // Moves it down by `distance` over `jumpTime`, from wherever it is now.
     void JumpUp(float distance);
     void Death(int index) { StartRoutine(IEDeath(index)); }
+    // Its fall back alone, for looking at it.
+    void PlayFall() { PlayKnocked(1); }
 
 protected:
     void OnStart() override;
@@ -84,7 +86,6 @@ protected:
     virtual bool RemovesPillar() const { return false; }
 
 private:
-    void OnUpdate() override;
     Routine IEMoveByForce(int hitDirectionFactor);
     Routine IEDeath(int index);
     Routine IEJumpUp(float distance);
