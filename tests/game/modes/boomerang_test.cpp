@@ -173,6 +173,18 @@ TEST_F(Boomerang, APartBrushedAboveTheHitHeightCountsForNothingAndStaysToBeHit) 
     EXPECT_THAT(ScoreEverywhere(0), Each(2)) << "part 3 was hit on the way back";
 }
 
+// A phone that freezes while its boomerang is on the way sees it pass through each step of the way, not jump over.
+TEST_F(Boomerang, ALongFrameInTheFlightDoesNotCarryTheBoomerangThroughAPillar) {
+    PutPillarBefore(OnServer(0), 5, -1, 0.5f);
+    party.Run(0.5);
+    Press(0, Key::Space, 0.26);
+    party.Client(0).Pause();
+    party.Run(0.3);
+    party.Client(0).Resume();
+    party.Run(2.4);
+    EXPECT_THAT(ScoreEverywhere(0), Each(2)) << "a ball on the way out, and one on the way back";
+}
+
 TEST_F(Boomerang, KeyAKnocksThePillarsOfItsOwnDeviceAndOnlyWithTheDebugFlag) {
     const NetId id = PutPillarBefore(1, 5);
     party.Run(0.5);
