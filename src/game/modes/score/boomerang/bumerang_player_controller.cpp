@@ -131,7 +131,7 @@ void BumerangPlayerController::HitPillarOf(const Ref<NetworkIdentity>& target, i
 }
 
 void BumerangPlayerController::HitPillar(TargetMonster& target, int direction) {
-    if (hitEffect && bumerang) SpawnEffect(hitEffect, bumerang->Position());
+    if (hitEffect && bumerang && NetworkClient::Active()) SpawnEffect(hitEffect, bumerang->Position());
     target.GetHit(*this, direction);
 }
 

@@ -40,6 +40,8 @@ void BumerangGameUIController::OnStart() {
 void BumerangGameUIController::GameSessionStart() {
     BaseUIController::GameSessionStart();
     if (const auto player = GlobalGameManager::LocalPlayerController().As<BumerangPlayerController>()) {
+        // Once, however often a late loader is caught up.
+        throwBumerangButton->onBtnClick.Unsubscribe(player.Get());
         throwBumerangButton->onBtnClick.Subscribe(player.Get(), &BumerangPlayerController::ClientPlayThrowAnimation);
         throwBumerangButton->Self().Show();
     }

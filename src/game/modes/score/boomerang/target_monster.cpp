@@ -56,7 +56,8 @@ void BaseTargetPart::GetHit(const Ref<BumerangPlayerController>& /*player*/, int
     StopSwaying();
     if (targetPartType == TargetPartType::BOMB) {
         Hide();
-        if (explosion) SpawnEffect(explosion, Position());
+        // Only where somebody looks.
+        if (explosion && NetworkClient::Active()) SpawnEffect(explosion, Position());
         Heard("modes/boomerang/boom");
         return;
     }
@@ -159,11 +160,9 @@ void TargetMonster::BuildParts() {
             Material::Of(*look).tint = kBallColours.at(static_cast<std::size_t>(index) % kBallColours.size());
         }
         listBodyPart.emplace_back(body);
-        return std::ref(made);
     };
     for (int i = 0; i < parts - 1; ++i) add(i == bombIndex ? bombTemplate : ballTemplate, i);
     listBodyPart.front()->Self().tag = kSensorTag;
-    if (const auto legs = listBodyPart.front()->partCollider) legs->Self().tag = kSensorTag;
     add(rabbitTemplate, parts - 1);
     RABBIT_INDEX = parts - 1;
     if (bombIndex == RABBIT_INDEX) bombIndex = -1;
