@@ -126,6 +126,24 @@ TEST_F(Boomerang, ABombCostsAPointEvenBelowNoughtAndBringsThePillarDown) {
     EXPECT_THAT(NextPartEverywhere(id), Each(-1));
 }
 
+TEST_F(Boomerang, OnlyTheThrowersPhoneFlashesWhatItsBoomerangHit) {
+    PutPillarBefore(0, 5, 2);
+    party.Run(0.5);
+    const auto flashed = [&](int who) {
+        return party.Client(who).Do([] {
+            const ScoreEffectController& flashes =
+                *BumerangGameController::Instance()->bumerangUIController->scoreEffController;
+            return std::array{flashes.hitBallEffect->IsActive(), flashes.hitBombEffect->IsActive()};
+        });
+    };
+    Press(0, Key::Space);
+    ASSERT_TRUE(party.RunUntil([&] { return flashed(0)[1]; }, 2));
+    EXPECT_FALSE(flashed(0)[0]);
+    EXPECT_THAT(flashed(1), Each(false));
+    party.Run(1.5);
+    EXPECT_THAT(flashed(0), Each(false)) << "it went by itself";
+}
+
 TEST_F(Boomerang, PointsThatNoHitGivesAreRefused) {
     Thrower& own = On(party.Client(0), 0);
     party.Client(0).Do([&] {
