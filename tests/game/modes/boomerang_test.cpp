@@ -320,6 +320,21 @@ TEST_F(BoomerangOnAHost, ItsOwnAndABotsHitsCountOnce) {
     EXPECT_THAT(NextPartEverywhere(its), ElementsAre(4));
 }
 
+// What the owner of a participant tells a host, its points and its hits, the host has already counted itself from its
+// own copy of the flight. Its own client speaks to it as a guest would.
+TEST_F(BoomerangOnAHost, TakesNoPointOrHitFromAnOwnersCommands) {
+    Thrower& own = OnServer(0);
+    const NetId id = PutPillarBefore(own, 5);
+    party.Run(0.5);
+    party.Server().Do([&] {
+        own.CmdGetPoint(1);
+        own.CmdHitPillar(PillarOf(id)->Identity(), 1);
+    });
+    party.Run(0.5);
+    EXPECT_EQ(party.Server().Do([&] { return std::pair(own.visualScore.Get(), PillarOf(id)->hitPartIndex); }),
+              std::pair(0, 2));
+}
+
 struct Sighting {
     const char* what;
     std::function<BumerangBotAI&(Object&)> level;
