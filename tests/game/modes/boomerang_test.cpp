@@ -68,7 +68,7 @@ protected:
         party.Run(0.5);
     }
 
-    // A pillar standing in the line of person `who`'s throws, and its id.
+    // A pillar standing still in the line of that thrower's throws, and its id.
     NetId PutPillarBefore(const Thrower& thrower, int parts, int bomb = -1, float z = kLaneZ) {
         return party.Server().Do([&] {
             const Vec3 at{thrower.bumerang->Position().x, 0, z};
@@ -295,16 +295,20 @@ TEST_F(Boomerang, ATapOnTheFieldThrowsButNotDuringTheRestNorAfterTheEnd) {
 class BoomerangOnAHost : public Boomerang {
 protected:
     BoomerangOnAHost() : Boomerang(0, std::nullopt) {}
+
+    Ref<Thrower> ABot() {
+        return party.Server().Do([] {
+            for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
+                if (thrower->IsBot()) return thrower;
+            }
+            return Ref<Thrower>();
+        });
+    }
 };
 
 TEST_F(BoomerangOnAHost, ItsOwnAndABotsHitsCountOnce) {
     Thrower& own = OnServer(0);
-    const Ref<Thrower> bot = party.Server().Do([] {
-        for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
-            if (thrower->IsBot()) return thrower;
-        }
-        return Ref<Thrower>();
-    });
+    const Ref<Thrower> bot = ABot();
     ASSERT_TRUE(bot);
     const NetId mine = PutPillarBefore(own, 5);
     const NetId its = PutPillarBefore(*bot, 5);
@@ -375,12 +379,7 @@ TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
         {"a hard bot on the beach before a far pillar", hard(1), 2.3f, -1, false, false, GameEnum::BumerangGame_Old},
         {"a hard bot on the beach before a near one", hard(1), 2.2f, -1, true, true, GameEnum::BumerangGame_Old},
     };
-    const Ref<Thrower> bot = party.Server().Do([] {
-        for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
-            if (thrower->IsBot()) return thrower;
-        }
-        return Ref<Thrower>();
-    });
+    const Ref<Thrower> bot = ABot();
     ASSERT_TRUE(bot);
     for (const Sighting& sighting : sightings) {
         SCOPED_TRACE(sighting.what);
@@ -403,12 +402,7 @@ TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
 }
 
 TEST_F(BoomerangOnAHost, ABotThrowsOnlyInPlayAndNotWhileItsBoomerangIsOut) {
-    const Ref<Thrower> bot = party.Server().Do([] {
-        for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
-            if (thrower->IsBot()) return thrower;
-        }
-        return Ref<Thrower>();
-    });
+    const Ref<Thrower> bot = ABot();
     ASSERT_TRUE(bot);
     int throws = 0;
     party.Server().Do([&] {
