@@ -19,6 +19,7 @@
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/chase/obstacle_race/obstacle_race.h"
 #include "game/modes/chase/zombie/zombie.h"
+#include "game/modes/score/boomerang/boomerang.h"
 #include "game/modes/score/box_stealing/box_stealing.h"
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
@@ -65,6 +66,8 @@ std::vector<game::Game> MiniGames() {
         game::modes::box_stealing::Definition(),
         game::modes::zombie::Definition(),
         game::modes::gem_hunter::Definition(),
+        game::modes::boomerang::Definition(),
+        game::modes::boomerang::HorizontalDefinition(),
     };
     // clang-format on
 }
