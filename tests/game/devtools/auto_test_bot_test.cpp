@@ -25,8 +25,11 @@ protected:
                       [](std::string_view step) { return step == "ShowAvaSceneStep" || step == "FinishTrainingStep"; });
         EXPECT_THAT(bot.stepsOutOfTime, testing::IsEmpty());
         EXPECT_GE(bot.cyclesDone, leastCycles);
-        EXPECT_EQ(std::ranges::count(ended, "PlayTrainingGameStep"),
-                  3 * std::ranges::count(ended, "StartTrainingStep"));
+        // Three games a series; the last series may still be under way when the time is up.
+        const auto games = std::ranges::count(ended, "PlayTrainingGameStep");
+        const auto series = std::ranges::count(ended, "StartTrainingStep");
+        EXPECT_LE(games, 3 * series);
+        EXPECT_GE(games, 3 * (series - 1));
     }
 
     std::vector<std::string> ended;
