@@ -98,12 +98,14 @@ public:
     RenderStats stats;
 
 private:
+    // Past the budget, the detail drops at once by as much as the scenery needs, so that a new view costs no run of
+    // heavy frames; it comes back slowly, and the gap between the two limits keeps it from flickering.
     void KeepWithinBudget() {
         constexpr float kStep = 1.05f;
         constexpr float kCoarsest = 8;
-        // The gap between the two limits keeps the detail from flickering.
-        if (stats.triangles > finish.triangles) coarseness = std::min(coarseness * kStep, kCoarsest);
-        if (stats.triangles < finish.triangles * 0.75f) coarseness = std::max(coarseness / kStep, 1.f);
+        const float share = static_cast<float>(stats.triangles) / static_cast<float>(finish.triangles);
+        if (share > 1) coarseness = std::min(coarseness * std::max(share, kStep), kCoarsest);
+        if (share < 0.75f) coarseness = std::max(coarseness / kStep, 1.f);
     }
 
     // The scenery gives up its detail faster than the characters, which are what people look at.
