@@ -20,7 +20,7 @@ struct Finish {
     int triangles;     // beyond these in view, the meshes coarsen
 };
 // Without a GPU each triangle costs its setup and the ragged blocks of pixels along its edges, which are shaded whole.
-constexpr Finish kLow{.samples = 1, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 40'000};
+constexpr Finish kLow{.samples = 1, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 34'000};
 constexpr Finish kHigh{.samples = 4, .shadowMapSide = 2048, .pixelError = 0.2f, .triangles = 1'000'000};
 
 constexpr Color kBackdrop = Color::Hex(0x2B2160);
