@@ -1,6 +1,7 @@
 // What a drawn frame of a match costs without a GPU: six running characters in a dressed scene under a HUD.
 // Given a number of frames, it draws only those after a few to warm up, so that a profiler counts them alone:
 //   LP_NUM_THREADS=0 valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*DrawProfiledFrames*' ...
+// and then saves the last of them to the PNG file, when one is named.
 
 #include <charconv>
 
@@ -18,7 +19,7 @@ using namespace platform;
 namespace {
 
 constexpr int kFrames = 100;
-constexpr int kWarmUpFrames = 10;
+constexpr int kWarmUpFrames = 30;  // long enough for the detail to settle within the budget of triangles
 
 // Everybody runs up and down the track, and the camera with them.
 void Travel(Object& race) {
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
     if (argc > 1) {
         const std::string_view text = argv[1];
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), profiled);
-        if (argc > 2 || error != std::errc() || end != text.data() + text.size() || profiled < 1) {
-            fmt::print(stderr, "usage: drawing_bench [FRAMES]\n");
+        if (argc > 3 || error != std::errc() || end != text.data() + text.size() || profiled < 1) {
+            fmt::print(stderr, "usage: drawing_bench [FRAMES [PNG]]\n");
             return 2;
         }
     }
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
     if (profiled) {
         for (int i = 0; i < kWarmUpFrames; ++i) frame();
         DrawProfiledFrames(profiled, frame);
+        if (argc > 2) client->Screenshot(argv[2]);
         return 0;
     }
 

@@ -19,7 +19,8 @@ struct Finish {
     float pixelError;  // how far an outline may stray from the true curve
     int triangles;     // beyond these in view, the meshes coarsen
 };
-constexpr Finish kLow{.samples = 1, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 60'000};
+// Without a GPU each triangle costs its setup and the ragged blocks of pixels along its edges, which are shaded whole.
+constexpr Finish kLow{.samples = 1, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 34'000};
 constexpr Finish kHigh{.samples = 4, .shadowMapSide = 2048, .pixelError = 0.2f, .triangles = 1'000'000};
 
 constexpr Color kBackdrop = Color::Hex(0x2B2160);
@@ -97,12 +98,14 @@ public:
     RenderStats stats;
 
 private:
+    // Past the budget, the detail drops at once by as much as the scenery needs, so that a new view costs no run of
+    // heavy frames; it comes back slowly, and the gap between the two limits keeps it from flickering.
     void KeepWithinBudget() {
         constexpr float kStep = 1.05f;
         constexpr float kCoarsest = 8;
-        // The gap between the two limits keeps the detail from flickering.
-        if (stats.triangles > finish.triangles) coarseness = std::min(coarseness * kStep, kCoarsest);
-        if (stats.triangles < finish.triangles * 0.75f) coarseness = std::max(coarseness / kStep, 1.f);
+        const float share = static_cast<float>(stats.triangles) / static_cast<float>(finish.triangles);
+        if (share > 1) coarseness = std::min(coarseness * std::max(share, kStep), kCoarsest);
+        if (share < 0.75f) coarseness = std::max(coarseness / kStep, 1.f);
     }
 
     // The scenery gives up its detail faster than the characters, which are what people look at.

@@ -5,8 +5,10 @@
 namespace platform::device {
 namespace {
 
-constexpr float kSmallestCaster = 2;   // radius in texels
-constexpr float kShadowLeeway = 2.5f;  // texels for each pixel of leeway
+// The sun's texels are larger than the pixels, so its casters can be coarser than what is seen, and those smaller than
+// this would cast a smudge of a texel or two.
+constexpr float kSmallestCaster = 4;  // radius in texels
+constexpr float kShadowLeeway = 6;    // texels for each pixel of leeway
 
 // Items with the same number can share a draw call.
 std::uint64_t CallOf(const DrawList::Item& item) {
