@@ -106,6 +106,7 @@ void World::DestroyNow(Component& component) {
     RunDestroyHook(component);
     component.Retire();
     std::erase_if(component.Self().components, [&](const auto& owned) { return owned.get() == &component; });
+    component.Self().ComponentsChanged();
 }
 
 void World::DestroyNow(Object& object) {
