@@ -97,15 +97,20 @@ void Space::OnPhase(Phase phase) {
     // What was touched only in passing must be looked at once more, even if nothing moves again.
     for (Proxy& proxy : proxies) proxy.changed = proxy.travel != Vec3(0);
 
-    const auto holds = [](const std::vector<Contact>& list, const Contact& contact) {
-        const auto found = std::ranges::lower_bound(list, contact.ids, {}, &Contact::ids);
-        return found != list.end() && found->ids == contact.ids && found->trigger == contact.trigger;
+    // Whether a list holds each of a run of contacts. Both are in the order of their ids, so one pass over it will do.
+    const auto holder = [](const std::vector<Contact>& list) {
+        return [&list, at = std::size_t{0}](const Contact& contact) mutable {
+            while (at < list.size() && list[at].ids < contact.ids) ++at;
+            return at < list.size() && list[at].ids == contact.ids && list[at].trigger == contact.trigger;
+        };
     };
     // Exits come first, so that one who walks from a zone into the next ends up in the next.
+    auto holdsNow = holder(contacts);
     for (const Contact& contact : before) {
-        if (contact.trigger && !holds(contacts, contact)) Report(contact, Stage::Exit);
+        if (contact.trigger && !holdsNow(contact)) Report(contact, Stage::Exit);
     }
-    for (const Contact& contact : contacts) Report(contact, holds(before, contact) ? Stage::Stay : Stage::Enter);
+    auto heldBefore = holder(before);
+    for (const Contact& contact : contacts) Report(contact, heldBefore(contact) ? Stage::Stay : Stage::Enter);
 }
 
 std::vector<Space::Contact> Space::FindContacts() {
