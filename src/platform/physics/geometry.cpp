@@ -174,12 +174,36 @@ bool BoxesOverlap(const Core& a, const Core& b) {
     return true;
 }
 
+// A cylinder lies inside the capsule round its axis, and holds the capsule round the part of its axis that is a radius
+// short of either end. How far a capsule's segment is from those two axes settles most cases without a search.
+std::optional<bool> CapsuleMeetsCylinder(const Core& capsule, const Core& cylinder) {
+    const double radius = cylinder.half.x;
+    const auto distanceToAxis = [&](double halfLength) {
+        Core axis = cylinder;
+        axis.kind = Volume::Kind::Capsule;
+        axis.half.y = halfLength;
+        axis.margin = 0;
+        const auto [onCapsule, onAxis] = BetweenSegments(capsule, axis);
+        return glm::distance(onCapsule, onAxis);
+    };
+    const double reach = radius + capsule.margin;
+    if (distanceToAxis(cylinder.half.y) >= reach + kTouching) return false;
+    if (cylinder.half.y >= radius && distanceToAxis(cylinder.half.y - radius) < reach) return true;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Overlaps(const Volume& a, const Volume& b) {
     const Core coreA(a);
     const Core coreB(b);
     if (a.kind == Volume::Kind::Box && b.kind == Volume::Kind::Box) return BoxesOverlap(coreA, coreB);
+    if (coreA.IsSegment() && b.kind == Volume::Kind::Cylinder) {
+        if (const std::optional<bool> known = CapsuleMeetsCylinder(coreA, coreB)) return *known;
+    }
+    if (coreB.IsSegment() && a.kind == Volume::Kind::Cylinder) {
+        if (const std::optional<bool> known = CapsuleMeetsCylinder(coreB, coreA)) return *known;
+    }
     const auto [onA, onB] = Between(coreA, coreB);
     return glm::distance(onA, onB) < coreA.margin + coreB.margin + kTouching;
 }
