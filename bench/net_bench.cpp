@@ -1,9 +1,12 @@
-// What six running characters cost on the wire, and how smoothly they arrive over a bad line.
+// What each mode's match costs every client on the wire, and how smoothly six running characters arrive over a bad
+// line.
+#include "app/catalogue.h"
 #include "platform/engine/catalogue.h"
 #include "platform/engine/time.h"
 #include "platform/net/session/network_manager.h"
 #include "platform/net/sim/cluster.h"
 #include "platform/net/smoothing/transform_smoother.h"
+#include "sim/party.h"
 #include "support/figures.h"
 
 using namespace platform;
@@ -38,9 +41,28 @@ Device& Boot(Cluster& cluster, LineQuality line, bool isServer) {
     return device;
 }
 
-}  // namespace
+// Six phones on a room server play one match of the mode, from the server's start of it to its end.
+void MeasureMode(const std::string& scene) {
+    tools::Party party({.clients = 6, .games = {scene}, .latency = 0.1});
+    party.RunUntilPlaying();
+    std::vector<SimulatedNetwork::Line> before;
+    for (const Device* phone : party.Clients()) before.push_back(phone->Line());
+    const double start = party.Server().Do([] { return Time::Real(); });
+    party.RunUntilStage(tools::Stage::Board);
+    const double seconds = party.Server().Do([] { return Time::Real(); }) - start;
 
-int main() {
+    double down = 0;
+    double up = 0;
+    for (std::size_t i = 0; i < party.Clients().size(); ++i) {
+        const SimulatedNetwork::Line& line = party.Clients()[i]->Line();
+        down = std::max(down, static_cast<double>(line.bytesReceived - before[i].bytesReceived));
+        up = std::max(up, static_cast<double>(line.bytesSent - before[i].bytesSent));
+    }
+    bench::Report(scene + " for six: down, the busiest client", down / 1000 / seconds, "kB/s", bench::AtMost(4));
+    bench::Report(scene + " for six: up, the busiest client", up / 1000 / seconds, "kB/s", bench::AtMost(1));
+}
+
+void MeasureRunners() {
     Cluster cluster({});
     Boot(cluster, {}, true);
     for (int player = 0; player < 6; ++player) Boot(cluster, {.latency = 0.15, .jitter = 0.03}, false);
@@ -73,4 +95,11 @@ int main() {
                   bench::AtMost(1));
     bench::Report("Six runners at 150 ± 30 ms: steps backwards", backwards, "", bench::AtMost(0));
     bench::Report("Six runners at 150 ± 30 ms: frames halted", halts, "");
+}
+
+}  // namespace
+
+int main() {
+    MeasureRunners();
+    for (const game::Game& game : app::MiniGames()) MeasureMode(game.gameScene);
 }

@@ -77,6 +77,7 @@ void Object::SetParent(const Ref<Object>& newParent, Keep keep) {
     target.children.push_back(Detach());
     parent = &target;
     MarkMoved();
+    MarkLineageChanged();
     RefreshActivity();
 }
 
@@ -150,6 +151,7 @@ std::string Object::Path() const {
 Component& Object::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.self = this;
+    ComponentsChanged();
     attached.Create();
     attached.RefreshRunning();
     return attached;
@@ -192,6 +194,24 @@ void Object::MarkMoved() {
     // Everything below a stale object is stale already.
     if (std::exchange(poseStale, true)) return;
     for (const auto& child : children) child->MarkMoved();
+}
+
+void Object::ComponentsChanged() {
+    lookups.clear();
+    MarkLineageChanged();
+}
+
+void Object::MarkLineageChanged() {
+    // As with the pose, everything below a stale object is stale already.
+    if (std::exchange(lineageStale, true)) return;
+    for (const auto& child : children) child->MarkLineageChanged();
+}
+
+void Object::RefreshLineage() const {
+    // A parent is never left stale below a fresh child, or a later change to it would not reach the child.
+    if (parent) parent->LineageVersion();
+    ++lineageVersion;
+    lineageStale = false;
 }
 
 void Object::RefreshPose() const {

@@ -5,6 +5,7 @@
 #include <ranges>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/actor.h"
@@ -88,10 +89,17 @@ public:
     // T is a class or an interface. The Get functions answer with an absent Ref where Require throws.
     template <class T>
     Ref<T> GetComponent() const {
-        for (const auto& component : components) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        // Asking each component what it is costs far more than remembering the answer until the components change.
+        const std::type_info* const type = &typeid(T);
+        for (const Lookup& lookup : lookups) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (auto component = components.begin(); !found && component != components.end(); ++component) {
+            found = dynamic_cast<T*>(component->get());
+        }
+        lookups.push_back({type, found});
+        return found;
     }
     template <class T>
     T& Require() const {
@@ -164,6 +172,12 @@ public:
         if (poseStale) RefreshPose();
         return poseVersion;
     }
+    // Changes whenever it or an object above it gets another parent, or gains or loses a component, so that what was
+    // found by looking up the tree can be kept until then.
+    std::uint32_t LineageVersion() const {
+        if (lineageStale) RefreshLineage();
+        return lineageVersion;
+    }
 
 private:
     friend class Component;
@@ -177,11 +191,20 @@ private:
     void SpreadActivity(std::vector<Component*>& affected);
     void MarkMoved();
     void RefreshPose() const;
+    void ComponentsChanged();
+    void MarkLineageChanged();
+    void RefreshLineage() const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
 
     Object* parent = nullptr;
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // What GetComponent found, or did not, since the components last changed.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> lookups;
 
     Vec3 localPosition{0};
     Quat localRotation = kNoRotation;
@@ -189,6 +212,8 @@ private:
     mutable Mat4 worldMatrix{1};
     mutable std::uint32_t poseVersion = 0;
     mutable bool poseStale = true;
+    mutable std::uint32_t lineageVersion = 0;
+    mutable bool lineageStale = true;
 
     bool activeSelf = true;
     bool active = false;

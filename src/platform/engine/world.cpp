@@ -105,7 +105,9 @@ void World::DestroyNow(Component& component) {
     component.SetEnabled(false);
     RunDestroyHook(component);
     component.Retire();
-    std::erase_if(component.Self().components, [&](const auto& owned) { return owned.get() == &component; });
+    Object& object = component.Self();
+    std::erase_if(object.components, [&](const auto& owned) { return owned.get() == &component; });
+    object.ComponentsChanged();
 }
 
 void World::DestroyNow(Object& object) {

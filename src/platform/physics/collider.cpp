@@ -25,11 +25,11 @@ void Collider::IgnoreCollision(Collider& other) {
     Space::Instance().Reconsider(*this);
 }
 
-bool Collider::Meets(const Collider& other) const {
+bool Collider::Meets(const Collider& other, const Layers& layers) const {
     const auto ignores = [](const Collider& a, const Collider& b) {
         return std::ranges::any_of(a.ignored, [&](const Ref<Collider>& each) { return each == &b; });
     };
-    return &Self() != &other.Self() && (Layers::Instance().Meeting(Self().layer) >> other.Self().layer & 1) &&
+    return &Self() != &other.Self() && (layers.Meeting(Self().layer) >> other.Self().layer & 1) &&
            !ignores(*this, other) && !ignores(other, *this);
 }
 

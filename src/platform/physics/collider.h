@@ -3,6 +3,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/describe.h"
+#include "platform/engine/layers.h"
 #include "platform/physics/volume.h"
 
 namespace platform::physics {
@@ -22,7 +23,8 @@ public:
     // From now on the two neither block nor report each other.
     void IgnoreCollision(Collider& other);
     // Whether they can block or report each other, going by their objects, their layers and what they ignore.
-    bool Meets(const Collider& other) const;
+    bool Meets(const Collider& other) const { return Meets(other, Layers::Instance()); }
+    bool Meets(const Collider& other, const Layers& layers) const;
     // Whether others are stopped by it.
     virtual bool IsSolid() const { return !isTrigger; }
 

@@ -149,11 +149,61 @@ Gap Measure(const Core& mover, const Core& obstacle) {
             normal};
 }
 
+// Two boxes are apart exactly when one of fifteen axes parts them: the faces' normals of each, and the crosses of an
+// edge of each. That answers at a fraction of the cost of a search for the nearest points.
+bool BoxesOverlap(const Core& a, const Core& b) {
+    const Point between = b.center - a.center;
+    const auto parts = [&](const Point& axis) {
+        const double length = glm::length(axis);
+        // Edges that are all but parallel: the faces' normals decide.
+        if (length < 1e-6) return false;
+        double reach = 0;
+        for (int i = 0; i < 3; ++i) {
+            reach += a.half[i] * std::abs(glm::dot(a.axes[i], axis)) + b.half[i] * std::abs(glm::dot(b.axes[i], axis));
+        }
+        return std::abs(glm::dot(between, axis)) > reach + kTouching * length;
+    };
+    for (int i = 0; i < 3; ++i) {
+        if (parts(a.axes[i]) || parts(b.axes[i])) return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            if (parts(glm::cross(a.axes[i], b.axes[j]))) return false;
+        }
+    }
+    return true;
+}
+
+// A cylinder lies inside the capsule round its axis, and holds the capsule round the part of its axis that is a radius
+// short of either end. How far a capsule's segment is from those two axes settles most cases without a search.
+std::optional<bool> CapsuleMeetsCylinder(const Core& capsule, const Core& cylinder) {
+    const double radius = cylinder.half.x;
+    const auto distanceToAxis = [&](double halfLength) {
+        Core axis = cylinder;
+        axis.kind = Volume::Kind::Capsule;
+        axis.half.y = halfLength;
+        axis.margin = 0;
+        const auto [onCapsule, onAxis] = BetweenSegments(capsule, axis);
+        return glm::distance(onCapsule, onAxis);
+    };
+    const double reach = radius + capsule.margin;
+    if (distanceToAxis(cylinder.half.y) >= reach + kTouching) return false;
+    if (cylinder.half.y >= radius && distanceToAxis(cylinder.half.y - radius) < reach) return true;
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool Overlaps(const Volume& a, const Volume& b) {
     const Core coreA(a);
     const Core coreB(b);
+    if (a.kind == Volume::Kind::Box && b.kind == Volume::Kind::Box) return BoxesOverlap(coreA, coreB);
+    if (coreA.IsSegment() && b.kind == Volume::Kind::Cylinder) {
+        if (const std::optional<bool> known = CapsuleMeetsCylinder(coreA, coreB)) return *known;
+    }
+    if (coreB.IsSegment() && a.kind == Volume::Kind::Cylinder) {
+        if (const std::optional<bool> known = CapsuleMeetsCylinder(coreB, coreA)) return *known;
+    }
     const auto [onA, onB] = Between(coreA, coreB);
     return glm::distance(onA, onB) < coreA.margin + coreB.margin + kTouching;
 }

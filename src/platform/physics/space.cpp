@@ -1,5 +1,7 @@
 #include "platform/physics/space.h"
 
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <span>
 #include <type_traits>
@@ -73,9 +75,14 @@ void Space::PrepareForStep(Proxy& proxy) {
         proxy.listens = !proxy.listeners.empty();
     }
     if (reshaped || proxy.poseVersion != object.PoseVersion()) FollowPose(proxy);
+    // Looking up the tree for it costs more than all the rest, so it is done only when the tree may have changed.
+    if (proxy.bodyLineage != object.LineageVersion()) {
+        proxy.bodyLineage = object.LineageVersion();
+        const Component* body = object.GetComponentInParent<Rigidbody>().Get();
+        if (std::exchange(proxy.body, body) != body) proxy.changed = true;
+    }
     if (!proxy.changed) return;
 
-    if (traits.solid) proxy.body = object.GetComponentInParent<Rigidbody>().Get();
     proxy.travel = proxy.volume.center - proxy.centerAtLastStep.value_or(proxy.volume.center);
     if (glm::length(proxy.travel) > kLongestTravel) proxy.travel = {};
     proxy.centerAtLastStep = proxy.volume.center;
@@ -90,44 +97,71 @@ void Space::OnPhase(Phase phase) {
     // What was touched only in passing must be looked at once more, even if nothing moves again.
     for (Proxy& proxy : proxies) proxy.changed = proxy.travel != Vec3(0);
 
-    const auto holds = [](const std::vector<Contact>& list, const Contact& contact) {
-        const auto found = std::ranges::lower_bound(list, contact.ids, {}, &Contact::ids);
-        return found != list.end() && found->ids == contact.ids && found->trigger == contact.trigger;
+    // Whether a list holds each of a run of contacts. Both are in the order of their ids, so one pass over it will do.
+    const auto holder = [](const std::vector<Contact>& list) {
+        return [&list, at = std::size_t{0}](const Contact& contact) mutable {
+            while (at < list.size() && list[at].ids < contact.ids) ++at;
+            return at < list.size() && list[at].ids == contact.ids && list[at].trigger == contact.trigger;
+        };
     };
     // Exits come first, so that one who walks from a zone into the next ends up in the next.
+    auto holdsNow = holder(contacts);
     for (const Contact& contact : before) {
-        if (contact.trigger && !holds(contacts, contact)) Report(contact, Stage::Exit);
+        if (contact.trigger && !holdsNow(contact)) Report(contact, Stage::Exit);
     }
-    for (const Contact& contact : contacts) Report(contact, holds(before, contact) ? Stage::Stay : Stage::Enter);
+    auto heldBefore = holder(before);
+    for (const Contact& contact : contacts) Report(contact, heldBefore(contact) ? Stage::Stay : Stage::Enter);
 }
 
 std::vector<Space::Contact> Space::FindContacts() {
     std::vector<Contact> found;
+    found.reserve(contacts.size() + 16);
+    // These keep their order.
     for (const Contact& contact : contacts) {
         const Proxy* older = FindProxy(contact.ids.first);
         const Proxy* newer = FindProxy(contact.ids.second);
         if (older && newer && !older->changed && !newer->changed) found.push_back(contact);
     }
+    const auto kept = static_cast<std::ptrdiff_t>(found.size());
 
-    for (const Proxy& mover : proxies) {
-        if (!mover.changed) continue;
-        const Bounds reach = mover.bounds.Swept(-mover.travel).Grown(kContactDistance);
-        for (const Proxy& other : proxies) {
-            if (other.changed && other.id <= mover.id) continue;
-            if (!reach.Intersects(other.changed ? other.bounds.Swept(-other.travel) : other.bounds)) continue;
-            const std::optional<Contact> contact = mover.id < other.id ? Test(mover, other) : Test(other, mover);
+    // In order of where each begins along x, so that each meets only those that begin within its reach. A pair is
+    // looked at by the one that moved, or of two that moved, by the older.
+    byStart.clear();
+    for (Proxy& proxy : proxies) {
+        proxy.passed = proxy.changed ? proxy.bounds.Swept(-proxy.travel) : proxy.bounds;
+        byStart.push_back(&proxy);
+    }
+    const auto start = [](const Proxy* proxy) {
+        return std::isnan(proxy->passed.min.x) ? -std::numeric_limits<float>::infinity() : proxy->passed.min.x;
+    };
+    std::ranges::sort(byStart, {}, start);
+    const Layers& layers = Layers::Instance();
+    for (auto first = byStart.begin(); first != byStart.end(); ++first) {
+        const float end = (*first)->passed.max.x + kContactDistance;
+        for (auto second = first + 1; second != byStart.end() && (*second)->passed.min.x <= end; ++second) {
+            const Proxy& a = **first;
+            const Proxy& b = **second;
+            if (!a.changed && !b.changed) continue;
+            const bool aLooks = !b.changed || (a.changed && a.id < b.id);
+            const Proxy& mover = aLooks ? a : b;
+            const Proxy& other = aLooks ? b : a;
+            if (!mover.passed.Grown(kContactDistance).Intersects(other.passed)) continue;
+            const std::optional<Contact> contact =
+                mover.id < other.id ? Test(mover, other, layers) : Test(other, mover, layers);
             if (contact) found.push_back(*contact);
         }
     }
-    std::ranges::sort(found, {}, &Contact::ids);
+    std::sort(found.begin() + kept, found.end(), [](const Contact& a, const Contact& b) { return a.ids < b.ids; });
+    std::inplace_merge(found.begin(), found.begin() + kept, found.end(),
+                       [](const Contact& a, const Contact& b) { return a.ids < b.ids; });
     return found;
 }
 
-std::optional<Space::Contact> Space::Test(const Proxy& older, const Proxy& newer) const {
+std::optional<Space::Contact> Space::Test(const Proxy& older, const Proxy& newer, const Layers& layers) const {
     Contact contact{.ids = {older.id, newer.id}, .trigger = older.traits.trigger || newer.traits.trigger};
     const bool collision = older.traits.solid && newer.traits.solid && older.body != newer.body;
     if (!(older.listens || newer.listens) || !(contact.trigger || collision)) return std::nullopt;
-    if (!older.collider->Meets(*newer.collider)) return std::nullopt;
+    if (!older.collider->Meets(*newer.collider, layers)) return std::nullopt;
 
     if (contact.trigger) {
         if (Overlaps(older.volume, newer.volume)) return contact;

@@ -69,9 +69,11 @@ private:
         std::size_t listenersAmong = 0;
         Volume volume;
         Traits traits;
-        const Component* body = nullptr;  // only compared
+        const Component* body = nullptr;           // only compared
+        std::optional<std::uint32_t> bodyLineage;  // of the object, when its body was looked for
         std::optional<Vec3> centerAtLastStep;
         Vec3 travel{0};  // since the last step; zero for a teleport
+        Bounds passed;   // what it covered on the way, for this step's search
     };
 
     using PairId = std::pair<std::uint32_t, std::uint32_t>;
@@ -88,10 +90,11 @@ private:
     static void FollowPose(Proxy& proxy);
     static void PrepareForStep(Proxy& proxy);
     std::vector<Contact> FindContacts();
-    std::optional<Contact> Test(const Proxy& older, const Proxy& newer) const;
+    std::optional<Contact> Test(const Proxy& older, const Proxy& newer, const Layers& layers) const;
     void Report(const Contact& contact, Stage stage);
 
     std::vector<Proxy> proxies;     // by id
+    std::vector<Proxy*> byStart;    // the search's order, kept to spare its memory
     std::vector<Contact> contacts;  // by ids
     std::uint32_t lastId = 0;
 };

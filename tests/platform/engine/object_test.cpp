@@ -182,6 +182,54 @@ TEST_F(Objects, PosesFollowTheirParentsAndSurviveAMove) {
     EXPECT_LT(glm::distance(child.Forward(), kRight), 1e-4);
 }
 
+struct Marker : Component {};
+struct Badge : Marker {};
+
+// What GetComponent answers is remembered, and must follow every component that comes or goes.
+TEST_F(Objects, ComponentsAreFoundAfterEveryChange) {
+    Object& object = CreateObject("object");
+    EXPECT_FALSE(object.GetComponent<Marker>());
+    Badge& badge = object.Add<Badge>();
+    EXPECT_EQ(object.GetComponent<Marker>().Get(), &badge);
+    EXPECT_EQ(object.GetComponent<Badge>().Get(), &badge);
+    Marker& marker = object.Add<Marker>();
+    EXPECT_EQ(object.GetComponent<Marker>().Get(), &badge);
+    badge.DestroyComponent();
+    device.Step();
+    EXPECT_EQ(object.GetComponent<Marker>().Get(), &marker);
+    EXPECT_FALSE(object.GetComponent<Badge>());
+    marker.DestroyComponent();
+    device.Step();
+    EXPECT_FALSE(object.GetComponent<Marker>());
+    EXPECT_THROW(object.Require<Marker>(), std::runtime_error);
+}
+
+// What is found by looking up the tree is kept by this version, so every change above must reach the bottom, in any
+// order of changes and reads.
+TEST_F(Objects, ALineageChangesWithEveryParentOrComponentAboveButNotWithAMove) {
+    Object& top = CreateObject("top");
+    Object& middle = top.AddChild("middle");
+    Object& bottom = middle.AddChild("bottom");
+    Object& other = CreateObject("other");
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[&] { top.SetPosition({1, 2, 3}); }, false},
+        {[&] { top.Add<Witness>(diary); }, true},
+        {[&] { top.Add<Witness>(diary); }, true},
+        {[&] { middle.SetParent(other); }, true},
+        {[&] { other.SetParent(top); }, true},
+        {[&] { top.Require<Witness>().DestroyComponent(); }, false},
+        {[&] { device.Step(); }, true},
+        {[&] { other.AddChild("sibling"); }, false},
+        {[&] { bottom.SetSiblingIndex(0); }, false},
+        {[&] { other.Add<Witness>(diary); }, true},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        const std::uint32_t before = bottom.LineageVersion();
+        changes[i].first();
+        EXPECT_EQ(bottom.LineageVersion() != before, changes[i].second) << "change " << i;
+    }
+}
+
 TEST_F(Objects, ASceneLoadReplacesAllButWhatIsKept) {
     device.catalogue->scenes = {{"First", Watched("First")}, {"Second", Watched("Second")}, {"Extra", {}}};
     Scenes& scenes = Scenes::Instance();

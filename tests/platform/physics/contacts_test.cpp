@@ -155,5 +155,38 @@ TEST_F(Contacts, SolidsCollideOnlyWhenOneHasABodyEvenAKinematicOne) {
     EXPECT_EQ(bot.Position(), Vec3(0.9f, 0, 0));
 }
 
+// A collider's body may be on any object above it, and is found again whenever that part of the tree changes, however
+// the collider moves meanwhile.
+TEST_F(Contacts, ABodyAboveIsFollowedThroughChangesOfParentAndComponent) {
+    Witness& post = Watch(Put<CylinderCollider>("Post", {0, 0, 0}));
+    Object& cart = CreateObject("Cart");
+    Object& seat = cart.AddChild("Seat");
+    CapsuleCollider& bot = seat.AddChild("Bot").Add<CapsuleCollider>();
+    bot.Self().SetPosition({0.9f, 0, 0});
+    Object& truck = CreateObject("Truck");
+    truck.Add<Rigidbody>().isKinematic = true;
+
+    const std::pair<std::function<void()>, bool> changes[] = {
+        {[] {}, false},
+        {[&] { cart.Add<Rigidbody>().isKinematic = true; }, true},
+        {[&] { cart.Require<Rigidbody>().DestroyComponent(); }, false},
+        {[&] { seat.SetParent(truck); }, true},
+        {[&] { seat.SetParent(cart); }, false},
+        {[&] { cart.SetParent(truck); }, true},
+        {[&] { cart.SetParent(nullptr); }, false},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        const auto& [change, collides] = changes[i];
+        change();
+        device.Step();
+        const int staysBefore = post.stays;
+        for (int frame = 0; frame < 10; ++frame) {
+            bot.Self().Translate({0, 0, frame % 2 == 0 ? 0.01f : -0.01f});
+            device.Step();
+        }
+        EXPECT_EQ(!post.Take().empty() || post.stays > staysBefore, collides) << "change " << i;
+    }
+}
+
 }  // namespace
 }  // namespace stage

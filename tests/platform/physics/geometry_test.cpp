@@ -42,5 +42,16 @@ TEST_F(Geometry, AnyTwoShapesAreAsFarApartAsTheirNormalShows) {
     }
 }
 
+// Two cubes turned across each other meet edge to edge, where no face of either parts them.
+TEST_F(Geometry, BoxesThatOnlyAnEdgeCrossPartsAreApart) {
+    const Volume below{Volume::Kind::Box, Vec3(0), Vec3(0.5f), Euler({0, 0, 45})};
+    for (const float gap : {0.05f, -0.05f}) {
+        const Volume above{Volume::Kind::Box, {0, std::sqrt(2.f) + gap, 0}, Vec3(0.5f), Euler({45, 0, 0})};
+        EXPECT_EQ(Overlaps(below, above), gap < 0) << gap;
+        EXPECT_EQ(Overlaps(above, below), gap < 0) << gap;
+        EXPECT_NEAR(Measure(above, below).distance, gap, 0.01f) << gap;
+    }
+}
+
 }  // namespace
 }  // namespace stage

@@ -16,6 +16,7 @@ ScoreBox& ScoreBox::Wire(Object& object) {
 void ScoreBox::SetTarget(BasePlayerController& player) {
     targetPlayer = player;
     txtScore->text = "00";
+    shownScore.reset();
     txtPlayerName->text = player.playerName;
     if (player.IsLocalPlayer()) txtPlayerName->color = localPlayerTxtColor;
     if (isFixPosition) return;
@@ -26,7 +27,7 @@ void ScoreBox::SetTarget(BasePlayerController& player) {
 void ScoreBox::OnLateUpdate() {
     if (!targetPlayer) return;
     const int score = targetPlayer->visualScore;
-    txtScore->text = fmt::format("{:0{}}", score, score < 0 ? 3 : 2);
+    if (std::exchange(shownScore, score) != score) txtScore->text = fmt::format("{:0{}}", score, score < 0 ? 3 : 2);
     if (!isPlayerFixPosition) UpdatePositionFollowTarget();
 }
 

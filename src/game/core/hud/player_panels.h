@@ -31,6 +31,8 @@ public:
 
 private:
     void OnLateUpdate() override;
+
+    std::optional<int> shownScore;  // written out only when it changes
 };
 
 // The row of score boxes along the top of a HUD. Each participant gets the next box, once, so the row may be asked

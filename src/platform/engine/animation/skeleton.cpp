@@ -86,6 +86,10 @@ void Skeleton::Bone::Apply(const Offset& offset) {
 }
 
 void Skeleton::ShowAndHide(const Clip& clip, float phase) {
+    // Most clips switch nothing, and once nothing is switched there is nothing to give back either.
+    const auto switches = [](const Track& track) { return track.channel == Channel::Active; };
+    if (!anySwitched && std::ranges::none_of(clip.tracks, switches)) return;
+
     for (Bone& bone : bones) bone.sampledActive = Track::kUnset;
     for (const Track& track : clip.tracks) {
         if (track.channel != Channel::Active || places[track.bone] == kAbsent) continue;
@@ -102,6 +106,7 @@ void Skeleton::ShowAndHide(const Clip& clip, float phase) {
         const bool active = driven ? bone.sampledActive != 0 : bone.restsActive;
         if (active != bone.object->IsActiveSelf()) changes.emplace_back(bone.object, active);
     }
+    anySwitched = std::ranges::any_of(bones, &Bone::switched);
     for (const auto& [object, active] : changes) object->SetActive(active);
 }
 

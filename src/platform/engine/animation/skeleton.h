@@ -46,7 +46,8 @@ private:
     int Adopt(Object& object);
 
     std::vector<Bone> bones;
-    std::vector<int> places;  // in `bones` for each bone of the set, or -1 when the object lacks it
+    std::vector<int> places;   // in `bones` for each bone of the set, or -1 when the object lacks it
+    bool anySwitched = false;  // of the bones, as the last walk left them
 };
 
 }  // namespace platform::engine

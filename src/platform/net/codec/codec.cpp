@@ -68,7 +68,21 @@ std::optional<std::string> ReadText(Reader& reader) {
 }  // namespace
 
 void Writer::WriteFixed(std::uint64_t value, int width) {
+    MakeRoom(width);
     for (int i = 0; i < width; ++i) bytes.push_back(static_cast<std::uint8_t>(value >> 8 * i));
+}
+
+void Writer::WriteRaw(ByteView raw) {
+    MakeRoom(raw.size());
+    bytes.insert(bytes.end(), raw.begin(), raw.end());
+}
+
+// Most messages are a few dozen bytes: growing a byte at a time from nothing would allocate for each of the first few.
+void Writer::MakeRoom(std::size_t more) {
+    constexpr std::size_t kFirstRoom = 64;
+    if (bytes.capacity() - bytes.size() < more) {
+        bytes.reserve(std::max({kFirstRoom, 2 * bytes.capacity(), bytes.size() + more}));
+    }
 }
 
 void Writer::WritePacked(std::uint64_t value) {

@@ -31,9 +31,12 @@ public:
     // Little-endian.
     void WriteFixed(std::uint64_t value, int width);
     void WritePacked(std::uint64_t value);
-    void WriteRaw(ByteView raw) { bytes.insert(bytes.end(), raw.begin(), raw.end()); }
+    void WriteRaw(ByteView raw);
 
     Bytes bytes;
+
+private:
+    void MakeRoom(std::size_t more);
 };
 
 // Throws a CodecError for whatever a sound writer cannot have written.
