@@ -8,6 +8,7 @@
 
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/cloud/protocol/messages.h"
+#include "support/loopback_web_socket.h"
 
 namespace support {
 
@@ -18,13 +19,10 @@ public:
     // Connects from `from` and asks for the live connection. Throws when it cannot connect at all. With a small
     // `receiveBuffer`, what it leaves unread stays with the server rather than in this machine's buffers.
     AddressedClient(const cloud::Endpoint& server, const std::string& from, int receiveBuffer = 0);
-    AddressedClient(AddressedClient&& other) noexcept;
-    AddressedClient& operator=(AddressedClient&&) = delete;
-    ~AddressedClient();
 
     // Whether the server took the connection; when it did not, what it answered instead.
-    bool IsLive() const { return live; }
-    const std::string& Refusal() const { return refusal; }
+    bool IsLive() const { return socket.IsLive(); }
+    const std::string& Refusal() const { return socket.Refusal(); }
 
     // Requests are numbered from 1.
     std::int64_t Send(const std::string& method, Json arguments = {});
@@ -48,12 +46,8 @@ public:
 private:
     // A whole frame's payload, or none when the connection has ended.
     std::optional<std::string> ReadFrame();
-    bool Fill();
 
-    int socket = -1;
-    bool live = false;
-    std::string refusal;
-    std::string received;
+    LoopbackWebSocket socket;
     std::int64_t lastId = 0;
     std::int64_t awaitedId = 0;  // the last request whose answer has come
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/core/match/base_room_controller.h"
+#include "game/core/score/game_score_manager.h"
 #include "platform/net/smoothing/transform_smoother.h"
 #include "platform/ui/input.h"
 #include "support/party.h"
@@ -55,6 +56,17 @@ protected:
         party.Client(who).Do([&] {
             character.Self().template Require<game::TransformSmoother>().Teleport(position, game::kNoRotation);
         });
+    }
+
+    // Once the board is up: the people by the server's points for the match, best first. A bot stands as ids.size().
+    std::vector<int> Ranking() {
+        party.RunUntilStage(Stage::Board);
+        std::vector<int> order;
+        for (const auto& [id, points] :
+             party.Server().Do([] { return game::GameScoreManager::Instance().dictPlayerScore; })) {
+            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
+        }
+        return order;
     }
 
     Party party;

@@ -12,6 +12,7 @@
 #include "game/room/lobby/waiting_room_scene.h"
 #include "game/room/sequence/game_point_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
+#include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_function.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
@@ -28,7 +29,13 @@ void RegisterRoomScenes(Catalogue& catalogue, const std::vector<Game>& games) {
 
 namespace {
 
-// The core's matches reach the curtain, the ready screen, the waiting room and the popups through these.
+std::optional<Seat> SeatOf(const Ref<RoomPlayerController>& player) {
+    if (!player) return std::nullopt;
+    return Seat{.name = player->playerName, .id = player->uniquePlayerId, .avatar = player->avatarID};
+}
+
+// The core's matches reach the curtain, the ready screen, the waiting room with its seats and bots, and the popups
+// through these.
 void SetMatchHooks() {
     MatchHooks& hooks = MatchHooks::Instance();
     hooks.notices = InGameNotificationHandler::Recipe();
@@ -61,10 +68,14 @@ void SetMatchHooks() {
     hooks.debugButtons = DebugInGame::Prefab();
     hooks.gameIndex = [] { return CurrentRoomDataHolder::Instance().currentGameIndex; };
     hooks.gameCount = [] { return static_cast<int>(CurrentRoomDataHolder::Instance().listGame.size()); };
+    hooks.advanceGame = [] { ++CurrentRoomDataHolder::Instance().currentGameIndex; };
     hooks.seriesAtStart = [](GameEnum game) {
         return CurrentRoomDataHolder::Instance().InduceDataForGameStartEvent(game);
     };
-    hooks.seriesAtQuit = [] { return CurrentRoomDataHolder::Instance().InduceDataForGameEndEvent(); };
+    hooks.seriesAtEnd = [] { return CurrentRoomDataHolder::Instance().InduceDataForGameEndEvent(); };
+    hooks.seriesAtRoundEnd = [](GameEnum game, int place) {
+        return CurrentRoomDataHolder::Instance().InduceDataForRoundEndEvent(game, place);
+    };
     hooks.isTraining = [] { return CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING; };
     hooks.gamePlayed = [](GameEnum game) { GamePointManager::Instance().PlayGame(game); };
     hooks.nextGame = [] { VadedNetworkManager::Instance()->NextGame(); };
@@ -74,6 +85,26 @@ void SetMatchHooks() {
         manager->StopSession();
     };
     hooks.silenceLimit = [](float seconds) { VadedNetworkManager::Instance()->DisconnectInactiveTimeout = seconds; };
+    hooks.replay = [] { VadedNetworkManager::Instance()->Replay(); };
+    hooks.goHome = [] {
+        const auto manager = VadedNetworkManager::Instance();
+        manager->backToHomeReason = BackToHomeReason::QUIT_GAME;
+        manager->lastPanel.clear();
+        manager->isAtEndGameLeaderBoard = false;
+        manager->StopSession();
+    };
+
+    hooks.seatOf = [](const NetworkConnection& connection) {
+        return SeatOf(VadedNetworkManager::Instance()->RoomPlayerOf(connection).As<RoomPlayerController>());
+    };
+    hooks.ownSeat = [] { return SeatOf(VadedNetworkManager::Instance()->LocalRoomPlayer()); };
+    hooks.freeSeat = [](PlayerId id) {
+        std::erase_if(VadedNetworkManager::Instance()->roomSlots, [&](const Ref<NetworkRoomPlayer>& slot) {
+            return !slot || slot.As<RoomPlayerController>()->uniquePlayerId == id;
+        });
+    };
+    hooks.bots = [] { return VadedNetworkManager::Instance()->BotDatas; };
+    hooks.botTemplate = [] { return VadedNetworkManager::Instance()->GetBotPrefab(); };
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/ranking.h"
 #include "game/core/match/spectating.h"
+#include "game/room/messages/room_messages.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/probe.h"
 #include "support/party.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/core/players/player_audio_controller.h"
-#include "game/core/score/game_score_manager.h"
 #include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
 #include "game/modes/chase/doll_robot/squid_game_controller.h"
 #include "game/modes/chase/doll_robot/squid_game_room_controller.h"
@@ -52,16 +51,6 @@ protected:
     void RunUntilScanning(bool scanning = true) {
         const auto isSo = [&] { return Match().robot->isScanning == scanning; };
         ASSERT_TRUE(party.RunUntil([&] { return party.Client(0).Do(isSo); }));
-    }
-    // Best first.
-    std::vector<int> Ranking() {
-        party.RunUntilStage(Stage::Board);
-        std::vector<int> order;
-        for (const auto& [id, points] :
-             party.Server().Do([] { return GameScoreManager::Instance().dictPlayerScore; })) {
-            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
-        }
-        return order;
     }
 };
 

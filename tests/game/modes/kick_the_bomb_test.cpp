@@ -99,13 +99,6 @@ protected:
     void ExpectState(int who, BombCharacterState state) {
         EXPECT_THAT(Everywhere(who, &Kicker::State), Each(state)) << "kicker " << who;
     }
-    std::vector<int> Ranking() {
-        party.RunUntilStage(Stage::Board);
-        std::vector<int> order;
-        for (const auto& [id, points] : party.Server().Do([] { return GameScoreManager::Instance().dictPlayerScore; }))
-            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
-        return order;
-    }
 };
 
 TEST_F(KickTheBomb, ABlastTakesEveryoneInItsReachAndTheLastOneLeftRanksFirst) {

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/score/game_score_manager.h"
 #include "game/modes/chase/obstacle_race/bots/monster_game_bot_controller.h"
 #include "game/modes/chase/obstacle_race/monster_game_controller.h"
 #include "game/modes/chase/obstacle_race/monster_player_controller.h"
@@ -60,16 +59,6 @@ protected:
         Steer(who, {0, 1});
         ASSERT_TRUE(party.RunUntil([&] { return On(party.Server(), who).HasFinished(); }, 5));
         Steer(who, Vec2(0));
-    }
-    // Best first.
-    std::vector<int> Ranking() {
-        party.RunUntilStage(Stage::Board);
-        std::vector<int> order;
-        for (const auto& [id, points] :
-             party.Server().Do([] { return GameScoreManager::Instance().dictPlayerScore; })) {
-            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
-        }
-        return order;
     }
     int Respawns(int who) {
         return party.Client(who).Logged(fmt::format("{} is back at z", On(party.Server(), who).playerName.Get()));

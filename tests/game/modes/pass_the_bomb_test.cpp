@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/score/game_score_manager.h"
 #include "game/modes/bomb/pass_the_bomb/bots/di_bomb_bot_controller.h"
 #include "game/modes/bomb/pass_the_bomb/di_bomb_game_controller.h"
 #include "platform/net/smoothing/transform_smoother.h"
@@ -18,6 +17,21 @@ using Player = DiBombPlayerController;
 
 DiBombGameController& Match() {
     return *GlobalGameManager::GetGameController<DiBombGameController>();
+}
+
+Ref<Player> FirstBot() {
+    return Match().roomController->listBot.front()->playerController.As<Player>();
+}
+
+// On the server: the bot stands by the lever and punches it, its mind elsewhere so that it does not turn away before
+// the blow lands.
+void PunchTheLever(Player& bot) {
+    bot.botController->OnBotCompletedGame();
+    bot.Self().Require<NavMeshAgent>().SetEnabled(false);
+    bot.Self().SetPosition({-1.6f, 0, 0});
+    bot.Self().Face({1, 0, 0});
+    bot.kickCooldownCounter = 0;
+    bot.ThrowPunch();
 }
 
 tools::PartyOptions People(int clients, int bots = 0) {
@@ -69,13 +83,6 @@ protected:
         ASSERT_TRUE(party.RunUntil([&] { return OnServer(holder).IsDie(); }, 2));
         party.Server().Do([] { Match().bombTime = 1000; });
         party.Run(0.5);
-    }
-    std::vector<int> Ranking() {
-        party.RunUntilStage(Stage::Board);
-        std::vector<int> order;
-        for (const auto& [id, points] : party.Server().Do([] { return GameScoreManager::Instance().dictPlayerScore; }))
-            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
-        return order;
     }
 };
 
@@ -255,23 +262,14 @@ TEST(PassTheBombLever, ABotsPunchOnTheLeverTurnsTheBeltsOnEveryDevice) {
     party.RunUntilPlaying();
     party.Server().Do([] { Match().bombTime = 1000; });
     party.Run(1);
-    const auto bot =
-        party.Server().Do([] { return Match().roomController->listBot.front()->playerController.As<Player>(); });
+    const auto bot = party.Server().Do(FirstBot);
     // One phone's copy of the bot lags far behind, and sees nothing of the blow.
     party.Client(1).Do([&] {
         const auto copy = Match().roomController->FindParticipant<Player>(bot->uniquePlayerId);
         copy->Self().Require<TransformSmoother>().SetEnabled(false);
         copy->Self().SetPosition({-6, 0, -6});
     });
-    party.Server().Do([&] {
-        // Its mind elsewhere, so that it does not turn away before the blow lands.
-        bot->botController->OnBotCompletedGame();
-        bot->Self().Require<NavMeshAgent>().SetEnabled(false);
-        bot->Self().SetPosition({-1.6f, 0, 0});
-        bot->Self().Face({1, 0, 0});
-        bot->kickCooldownCounter = 0;
-        bot->ThrowPunch();
-    });
+    party.Server().Do([&] { PunchTheLever(*bot); });
     party.Run(2);
     for (Device& device : party.Devices()) {
         EXPECT_FALSE(device.Do([] { return Match().levelController->IsRight(); })) << device.Name();
@@ -325,16 +323,7 @@ TEST(PassTheBombSeries, TheHolderLeavesAPassCrossesTheBlastAndABotHitsTheLeverAn
 
     // A bot punches the lever.
     const bool clockwise = party.Server().Do([] { return Match().isSliderClockWiseDirection; });
-    party.Server().Do([] {
-        const auto bot = Match().roomController->listBot.front()->playerController.As<Player>();
-        // Its mind elsewhere, so that it does not turn away before the blow lands.
-        bot->botController->OnBotCompletedGame();
-        bot->Self().Require<NavMeshAgent>().SetEnabled(false);
-        bot->Self().SetPosition({-1.6f, 0, 0});
-        bot->Self().Face({1, 0, 0});
-        bot->kickCooldownCounter = 0;
-        bot->ThrowPunch();
-    });
+    party.Server().Do([] { PunchTheLever(*FirstBot()); });
     party.Run(1.5);
     EXPECT_NE(party.Server().Do([] { return Match().isSliderClockWiseDirection; }), clockwise);
     EXPECT_EQ(party.Client(2).Do([] { return Match().isSliderClockWiseDirection; }),

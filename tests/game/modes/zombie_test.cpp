@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/core/score/game_score_manager.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/modes/chase/zombie/bots/quater_area.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
@@ -65,16 +64,6 @@ protected:
         EXPECT_THAT(Everywhere(who, &Survivor::IsZombie), Each(zombie)) << "participant " << who;
     }
     void PressTree(int who) { Press(who, Key::Space, 0.3); }
-    // Best first.
-    std::vector<int> Ranking() {
-        party.RunUntilStage(Stage::Board);
-        std::vector<int> order;
-        for (const auto& [id, points] :
-             party.Server().Do([] { return GameScoreManager::Instance().dictPlayerScore; })) {
-            order.push_back(static_cast<int>(std::ranges::find(ids, id) - ids.begin()));
-        }
-        return order;
-    }
     double TimeDie(int who) {
         return party.Server().Do([&] { return OnServer(who).TimeDie(); });
     }

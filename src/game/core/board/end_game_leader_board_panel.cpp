@@ -5,6 +5,7 @@
 #include "game/core/board/pop.h"
 #include "game/core/board/rewards.h"
 #include "game/core/foundation/string_utils.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/game_event_tracker.h"
@@ -12,8 +13,6 @@
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/meta/costume/skin_portrait.h"
-#include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/current_room_data_holder.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
 
@@ -39,15 +38,19 @@ void LogSeriesCompleted() {
     GameFlowEventHelper::Instance().EndFirstSeries();
 }
 
+int GameCount() {
+    const auto& count = MatchHooks::Instance().gameCount;
+    return count ? count() : 0;
+}
+
 void AnnounceResult(int place) {
     GameEventTracker& events = GameEventTracker::Instance();
     if (place == 1) events.OnPlayerWin();
     events.OnPlayerCompleteGame();
     if (CoreData::Instance().gameConfig.currGameMode == GameMode::MULTIPLAYER) events.OnPlayerCompleteMultiplayerGame();
-    CoreAnalytic::LogEvent("endgame_result_request",
-                           {{"NumOfGame", static_cast<int>(CurrentRoomDataHolder::Instance().listGame.size())},
-                            {"NumOfPlayer", LeaderBoardManager::Instance()->numRoomSlots},
-                            {"Rank", place}});
+    CoreAnalytic::LogEvent(
+        "endgame_result_request",
+        {{"NumOfGame", GameCount()}, {"NumOfPlayer", LeaderBoardManager::Instance()->numRoomSlots}, {"Rank", place}});
 }
 
 void ShowReward(Text& label, std::string amount, float delay) {
@@ -161,18 +164,14 @@ void EndGameLeaderBoardPanel::AddCrowns(int place) const {
 }
 
 void EndGameLeaderBoardPanel::HomeButtonClick() const {
-    const auto network = VadedNetworkManager::Instance();
-    network->backToHomeReason = BackToHomeReason::QUIT_GAME;
-    network->lastPanel.clear();
-    network->isAtEndGameLeaderBoard = false;
-    network->StopSession();
+    if (const auto& goHome = MatchHooks::Instance().goHome) goHome();
     // A remote client has no session left whose end would take it home.
     if (!Scenes::Instance().IsLoading()) Scenes::Instance().Load(SceneName::OFFLINE_SCENE);
 }
 
 void EndGameLeaderBoardPanel::OnButtonReplayClick() const {
     CoreAnalytic::LogEvent("replay_game_click", {{"click_counter", CountUp("replay_game_click") + 1}});
-    VadedNetworkManager::Instance()->Replay();
+    if (const auto& replay = MatchHooks::Instance().replay) replay();
 }
 
 }  // namespace game::core

@@ -1,11 +1,21 @@
 #include "game/core/board/leader_board_manager.h"
 
 #include "game/core/match/base_room_controller.h"
+#include "game/core/match/match_hooks.h"
 #include "game/meta/ads/ads_manager.h"
-#include "game/room/session/vaded_network_manager.h"
-#include "game/room/state/current_room_data_holder.h"
+#include "platform/net/session/network_room_manager.h"
 
 namespace game::core {
+
+int LeaderBoardManager::GameIndex() {
+    const auto& index = MatchHooks::Instance().gameIndex;
+    return index ? index() : 0;
+}
+
+bool LeaderBoardManager::IsLastGame() {
+    const auto& count = MatchHooks::Instance().gameCount;
+    return GameIndex() == (count ? count() : 0);
+}
 
 RankRows LeaderBoardManager::GenerateRankPLayerData() {
     GameScoreManager& scores = GameScoreManager::Instance();
@@ -27,7 +37,7 @@ RankRows LeaderBoardManager::GenerateRankPLayerData() {
 
 void LeaderBoardManager::KeepResults() {
     if (const auto game = GlobalGameManager::GameController()) gameName = game->gameName;
-    numRoomSlots = static_cast<int>(VadedNetworkManager::Instance()->roomSlots.size());
+    numRoomSlots = static_cast<int>(NetworkManager::Singleton().As<NetworkRoomManager>()->roomSlots.size());
     rows = GenerateRankPLayerData();
     if (rows.empty()) CoreAnalytic::LogEvent("error_generate_player_rank_data");
     // Now rather than during the show, which the next scene cuts short on a device that lags behind.
@@ -41,15 +51,15 @@ LeaderBoardCanvas& LeaderBoardManager::Boards() {
 
 void LeaderBoardManager::ShowLeaderBoard() {
     if (std::exchange(hasShow, true)) return;
-    CurrentRoomDataHolder& series = CurrentRoomDataHolder::Instance();
-    Log::Error("Show leader board for game index {}", series.currentGameIndex);
-    ++series.currentGameIndex;
+    const MatchHooks& series = MatchHooks::Instance();
+    Log::Error("Show leader board for game index {}", series.gameIndex ? series.gameIndex() : 0);
+    if (series.advanceGame) series.advanceGame();
     KeepResults();
     if (const auto room = GlobalGameManager::RoomController()) room->HideAllPlayers();
 
-    if (series.IsLastGame()) {
+    if (IsLastGame()) {
         Log::Info("Last game!");
-        const auto network = VadedNetworkManager::Instance();
+        const auto network = NetworkManager::Singleton();
         network->isAtEndGameLeaderBoard = true;
         if (!NetworkServer::Active()) network->StopClient();
     }
@@ -58,9 +68,10 @@ void LeaderBoardManager::ShowLeaderBoard() {
 
 void LeaderBoardManager::ShowEndGameLeaderBoard() {
     if (std::exchange(hasShowEnd, true)) return;
-    if (!NetworkServer::Active()) VadedNetworkManager::Instance()->isAtEndGameLeaderBoard = true;
+    if (!NetworkServer::Active()) NetworkManager::Singleton()->isAtEndGameLeaderBoard = true;
     if (NetworkClient::Active()) {
-        const EventParameters parameters = CurrentRoomDataHolder::Instance().InduceDataForGameEndEvent();
+        const auto& atEnd = MatchHooks::Instance().seriesAtEnd;
+        const EventParameters parameters = atEnd ? atEnd() : EventParameters{};
         CoreAnalytic::LogEvent("game_end", parameters);
         CoreAnalytic::LogFirstTimeEvent("first_game_end_", parameters);
     }

@@ -21,6 +21,11 @@ public:
     // A row for each participant of the latest game who is still here, its winner first.
     static RankRows GenerateRankPLayerData();
 
+    // Of the series, once the leaderboard has opened: the number, from 1, of the game just played; whether it was the
+    // last. Outside a room the index stays 0.
+    static int GameIndex();
+    static bool IsLastGame();
+
 private:
     void KeepResults();
     Routine IEShowInterstitial();

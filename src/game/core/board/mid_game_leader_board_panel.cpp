@@ -3,7 +3,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/board/pop.h"
-#include "game/room/state/current_room_data_holder.h"
+#include "game/core/match/match_hooks.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/net/net.h"
 
@@ -50,9 +50,8 @@ void MidGameLeaderBoardPanel::MidGameSetData(RankRows rows) {
 }
 
 Routine MidGameLeaderBoardPanel::IEShowMidGameRanking() {
-    const CurrentRoomDataHolder& series = CurrentRoomDataHolder::Instance();
-    const bool isLastGame = series.IsLastGame();
-    roundText->text = fmt::format("Round {}", series.currentGameIndex);
+    const bool isLastGame = LeaderBoardManager::IsLastGame();
+    roundText->text = fmt::format("Round {}", LeaderBoardManager::GameIndex());
     LeaderBoardCanvas::Instance()->IsCalculatingLeaderBoard = true;
 
     if (_listPlayerRankData.empty()) {
@@ -82,7 +81,7 @@ Routine MidGameLeaderBoardPanel::IEShowStandings() {
     if (const PlayerRankData* mine = FindOwnRow(ranked)) myPlace = mine->Rank - 1;
     Log::Info("My rank: {}", myPlace);
 
-    if (CurrentRoomDataHolder::Instance().IsFistGame()) {
+    if (LeaderBoardManager::GameIndex() == 1) {
         Seat(ranked);
         for (int slot = 0; slot < std::ssize(ranked); ++slot) {
             charGroup->listCharProjections[slot]->PlayAnimWithRank(RoomProjectorGroup::GetRank(slot));
@@ -193,9 +192,10 @@ void MidGameLeaderBoardPanel::LogSingleGameEvent() const {
 }
 
 void MidGameLeaderBoardPanel::LogRoundEnd() const {
-    const CurrentRoomDataHolder& series = CurrentRoomDataHolder::Instance();
-    const auto parameters = series.InduceDataForRoundEndEvent(LeaderBoardManager::Instance()->gameName, myPlace);
-    const int round = series.currentGameIndex - 1;
+    const auto& atRoundEnd = MatchHooks::Instance().seriesAtRoundEnd;
+    const auto parameters =
+        atRoundEnd ? atRoundEnd(LeaderBoardManager::Instance()->gameName, myPlace) : EventParameters{};
+    const int round = LeaderBoardManager::GameIndex() - 1;
     CoreAnalytic::LogEvent(fmt::format("round_end_{}", round), parameters);
     CoreAnalytic::LogFirstTimeEvent(fmt::format("first_round_end_{}", round), parameters);
 }

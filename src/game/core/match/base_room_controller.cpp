@@ -2,11 +2,18 @@
 
 #include "game/core/clocks/count_down_clock_controller.h"
 #include "game/core/foundation/timeout_helper.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/players/base_bot_controller.h"
-#include "game/room/session/room_player_controller.h"
-#include "game/room/session/vaded_network_manager.h"
+#include "platform/net/session/network_room_manager.h"
 
 namespace game::core {
+namespace {
+
+Ref<NetworkRoomManager> RoomManager() {
+    return NetworkManager::Singleton().As<NetworkRoomManager>();
+}
+
+}  // namespace
 
 void BaseRoomController::OnCreate() {
     GlobalGameManager::SetRoomController(this);
@@ -65,8 +72,7 @@ void BaseRoomController::OnPlayerLoadingDone(BasePlayerController& player) {
 }
 
 bool BaseRoomController::IsAllPlayerLoadingDone() const {
-    return !listPlayerLoadingDone.empty() &&
-           listPlayerLoadingDone.size() == VadedNetworkManager::Instance()->roomSlots.size();
+    return !listPlayerLoadingDone.empty() && listPlayerLoadingDone.size() == RoomManager()->roomSlots.size();
 }
 
 void BaseRoomController::CheckToHideLoadingCanvas() {
@@ -89,7 +95,8 @@ void BaseRoomController::ForceHideLoadingCanvas() {
 
 void BaseRoomController::SpawnAllBotPlayer() {
     Log::Error("Spawn all BOt!");
-    for (const BotData& data : std::vector(VadedNetworkManager::Instance()->BotDatas)) {
+    const auto& bots = MatchHooks::Instance().bots;
+    for (const BotData& data : bots ? bots() : std::vector<BotData>{}) {
         const Ref<Object> bot = SpawnBot(data);
         if (!bot) return;
         listBot.push_back(bot->GetComponent<BaseBotController>());
@@ -98,14 +105,14 @@ void BaseRoomController::SpawnAllBotPlayer() {
 }
 
 Ref<Object> BaseRoomController::SpawnBot(const BotData& bot) {
-    const auto manager = VadedNetworkManager::Instance();
-    const Template botPlayerPrefab = manager->GetBotPrefab();
+    const MatchHooks& hooks = MatchHooks::Instance();
+    const Template botPlayerPrefab = hooks.botTemplate ? hooks.botTemplate() : Template{};
     if (!botPlayerPrefab) {
         Log::Error("Bot prefab null, quit!");
-        manager->ForceQuitIfErrorGetPlayerPrefab();
+        if (hooks.leave) hooks.leave(false);
         return nullptr;
     }
-    Object& character = manager->InstantiateAtStart(botPlayerPrefab);
+    Object& character = NetworkManager::Singleton()->InstantiateAtStart(botPlayerPrefab);
     character.Require<BaseBotController>().SetInfo(bot);
     character.Require<BasePlayerController>().uniquePlayerId = bot.uniqueId;
     Log::Info("Spawn bot: {}", bot._botName);
@@ -133,15 +140,13 @@ void BaseRoomController::EndWhenTheTimeIsUp(CountDownClockController& clock) {
 
 void BaseRoomController::OnClientDissconnected(PlayerId id) {
     if (!RequireServer()) return;
-    const auto manager = VadedNetworkManager::Instance();
     if (RemoveParticipant(id) && !listPlayerFinishGame.contains(id)) --numPlayerNotFinished;
-    std::erase_if(manager->roomSlots, [&](const Ref<NetworkRoomPlayer>& slot) {
-        return !slot || slot.As<RoomPlayerController>()->uniquePlayerId == id;
-    });
+    if (const auto& free = MatchHooks::Instance().freeSeat) free(id);
     listPlayerLoadingDone.erase(id);
 
     if (!GlobalGameManager::Instance().hasStartGame) return CheckToHideLoadingCanvas();
     Log::Info("Player disconnect, num player not finish: {}", numPlayerNotFinished);
+    const auto manager = RoomManager();
     if (CheckEndGame() || std::ssize(manager->roomSlots) + manager->NumBot == 1) GlobalGameManager::EndGame();
 }
 

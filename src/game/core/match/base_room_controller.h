@@ -1,19 +1,16 @@
 // Keeps a match's books: who is present, who has loaded, who has finished. It sits beside the game controller.
 #pragma once
 
+#include "game/core/match/match_messages.h"
 #include "game/core/match/observers.h"
 #include "game/core/match/ranking.h"
 #include "game/core/players/base_player_controller.h"
-#include "game/room/messages/room_messages.h"
 #include "platform/ui/text.h"
-
-namespace game::room {
-struct BotData;
-}
 
 namespace game::core {
 
 class BaseBotController;
+struct BotData;
 class CountDownClockController;
 
 class BaseRoomController : public BaseGameControllerObserver, public IPlayerConnectionStateListener {

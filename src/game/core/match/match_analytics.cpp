@@ -49,7 +49,7 @@ void MatchAnalytics::FireEventQuitGame(GameEnum gameCalled) {
 
     const MatchHooks& series = MatchHooks::Instance();
     CoreAnalytic::LogEvent(fmt::format("game_quit_{}", series.gameIndex ? series.gameIndex() : 0),
-                           series.seriesAtQuit ? series.seriesAtQuit() : EventParameters{});
+                           series.seriesAtEnd ? series.seriesAtEnd() : EventParameters{});
     // Or its milestones would go on being logged from the home screen.
     GameFlowEventHelper::Instance().EndGame();
 }

@@ -4,11 +4,20 @@
 
 #include "game/core/match/game_enum.h"
 #include "game/core/match/listeners.h"
+#include "game/core/players/bot_data.h"
 #include "game/data/analytics/core_analytic.h"
+#include "platform/net/session/network_connection.h"
 
 namespace game::core {
 
 class BasePlayerController;
+
+// Who sits in a seat of the room, as the character that stands for them in a match takes it over.
+struct Seat {
+    std::string name;
+    PlayerId id = 0;
+    std::string avatar;
+};
 
 struct MatchHooks {
     static MatchHooks& Instance() { return Service<MatchHooks>(); }
@@ -33,11 +42,14 @@ struct MatchHooks {
     Template debugButtons;
 
     // The series that the match is a game of: this game's place in it, and what the analytics say of the series as
-    // a game starts and as one is quit.
+    // a game starts, as one is quit or the series ends, and as the leaderboard shows a game's places.
     std::function<int()> gameIndex;
     std::function<int()> gameCount;
+    // The leaderboard has shown this game: from then on the index is the number, from 1, of the game just played.
+    std::function<void()> advanceGame;
     std::function<EventParameters(GameEnum)> seriesAtStart;
-    std::function<EventParameters()> seriesAtQuit;
+    std::function<EventParameters()> seriesAtEnd;
+    std::function<EventParameters(GameEnum, int place)> seriesAtRoundEnd;
     // A game of training, which the back key may leave.
     std::function<bool()> isTraining;
     // This game has been played once more, which makes it less likely to be drawn again.
@@ -50,6 +62,19 @@ struct MatchHooks {
     std::function<void()> nextGame;
     std::function<void(bool byChoice)> leave;
     std::function<void(float seconds)> silenceLimit;
+    // From the end board: back to the waiting room for another series, or home by the player's choice.
+    std::function<void()> replay;
+    std::function<void()> goHome;
+
+    // The room's seats: on the server, a connection's; this device's own. Absent when there is none.
+    std::function<std::optional<Seat>(const NetworkConnection&)> seatOf;
+    std::function<std::optional<Seat>()> ownSeat;
+    // On the server: the seat of one who has gone is freed.
+    std::function<void(PlayerId)> freeSeat;
+    // On the server: the room's bots, and the template of their characters in the game being played (empty when it
+    // has none).
+    std::function<std::vector<BotData>()> bots;
+    std::function<Template()> botTemplate;
 };
 
 }  // namespace game::core

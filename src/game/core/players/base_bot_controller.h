@@ -3,7 +3,7 @@
 
 #include "game/core/match/observers.h"
 #include "game/core/players/base_player_controller.h"
-#include "game/room/bots/bot_data.h"
+#include "game/core/players/bot_data.h"
 
 namespace game::core {
 

@@ -11,8 +11,7 @@
 #include "game/data/account/firebase_player.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/ingame_character_costumize.h"
-#include "game/room/session/room_player_controller.h"
-#include "game/room/session/vaded_network_manager.h"
+#include "platform/net/session/network_manager.h"
 
 namespace game::core {
 
@@ -39,9 +38,9 @@ void BasePlayerController::OnCreate() {
 
 void BasePlayerController::OnStartServer() {
     // Known from the first moment, so that a player who drops before saying who they are is still found.
-    if (const auto roomPlayer = OwnersRoomPlayer()) {
-        playerName = roomPlayer->playerName;
-        uniquePlayerId = roomPlayer->uniquePlayerId;
+    if (const auto seat = OwnersSeat()) {
+        playerName = seat->name;
+        uniquePlayerId = seat->id;
     }
     GlobalGameManager::RoomController()->OnPlayerJoinRoom(*this);
     StartRoutine(IERegisterWithPlayerDataTracker());
@@ -74,26 +73,32 @@ void BasePlayerController::OnStart() {
     GlobalGameManager::GameController()->RegisterGameSessionEvent(this);
 }
 
-Ref<RoomPlayerController> BasePlayerController::OwnersRoomPlayer() const {
-    return Owner() ? VadedNetworkManager::Instance()->RoomPlayerOf(*Owner()).As<RoomPlayerController>() : nullptr;
+std::optional<Seat> BasePlayerController::OwnersSeat() const {
+    const auto& seatOf = MatchHooks::Instance().seatOf;
+    return Owner() && seatOf ? seatOf(*Owner()) : std::nullopt;
+}
+
+std::optional<Seat> BasePlayerController::OwnSeat() {
+    const auto& ownSeat = MatchHooks::Instance().ownSeat;
+    return ownSeat ? ownSeat() : std::nullopt;
 }
 
 // The id is the one the server gave the sender's seat, whatever the sender claims.
 void BasePlayerController::SetNameAndUniqueId(const std::string& newPlayerName, PlayerId /*claimedId*/) {
     playerName = newPlayerName;
-    if (const auto roomPlayer = OwnersRoomPlayer()) uniquePlayerId = roomPlayer->uniquePlayerId;
+    if (const auto seat = OwnersSeat()) uniquePlayerId = seat->id;
 }
 
 void BasePlayerController::SetNameForMyPlayer() {
-    const auto mine = VadedNetworkManager::Instance()->LocalRoomPlayer();
+    const auto mine = OwnSeat();
     if (!mine) return Log::Error("Not found my room player? to set name");
-    CmdSetNameAndUniqueId(mine->playerName, mine->uniquePlayerId);
+    CmdSetNameAndUniqueId(mine->name, mine->id);
 }
 
 void BasePlayerController::SetAvatarIndexForMyPlayer() {
-    const auto mine = VadedNetworkManager::Instance()->LocalRoomPlayer();
+    const auto mine = OwnSeat();
     if (!mine) return Log::Error("Not found my room player? to set avatar");
-    CmdSetAvatarIndex(mine->avatarID);
+    CmdSetAvatarIndex(mine->avatar);
     CmdSetFirebaseId(FirebasePlayer::Instance().userId());
 }
 
@@ -159,8 +164,8 @@ void BasePlayerController::Announce(const std::string& content) const {
 }
 
 void BasePlayerController::ServerReplay() const {
-    const auto manager = VadedNetworkManager::Instance();
-    if (manager->isAtEndGameLeaderBoard && Sender().IsLocal()) manager->Replay();
+    const auto& replay = MatchHooks::Instance().replay;
+    if (replay && NetworkManager::Singleton()->isAtEndGameLeaderBoard && Sender().IsLocal()) replay();
 }
 
 void BasePlayerController::OnPause(bool paused) {

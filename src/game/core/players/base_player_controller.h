@@ -7,14 +7,11 @@
 #include "game/data/analytics/core_analytic.h"
 #include "platform/ui/text.h"
 
-namespace game::room {
-class RoomPlayerController;
-}
-
 namespace game::core {
 
 class BaseBotController;
 class PlayerAudioController;
+struct Seat;
 
 // Marks the name of this device's player.
 inline constexpr Color kLocalPlayerColor = Color::Hex(0xFFD23F);
@@ -125,7 +122,8 @@ private:
         return [&field](std::string value) { field = std::move(value); };
     }
 
-    Ref<RoomPlayerController> OwnersRoomPlayer() const;
+    std::optional<Seat> OwnersSeat() const;
+    static std::optional<Seat> OwnSeat();
     void SetNameAndUniqueId(const std::string& newPlayerName, PlayerId claimedId);
     void SetNameForMyPlayer();
     void SetAvatarIndexForMyPlayer();

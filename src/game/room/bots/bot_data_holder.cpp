@@ -13,6 +13,15 @@
 
 namespace game::room {
 
+RoomSlotData SlotOfBot(const BotData& bot) {
+    return {.uniqId = bot.uniqueId,
+            .skinId = bot.botSkinId,
+            .avatarId = bot._botAvatar,
+            .characterName = bot._botName,
+            .isHost = bot.isHost,
+            .isBot = true};
+}
+
 std::string BotDataHolder::GetRandomSkinidRoomMaster() {
     return Random::Pick(SkinTables::Instance().All()).name;
 }
@@ -55,7 +64,7 @@ bool BotDataHolder::AddBotReplay(const BotData& bot) {
     if (skinTaken) seated.botSkinId = CostumeRandomer::GetRandomCostumeId(Seated(&RoomSlotData::skinId));
     manager->SetNumBot(++numBot);
     Log::Info("{}, {}", seated._botName, seated.uniqueId);
-    RoomPanelController::Instance()->OnRoomPlayerEnter(seated.GetDataForRoomSlot());
+    RoomPanelController::Instance()->OnRoomPlayerEnter(SlotOfBot(seated));
     return true;
 }
 
@@ -69,7 +78,7 @@ BotData BotDataHolder::GenerateRandomBot(BotLevel level) const {
 
 std::vector<std::string> BotDataHolder::Seated(std::string RoomSlotData::* field) const {
     std::vector<RoomSlotData> seats;
-    std::ranges::transform(_botDatas, std::back_inserter(seats), &BotData::GetDataForRoomSlot);
+    std::ranges::transform(_botDatas, std::back_inserter(seats), SlotOfBot);
     if (const auto panel = RoomPanelController::Instance()) {
         std::ranges::copy(panel->listRoomSlotData.listData, std::back_inserter(seats));
     }

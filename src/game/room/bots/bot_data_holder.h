@@ -1,10 +1,14 @@
 // The bots in the waiting room. It is part of that scene, and on the server starts the generator that suits the room.
 #pragma once
 
-#include "game/room/bots/bot_data.h"
+#include "game/core/players/bot_data.h"
+#include "game/room/messages/room_slot_data.h"
 #include "platform/net/net.h"
 
 namespace game::room {
+
+// The seat that a bot takes in the waiting room.
+RoomSlotData SlotOfBot(const BotData& bot);
 
 class BotDataHolder : public NetworkBehaviour {
 public:

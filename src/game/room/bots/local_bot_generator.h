@@ -1,7 +1,7 @@
 // Seats the bots of a room that the phone hosts. After a series, the same bots come back.
 #pragma once
 
-#include "game/room/bots/bot_data.h"
+#include "game/core/players/bot_data.h"
 
 namespace game::room {
 

@@ -1,7 +1,7 @@
 // Fills a public room on a room server with bots, one by one, as if people were arriving.
 #pragma once
 
-#include "game/room/bots/bot_data.h"
+#include "game/core/players/bot_data.h"
 
 namespace game::room {
 

@@ -1,13 +1,13 @@
 // The game's messages on a room's connection, and the records that travel in them and in calls.
 #pragma once
 
+#include "game/core/match/match_messages.h"
 #include "game/prelude.h"
 #include "platform/net/session/layer_messages.h"
 
 namespace game::room {
 
 BOOST_DEFINE_ENUM_CLASS(RoomType, RANDOM_GAME, SELECT_GAME)
-BOOST_DEFINE_ENUM_CLASS(NotificationType, DISSCONNECT, PLAYER_COMPLETE_GAME, PLAYER_DIE)
 BOOST_DEFINE_ENUM_CLASS(BotChatAction, MESSAGE, EMOJI, ANIM)
 
 struct PlayerWaitingInfoData {
@@ -54,23 +54,10 @@ struct ClientErrorMessage {
 };
 BOOST_DESCRIBE_STRUCT(ClientErrorMessage, (), (id))
 
-struct OnPauseResumeMessage {
-    static constexpr std::string_view kTypeName = "OnPauseResumeMessage";
-    std::uint32_t uniquePlayerId = 0;
-};
-BOOST_DESCRIBE_STRUCT(OnPauseResumeMessage, (), (uniquePlayerId))
-
 struct OnReceivePrepareMessage {
     static constexpr std::string_view kTypeName = "OnReceivePrepareMessage";
 };
 BOOST_DESCRIBE_STRUCT(OnReceivePrepareMessage, (), ())
-
-struct NotificationMessage {
-    static constexpr std::string_view kTypeName = "NotificationMessage";
-    NotificationType type = NotificationType::DISSCONNECT;
-    std::string playerName;
-};
-BOOST_DESCRIBE_STRUCT(NotificationMessage, (), (type, playerName))
 
 struct BotChatActionMessage {
     static constexpr std::string_view kTypeName = "BotChatActionMessage";
@@ -113,7 +100,8 @@ struct AddBotMessage {
 };
 BOOST_DESCRIBE_STRUCT(AddBotMessage, (), ())
 
-// Everything on a room's connection. Its Checksum() is a part of the room manager's protocolChecksum.
+// Everything on a room's connection, the match's own messages among them. Its Checksum() is a part of the room
+// manager's protocolChecksum.
 using RoomMessages = LayerMessages::With<StartGameMessage, UpdateListPlayerWaitingMessage, PlayerQuitWhenWaitingMessage,
                                          BotReadyMessage, ClientErrorMessage, OnPauseResumeMessage,
                                          OnReceivePrepareMessage, NotificationMessage, BotChatActionMessage,

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/core/match/game.h"
-#include "game/room/bots/bot_data.h"
+#include "game/core/players/bot_data.h"
 #include "game/room/state/room_additional_data.h"
 #include "platform/net/session/network_room_manager.h"
 

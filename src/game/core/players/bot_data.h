@@ -2,22 +2,13 @@
 #pragma once
 
 #include "game/core/match/listeners.h"
-#include "game/room/messages/room_slot_data.h"
+#include "platform/engine/describe.h"
 
-namespace game::room {
+namespace game::core {
 
 BOOST_DEFINE_ENUM_CLASS(BotLevel, EASY, NORMAL, HARD)
 
 struct BotData {
-    RoomSlotData GetDataForRoomSlot() const {
-        return {.uniqId = uniqueId,
-                .skinId = botSkinId,
-                .avatarId = _botAvatar,
-                .characterName = _botName,
-                .isHost = isHost,
-                .isBot = true};
-    }
-
     std::string _botName;
     std::string botSkinId;
     std::string _botAvatar;
@@ -26,4 +17,4 @@ struct BotData {
     bool isHost = false;    // it stands in for a fake room's host
 };
 
-}  // namespace game::room
+}  // namespace game::core
