@@ -3,9 +3,14 @@
 #include <charconv>
 
 #include "game/core/foundation/unicode.h"
+#include "game/core/players/avatar_emotions_config.h"
+#include "game/data/account/authentication_manager.h"
+#include "game/data/account/provider_adapters.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/file_helper.h"
+#include "game/data/names/name_service_controller.h"
+#include "game/social/leader_board_db.h"
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/cloud/web.h"
 #include "platform/engine/application.h"
@@ -395,6 +400,32 @@ std::int64_t SocialUtils::GetMyRank(UserEntry& entry, const std::string& boardId
     }
     const auto rank = entry.ranks.find(boardId);
     return rank == entry.ranks.end() ? 0 : rank->second;
+}
+
+void SocialUtils::LogoutGGFB() {
+    AuthenticationManager& authentication = AuthenticationManager::Instance();
+    if (!authentication.CurrentUser()) return;
+    if (authentication.authType == AuthType::Facebook) FacebookInit::Instance().LogOut();
+    if (authentication.authType == AuthType::Google) GoogleInit::Instance().LogOut();
+    authentication.authType = AuthType::None;
+    authentication.SignOut(false);
+}
+
+int InitializeFakeTopScore(const social::LeaderBoardDBCollection& boards) {
+    constexpr int kRows = 150;
+    if (!IsDevelopmentBackEnd()) {
+        Log::Warning("Made-up rows go only to a back-end started for development");
+        return 0;
+    }
+    UserRankingDTO row{.region = "vn"};
+    for (int submitted = 0; submitted < kRows; ++submitted) {
+        row.userId = fmt::format("User{}", Random::Range(1, 1000));
+        row.userName = NameServiceController::Instance().GetRandomName();
+        row.avatarId = AvatarEmotionsConfig::Instance().GetRandomAvatarID();
+        row.crown = Random::Range(0, 200);
+        boards.SubmitScore(row);
+    }
+    return kRows;
 }
 
 bool IsDevelopmentBackEnd() {

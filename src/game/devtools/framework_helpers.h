@@ -8,6 +8,10 @@
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
 
+namespace game::social {
+class LeaderBoardDBCollection;
+}
+
 namespace game::devtools {
 
 struct PlayerPref {
@@ -155,7 +159,13 @@ protected:
 
 struct SocialUtils {
     static std::int64_t GetMyRank(UserEntry& entry, const std::string& boardId);
+    // Out of the account and its provider, keeping the account's data. Nothing for a device that is signed in to none.
+    static void LogoutGGFB();
 };
+
+// Fills the crown boards with made-up rows, on a back-end started for development only: elsewhere it writes nothing
+// and answers 0. Otherwise it answers how many it submitted; equal made-up ids overwrite each other.
+int InitializeFakeTopScore(const social::LeaderBoardDBCollection& boards);
 
 // Whether the back-end is one that a developer started on this machine: where test rows may be written.
 bool IsDevelopmentBackEnd();
