@@ -417,13 +417,27 @@ int InitializeFakeTopScore(const social::LeaderBoardDBCollection& boards) {
         Log::Warning("Made-up rows go only to a back-end started for development");
         return 0;
     }
+    // The back-end takes a crown row only from the account that it belongs to, so the refusals are counted and told.
+    struct Tally {
+        int answered = 0;
+        int refused = 0;
+    };
+    const auto tally = std::make_shared<Tally>();
+    const auto count = [tally](bool saved) {
+        tally->refused += !saved;
+        if (++tally->answered < 2 * kRows || tally->refused == 0) return;
+        Log::Warning("The back-end refused {} of {} made-up crown rows: it takes a row only from its own account",
+                     tally->refused, tally->answered);
+    };
     UserRankingDTO row{.region = "vn"};
     for (int submitted = 0; submitted < kRows; ++submitted) {
         row.userId = fmt::format("User{}", Random::Range(1, 1000));
         row.userName = NameServiceController::Instance().GetRandomName();
         row.avatarId = AvatarEmotionsConfig::Instance().GetRandomAvatarID();
         row.crown = Random::Range(0, 200);
-        boards.SubmitScore(row);
+        for (const social::LeaderBoardDB* board : {&boards.globalDB, &boards.localDB}) {
+            FirebaseSDK::SaveRawJsonData(board->GetUserRankingPath(row.userId), ToJson(row), count);
+        }
     }
     return kRows;
 }

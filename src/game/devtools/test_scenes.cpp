@@ -86,6 +86,18 @@ Template CharacterOnAPlatform() {
             }};
 }
 
+// An agent walks round a wall, and its path is drawn.
+Template WalkRoundAWall() {
+    return {"devtools/nav_mesh", [](Object& root) {
+                Object& walker = root.Find("Walker");
+                auto& test = walker.Add<TestNavMesh>();
+                test.target = root.Find("Target");
+                auto& debugger = walker.Add<NavMeshDebugger>();
+                debugger.agent = walker.Require<NavMeshAgent>();
+                debugger.lineRenderer = root.Find("Path").Require<Line>();
+            }};
+}
+
 Template SpriteFromAFolder() {
     return {"devtools/sprite_packer", [](Object& root) {
                 Object& card = root.Find("Sheet/Card");
@@ -212,6 +224,7 @@ const std::vector<TestScene>& TestScenes() {
         {"TestRandomGame", Holding<TestRandomGame>("TestRandomGame")},
         {"Probes", Probes()},
         {"TestCharacterController", CharacterOnAPlatform()},
+        {"TestNavMesh", WalkRoundAWall()},
         {"UserDatabaseTest", ButtonTest<UserDatabaseTest>("UserDatabaseTest")},
         {"TestFirebaseSDK", ButtonTest<TestFirebaseSDK>("TestFirebaseSDK")},
         {"TestAdsManager", ButtonTest<TestAdsManager>("TestAdsManager")},

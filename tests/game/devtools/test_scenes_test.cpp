@@ -86,6 +86,22 @@ TEST_F(TestScenesTest, TheCharacterWalksOnThePlatformAndSpaceDropsItThrough) {
     EXPECT_NEAR(character->Self().Position().y, 0, 0.05f);
 }
 
+TEST_F(TestScenesTest, ThePathRoundTheWallIsDrawnUntilTheAgentArrives) {
+    Open("TestNavMesh");
+    const auto debugger = FindComponent<NavMeshDebugger>();
+    const auto target = FindComponent<TestNavMesh>()->target;
+    cluster.Run(0.5);
+    ASSERT_TRUE(debugger->agent->HasPath());
+    const std::vector<Vec3>& points = debugger->lineRenderer->points;
+    EXPECT_TRUE(debugger->lineRenderer->IsEnabled());
+    ASSERT_GE(points.size(), 3u);  // the wall stands between
+    EXPECT_LT(glm::distance(points.front(), debugger->agent->Self().Position()), 0.01f);
+    EXPECT_LT(glm::distance(points.back(), target->Position()), 0.5f);
+    EXPECT_TRUE(cluster.RunUntil([&] { return !debugger->agent->HasPath(); }, 20));
+    cluster.Run(0.1);
+    EXPECT_FALSE(debugger->lineRenderer->IsEnabled());
+}
+
 TEST_F(TestScenesTest, ThePictureComesFromItsFolderByName) {
     Open("SpritePackaerTest");
     const auto test = FindComponent<SpritePackaerTest>();
