@@ -143,7 +143,7 @@ public:
     float GravityValue = 9.81f;  // downwards: the fall moves by the velocity turned round
     float playerSpeed = 4;
     bool isGrounded = false;
-    float groundDetectionRadius = 0.2f;
+    float groundDetectionRadius = 0.05f;
     float checkingGrounDistance = 0.3f;
     LayerMask groundLayerMask = kAllLayers;
     Ref<Object> footTransform;

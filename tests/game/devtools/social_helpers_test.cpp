@@ -3,6 +3,7 @@
 #include "game/data/phone.h"
 #include "game/devtools/framework_helpers.h"
 #include "game/social/leader_board_db.h"
+#include "platform/engine/settings.h"
 
 namespace game::devtools {
 namespace {
@@ -43,11 +44,19 @@ TEST_F(SocialHelpers, TheLogoutKeepsTheAccountsDataForTheNextSignIn) {
     EXPECT_TRUE(Authentication().IsGuest());
 }
 
-TEST_F(SocialHelpers, MadeUpCrownRowsAreWrittenNowhereButToABackEndOfThisMachine) {
+TEST_F(SocialHelpers, MadeUpCrownRowsAreRefusedByTheRulesAndAskedOfNoBackEndElsewhere) {
     StartAna();
-    EXPECT_EQ(InitializeFakeTopScore(social::LeaderBoardDBCollection::Instance()), 0);
+    social::LeaderBoardDBCollection& boards = social::LeaderBoardDBCollection::Instance();
+    EXPECT_EQ(InitializeFakeTopScore(boards), 150);
     Settle();
-    EXPECT_THAT(server.Read("scores").Dump(), testing::Not(testing::HasSubstr("\"User")));
+    cluster.TakeFaults();
+    // A crown row is taken only from its own account.
+    for (const char* board : {"scores/scores_global", "scores/scores_vn"}) {
+        EXPECT_THAT(server.Read(board).Dump(), testing::Not(testing::HasSubstr("\"User"))) << board;
+    }
+
+    Settings::Instance().Override(Json::Members{{"cloud", Json::Members{{"host", "cloud.example"}}}}, "elsewhere");
+    EXPECT_EQ(InitializeFakeTopScore(boards), 0);
 }
 
 }  // namespace
