@@ -6,6 +6,7 @@
 #include "game/hosting/master/master_spawner.h"
 #include "game/hosting/master/server_game_manager.h"
 #include "game/hosting/switch/server_communication.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "platform/net/net.h"
 #include "platform/ui/input.h"
 
@@ -136,7 +137,8 @@ void PlayerClientGUI::HandleCancelButton() {
 }
 
 void PlayerClientGUI::HandleCreateGameButton() {
-    if (gameComp) gameComp->SendRequestSpawnStart({.SceneName = GameName});
+    // The master starts no room of fewer seats than two, so the request asks for a full room.
+    if (gameComp) gameComp->SendRequestSpawnStart({.SceneName = GameName, .MaxPlayers = VadedNetworkManager::kMostSeats});
 }
 
 void PlayerClientGUI::HandleSendChatButton() {

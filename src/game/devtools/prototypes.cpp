@@ -220,10 +220,11 @@ void EditGrass::ChangeGrass() const {
 void NavMeshDebugger::OnUpdate() {
     if (!agent || !lineRenderer) return;
     if (!agent->HasPath()) return lineRenderer->SetEnabled(false);
-    const std::span<const Vec3> corners = agent->Corners();
+    // A little above the ground, which would hide it.
+    const Vec3 lift(0, 0.05f, 0);
     lineRenderer->worldSpace = true;
-    lineRenderer->points.assign(1, agent->Self().Position());
-    lineRenderer->points.insert(lineRenderer->points.end(), corners.begin(), corners.end());
+    lineRenderer->points.assign(1, agent->Self().Position() + lift);
+    for (const Vec3 corner : agent->Corners()) lineRenderer->points.push_back(corner + lift);
     lineRenderer->SetEnabled(true);
 }
 

@@ -234,7 +234,7 @@ const std::vector<TestScene>& TestScenes() {
         {"SpritePackaerTest", SpriteFromAFolder()},
         {"DevControls", DevControls()},
         {"MasterLogin", MasterLogin()},
-        {"MasterClient", MasterClient()},
+        {"MasterClient", MasterClient(), true},
     };
     return scenes;
 }
