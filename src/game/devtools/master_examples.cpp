@@ -138,7 +138,8 @@ void PlayerClientGUI::HandleCancelButton() {
 
 void PlayerClientGUI::HandleCreateGameButton() {
     // The master starts no room of fewer seats than two, so the request asks for a full room.
-    if (gameComp) gameComp->SendRequestSpawnStart({.SceneName = GameName, .MaxPlayers = VadedNetworkManager::kMostSeats});
+    if (!gameComp) return;
+    gameComp->SendRequestSpawnStart({.SceneName = GameName, .MaxPlayers = VadedNetworkManager::kMostSeats});
 }
 
 void PlayerClientGUI::HandleSendChatButton() {

@@ -1,10 +1,10 @@
 #include "game/devtools/prototypes.h"
 
+#include <future>
+
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <unistd.h>
-
-#include <future>
 
 #include "game/room/messages/room_messages.h"
 #include "platform/engine/scenes.h"
@@ -215,7 +215,6 @@ void EditGrass::ChangeGrass() const {
         copy.name = "Grass";
     }
 }
-
 
 void NavMeshDebugger::OnUpdate() {
     if (!agent || !lineRenderer) return;

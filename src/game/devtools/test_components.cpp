@@ -256,8 +256,9 @@ void TestCharacterController::OnStart() {
 
 bool TestCharacterController::FootTouchesGround() const {
     const Vec3 foot = footTransform ? footTransform->Position() : Self().Position();
-    return std::ranges::any_of(Physics::OverlapSphere(foot, groundDetectionRadius, groundLayerMask),
-                               [&](const Ref<Collider>& hit) { return hit.Get() != _controller.Get() && hit->Meets(*_controller); });
+    return std::ranges::any_of(
+        Physics::OverlapSphere(foot, groundDetectionRadius, groundLayerMask),
+        [&](const Ref<Collider>& hit) { return hit.Get() != _controller.Get() && hit->Meets(*_controller); });
 }
 
 void TestCharacterController::OnUpdate() {

@@ -28,7 +28,6 @@ public:
     void LogOut() { accountName.clear(); }
 
 protected:
-
     // Does nothing while its dialog is open.
     void Login();
     // Makes the start of the last account's name the display name.
