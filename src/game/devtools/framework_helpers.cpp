@@ -277,7 +277,33 @@ std::string LocalizationUtils::LocalCSVText(std::string_view languageFileName) {
 
 std::string LocalizationUtils::GetLanguageID() {
     const std::string& chosen = CoreData::Instance().globalData.LanguageID;
-    return chosen.empty() ? "English" : chosen;
+    if (!chosen.empty()) return chosen;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return LanguageOfLocale(locale);
+    }
+    return LanguageOfLocale("C");
+}
+
+std::string LocalizationUtils::LanguageOfLocale(std::string_view locale) {
+    static const std::map<std::string, std::string, std::less<>> names = {
+        {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+        {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
+        {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+        {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+        {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},
+        {"vi", "Vietnamese"},
+    };
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.empty() || language == "C" || language == "POSIX") return "English";
+    if (language == "zh") {
+        // Taiwan, Hong Kong and Macau write the traditional characters.
+        const bool traditional = locale.find("TW") != locale.npos || locale.find("HK") != locale.npos ||
+                                 locale.find("MO") != locale.npos || locale.find("Hant") != locale.npos;
+        return traditional ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    const auto found = names.find(language);
+    return found == names.end() ? "Unknown" : found->second;
 }
 
 std::string LocalizationUtils::GetLanguageVersion() {

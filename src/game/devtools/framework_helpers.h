@@ -90,7 +90,11 @@ BOOST_DESCRIBE_STRUCT(LocalizationData, (), (items))
 // Over the settings record, in memory.
 struct LocalizationUtils {
     static std::string LocalCSVText(std::string_view languageFileName);
+    // The chosen language, or else the device's.
     static std::string GetLanguageID();
+    // The language of a locale such as "pt_BR.UTF-8", by its English name; plain Chinese is ChineseSimplified. The C
+    // locale is English, and a language without a name here is Unknown.
+    static std::string LanguageOfLocale(std::string_view locale);
     static std::string GetLanguageVersion();
     static void SetLanguageVersion(std::string version);
     static void SetLanguageID(std::string id);
