@@ -24,6 +24,7 @@
 #include "game/modes/score/gem_hunter/gem_hunter.h"
 #include "game/modes/score/math_quiz/math_quiz.h"
 #include "game/room/room_services.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "game/social/crown_leader_board_manager.h"
 #include "game/social/friend_list_board_manager.h"
 #include "game/social/invite_list_board_manager.h"
@@ -94,6 +95,14 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
     };
     game::RegisterRoomScenes(*catalogue, games);
     game::RegisterTestScenes(*catalogue);
+    // Started by name, such a scene is the first, and starts the room services itself.
+    for (const game::TestScene& test : game::TestScenes()) {
+        if (!test.joinsRooms) continue;
+        catalogue->scenes.at(test.name).wire = [games, wire = test.scene.wire](Object& root) {
+            if (!game::VadedNetworkManager::Instance()) game::StartRoomServices(games);
+            if (wire) wire(root);
+        };
+    }
     return catalogue;
 }
 

@@ -3,9 +3,14 @@
 #include <charconv>
 
 #include "game/core/foundation/unicode.h"
+#include "game/core/players/avatar_emotions_config.h"
+#include "game/data/account/authentication_manager.h"
+#include "game/data/account/provider_adapters.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/file_helper.h"
+#include "game/data/names/name_service_controller.h"
+#include "game/social/leader_board_db.h"
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/cloud/web.h"
 #include "platform/engine/application.h"
@@ -272,7 +277,33 @@ std::string LocalizationUtils::LocalCSVText(std::string_view languageFileName) {
 
 std::string LocalizationUtils::GetLanguageID() {
     const std::string& chosen = CoreData::Instance().globalData.LanguageID;
-    return chosen.empty() ? "English" : chosen;
+    if (!chosen.empty()) return chosen;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && *locale) return LanguageOfLocale(locale);
+    }
+    return LanguageOfLocale("C");
+}
+
+std::string LocalizationUtils::LanguageOfLocale(std::string_view locale) {
+    static const std::map<std::string, std::string, std::less<>> names = {
+        {"ar", "Arabic"},     {"cs", "Czech"},      {"da", "Danish"},  {"de", "German"},     {"el", "Greek"},
+        {"en", "English"},    {"es", "Spanish"},    {"fi", "Finnish"}, {"fr", "French"},     {"he", "Hebrew"},
+        {"hu", "Hungarian"},  {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},   {"ko", "Korean"},
+        {"nl", "Dutch"},      {"no", "Norwegian"},  {"pl", "Polish"},  {"pt", "Portuguese"}, {"ro", "Romanian"},
+        {"ru", "Russian"},    {"sv", "Swedish"},    {"th", "Thai"},    {"tr", "Turkish"},    {"uk", "Ukrainian"},
+        {"vi", "Vietnamese"},
+    };
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    if (language.empty() || language == "C" || language == "POSIX") return "English";
+    if (language == "zh") {
+        // Taiwan, Hong Kong and Macau write the traditional characters.
+        const bool traditional = locale.find("TW") != locale.npos || locale.find("HK") != locale.npos ||
+                                 locale.find("MO") != locale.npos || locale.find("Hant") != locale.npos;
+        return traditional ? "ChineseTraditional" : "ChineseSimplified";
+    }
+    const auto found = names.find(language);
+    return found == names.end() ? "Unknown" : found->second;
 }
 
 std::string LocalizationUtils::GetLanguageVersion() {
@@ -395,6 +426,46 @@ std::int64_t SocialUtils::GetMyRank(UserEntry& entry, const std::string& boardId
     }
     const auto rank = entry.ranks.find(boardId);
     return rank == entry.ranks.end() ? 0 : rank->second;
+}
+
+void SocialUtils::LogoutGGFB() {
+    AuthenticationManager& authentication = AuthenticationManager::Instance();
+    if (!authentication.CurrentUser()) return;
+    if (authentication.authType == AuthType::Facebook) FacebookInit::Instance().LogOut();
+    if (authentication.authType == AuthType::Google) GoogleInit::Instance().LogOut();
+    authentication.authType = AuthType::None;
+    authentication.SignOut(false);
+}
+
+int InitializeFakeTopScore(const social::LeaderBoardDBCollection& boards) {
+    constexpr int kRows = 150;
+    if (!IsDevelopmentBackEnd()) {
+        Log::Warning("Made-up rows go only to a back-end started for development");
+        return 0;
+    }
+    // The back-end takes a crown row only from the account that it belongs to, so the refusals are counted and told.
+    struct Tally {
+        int answered = 0;
+        int refused = 0;
+    };
+    const auto tally = std::make_shared<Tally>();
+    const auto count = [tally](bool saved) {
+        tally->refused += !saved;
+        if (++tally->answered < 2 * kRows || tally->refused == 0) return;
+        Log::Warning("The back-end refused {} of {} made-up crown rows: it takes a row only from its own account",
+                     tally->refused, tally->answered);
+    };
+    UserRankingDTO row{.region = "vn"};
+    for (int submitted = 0; submitted < kRows; ++submitted) {
+        row.userId = fmt::format("User{}", Random::Range(1, 1000));
+        row.userName = NameServiceController::Instance().GetRandomName();
+        row.avatarId = AvatarEmotionsConfig::Instance().GetRandomAvatarID();
+        row.crown = Random::Range(0, 200);
+        for (const social::LeaderBoardDB* board : {&boards.globalDB, &boards.localDB}) {
+            FirebaseSDK::SaveRawJsonData(board->GetUserRankingPath(row.userId), ToJson(row), count);
+        }
+    }
+    return kRows;
 }
 
 bool IsDevelopmentBackEnd() {

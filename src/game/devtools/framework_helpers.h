@@ -8,6 +8,10 @@
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
 
+namespace game::social {
+class LeaderBoardDBCollection;
+}
+
 namespace game::devtools {
 
 struct PlayerPref {
@@ -86,7 +90,11 @@ BOOST_DESCRIBE_STRUCT(LocalizationData, (), (items))
 // Over the settings record, in memory.
 struct LocalizationUtils {
     static std::string LocalCSVText(std::string_view languageFileName);
+    // The chosen language, or else the device's.
     static std::string GetLanguageID();
+    // The language of a locale such as "pt_BR.UTF-8", by its English name; plain Chinese is ChineseSimplified. The C
+    // locale is English, and a language without a name here is Unknown.
+    static std::string LanguageOfLocale(std::string_view locale);
     static std::string GetLanguageVersion();
     static void SetLanguageVersion(std::string version);
     static void SetLanguageID(std::string id);
@@ -155,7 +163,13 @@ protected:
 
 struct SocialUtils {
     static std::int64_t GetMyRank(UserEntry& entry, const std::string& boardId);
+    // Out of the account and its provider, keeping the account's data. Nothing for a device that is signed in to none.
+    static void LogoutGGFB();
 };
+
+// Fills the crown boards with made-up rows, on a back-end started for development only: elsewhere it writes nothing
+// and answers 0. Otherwise it answers how many it submitted; equal made-up ids overwrite each other.
+int InitializeFakeTopScore(const social::LeaderBoardDBCollection& boards);
 
 // Whether the back-end is one that a developer started on this machine: where test rows may be written.
 bool IsDevelopmentBackEnd();

@@ -1,10 +1,12 @@
 #include "game/devtools/master_examples.h"
 
 #include "game/hosting/link/module_manager.h"
+#include "game/hosting/link/vantor_client.h"
 #include "game/hosting/link/vantor_server.h"
 #include "game/hosting/master/master_spawner.h"
 #include "game/hosting/master/server_game_manager.h"
 #include "game/hosting/switch/server_communication.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "platform/net/net.h"
 #include "platform/ui/input.h"
 
@@ -135,7 +137,9 @@ void PlayerClientGUI::HandleCancelButton() {
 }
 
 void PlayerClientGUI::HandleCreateGameButton() {
-    if (gameComp) gameComp->SendRequestSpawnStart({.SceneName = GameName});
+    // The master starts no room of fewer seats than two, so the request asks for a full room.
+    if (!gameComp) return;
+    gameComp->SendRequestSpawnStart({.SceneName = GameName, .MaxPlayers = VadedNetworkManager::kMostSeats});
 }
 
 void PlayerClientGUI::HandleSendChatButton() {
@@ -187,6 +191,23 @@ void LoginGUI::OnUpdate() {
 
 void LoginGUI::SendLoginMsg() const {
     if (clientAuthentication) clientAuthentication->SendLoginMsg(usernameField->text, passwordField->text);
+}
+
+void MasterLinkStatus::OnUpdate() {
+    if (!text) return;
+    if (!link) {
+        text->text = "No master server is set. Start one with scripts/serve, then start this scene with --server HOST.";
+        return;
+    }
+    const std::string where = fmt::format("{}:{}", link->networkAddress, link->port);
+    if (link->isConnected()) {
+        waited = 0;
+        text->text = "Connected to the master at " + where;
+        return;
+    }
+    waited += Time::UnscaledDelta();
+    text->text = waited < patience ? "Connecting to the master at " + where
+                                   : "No master server answers at " + where + ". Start one with scripts/serve.";
 }
 
 void SimplePlayerController::OnUpdate() {

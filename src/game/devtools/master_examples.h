@@ -11,6 +11,7 @@
 #include "platform/ui/text_input.h"
 
 namespace game::hosting {
+class VantorClient;
 class VantorServer;
 class MasterSpawner;
 class ServerGameManager;
@@ -118,6 +119,19 @@ protected:
 
 private:
     void OnUpdate() override;
+};
+
+// Says whether the link reaches its master, so that a screen without one does not look broken.
+class MasterLinkStatus : public Component {
+public:
+    Ref<VantorClient> link;  // absent when no master is set
+    Ref<Text> text;
+    float patience = 3;  // seconds that a link may take to connect before it counts as failed
+
+private:
+    void OnUpdate() override;
+
+    float waited = 0;
 };
 
 // Keeps its object across scene changes.

@@ -2,6 +2,10 @@
 
 #include <future>
 
+#include <arpa/inet.h>
+#include <netdb.h>
+#include <unistd.h>
+
 #include "game/room/messages/room_messages.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/input.h"
@@ -84,6 +88,20 @@ void CustomPlayer::OnStartClient() {
         received.push_back(message.playerName + "- " + message.message);
         Log::Info("Receive from server{}", received.back());
     });
+}
+
+std::string CustomPlayer::LocalIPAddress() {
+    std::array<char, 256> host{};
+    if (gethostname(host.data(), host.size() - 1) != 0) return {};
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.data(), nullptr, &wanted, &found) != 0 || !found) return {};
+    std::array<char, INET_ADDRSTRLEN> text{};
+    const auto* address = reinterpret_cast<const sockaddr_in*>(found->ai_addr);
+    const bool written = inet_ntop(AF_INET, &address->sin_addr, text.data(), text.size()) != nullptr;
+    freeaddrinfo(found);
+    return written ? std::string(text.data()) : std::string();
 }
 
 void CustomPlayer::OnUpdate() {
@@ -196,6 +214,17 @@ void EditGrass::ChangeGrass() const {
             grass, {.parent = grassparentNew, .position = Vec3(at.x, 0, at.z), .rotation = Quat(1, 0, 0, 0)});
         copy.name = "Grass";
     }
+}
+
+void NavMeshDebugger::OnUpdate() {
+    if (!agent || !lineRenderer) return;
+    if (!agent->HasPath()) return lineRenderer->SetEnabled(false);
+    // A little above the ground, which would hide it.
+    const Vec3 lift(0, 0.05f, 0);
+    lineRenderer->worldSpace = true;
+    lineRenderer->points.assign(1, agent->Self().Position() + lift);
+    for (const Vec3 corner : agent->Corners()) lineRenderer->points.push_back(corner + lift);
+    lineRenderer->SetEnabled(true);
 }
 
 }  // namespace game::devtools

@@ -7,6 +7,8 @@
 
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
+#include "platform/engine/visuals/strokes.h"
+#include "platform/navigation/nav_mesh_agent.h"
 #include "platform/net/replication/network_behaviour.h"
 #include "platform/net/replication/remote_calls.h"
 #include "platform/net/replication/synced.h"
@@ -82,6 +84,8 @@ public:
     std::vector<std::string> received;
 
     void OnStartClient() override;
+    // The first IPv4 address of this machine's name, or an empty text.
+    static std::string LocalIPAddress();
 
 private:
     void OnUpdate() override;
@@ -144,6 +148,16 @@ public:
 private:
     void OnUpdate() override;
     Routine MoveWhenDone(std::shared_future<Vec3> job);
+};
+
+// Draws the path of its agent, from where the agent stands; the line is hidden while the agent has no path.
+class NavMeshDebugger : public Component {
+public:
+    Ref<NavMeshAgent> agent;
+    Ref<Line> lineRenderer;
+
+private:
+    void OnUpdate() override;
 };
 
 // Plants a copy of the grass at each marker, on the ground.

@@ -7,7 +7,9 @@
 #include "game/devtools/framework_helpers.h"
 #include "game/meta/ads/ads_manager.h"
 #include "game/room/sequence/random_game_helper.h"
+#include "game/social/leader_board_db.h"
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/assets.h"
 #include "platform/engine/scenes.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"
@@ -126,6 +128,7 @@ void UserDatabaseTest::OnCreate() {
         {"TestMinusStamina", [player] { player().MinusStamina(5); }},
         {"TestGetStamina", [player] { Log::Info("Stamina: {}", player().GetCurrStamina()); }},
         {"TestUnlockedData", [] {}},
+        {"LogoutGGFB", [] { SocialUtils::LogoutGGFB(); }},
     };
 }
 
@@ -168,6 +171,7 @@ void TestFirebaseSDK::OnCreate() {
              if (MayWriteSamples()) FirebaseSDK::DeleteData("user-scores", "score");
          }},
         {"TestGet", [this] { StartRoutine(TestGet()); }},
+        {"InitializeFakeTopScore", [] { InitializeFakeTopScore(social::LeaderBoardDBCollection::Instance()); }},
     };
 }
 
@@ -245,6 +249,38 @@ void TestPlayerController::OnUpdate() {
     controller->Move(playerVelocity * Time::Delta());
 }
 
+void TestCharacterController::OnStart() {
+    _controller = Self().GetComponent<CharacterController>();
+    if (!_controller) _controller = &Self().Add<CharacterController>();
+}
+
+bool TestCharacterController::FootTouchesGround() const {
+    const Vec3 foot = footTransform ? footTransform->Position() : Self().Position();
+    return std::ranges::any_of(
+        Physics::OverlapSphere(foot, groundDetectionRadius, groundLayerMask),
+        [&](const Ref<Collider>& hit) { return hit.Get() != _controller.Get() && hit->Meets(*_controller); });
+}
+
+void TestCharacterController::OnUpdate() {
+    const Input& input = Input::Instance();
+    isGrounded = FootTouchesGround();
+    // The velocity points up while it falls, as the fall moves by it turned round.
+    if (isGrounded && _playerVelocity.y > 0) _playerVelocity.y = 0;
+    const Vec3 move(float(input.KeyHeld(Key::D)) - float(input.KeyHeld(Key::A)), 0,
+                    float(input.KeyHeld(Key::W)) - float(input.KeyHeld(Key::S)));
+    if (glm::length(move) > 0) {
+        _controller->Move(glm::normalize(move) * playerSpeed * Time::Delta());
+        Self().SetLocalRotation(LookRotation(move));
+    }
+    if (input.KeyDown(Key::Space) && ground) {
+        if (const Ref<Collider> floor = ground->GetComponent<Collider>()) floor->IgnoreCollision(*_controller);
+    }
+    if (!isGrounded) {
+        _playerVelocity.y += GravityValue * Time::Delta();
+        _controller->Move(-_playerVelocity * Time::Delta());
+    }
+}
+
 void TestOverlapBox::OnUpdate() {
     const Vec3 forward = Self().Rotation() * Vec3(0, 0, 1);
     const Vec3 flat =
@@ -259,6 +295,20 @@ void TestOverlapBox::OnUpdate() {
         found.push_back(hit->Self().name);
         Log::Error("{}", hit->Self().name);
     }
+}
+
+bool SpritePackaerTest::ShowSprite() const {
+    const std::string path = uiAtlas + "/" + spriteName;
+    if (!Assets::Instance().Exists(path + ".svg") && !Assets::Instance().Exists(path)) {
+        Log::Error("{} has no picture named {}", uiAtlas, spriteName);
+        return false;
+    }
+    if (testImg) testImg->sprite = path;
+    return true;
+}
+
+void SpritePackaerTest::OnUpdate() {
+    if (Input::Instance().KeyDown(Key::A)) ShowSprite();
 }
 
 void TestNavMesh::OnStart() {

@@ -1,6 +1,7 @@
 // Components of the test scenes, each of which tries one service or mechanic by hand.
 #pragma once
 
+#include "game/core/foundation/singleton.h"
 #include "game/core/match/game.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/prelude.h"
@@ -9,6 +10,7 @@
 #include "platform/physics/contacts.h"
 #include "platform/physics/queries.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/stick.h"
 
 namespace platform::engine {
@@ -132,6 +134,29 @@ struct testMovement : TestPlayerController {
     testMovement() { playerSpeed = 2; }
 };
 
+// Walks with W, A, S and D on a character controller of its own object and falls unless its foot finds the ground.
+// Space lets it drop through the ground's collider.
+class TestCharacterController : public Component {
+public:
+    Ref<CharacterController> _controller;
+    Vec3 _playerVelocity{0};
+    float GravityValue = 9.81f;  // downwards: the fall moves by the velocity turned round
+    float playerSpeed = 4;
+    bool isGrounded = false;
+    float groundDetectionRadius = 0.05f;
+    float checkingGrounDistance = 0.3f;
+    LayerMask groundLayerMask = kAllLayers;
+    Ref<Object> footTransform;
+    Ref<Object> ground;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+    bool FootTouchesGround() const;
+};
+
 // Lists the colliders in a box in front of it, every frame.
 class TestOverlapBox : public Component {
 public:
@@ -244,6 +269,29 @@ public:
 private:
     void OnUpdate() override;
     std::optional<Vec2> _oldMousePos;
+};
+
+// Shows a picture of a sprite folder by its name, at the start and again on A.
+class SpritePackaerTest : public Component {
+public:
+    std::string uiAtlas = "icons";
+    Ref<Image> testImg;
+    std::string spriteName = "crown";
+
+    // False, with a log line, when the folder has no such picture; the image keeps what it showed.
+    bool ShowSprite() const;
+
+protected:
+    void OnStart() override { ShowSprite(); }
+
+private:
+    void OnUpdate() override;
+};
+
+// The replay tests' flag of an empty stamina bar. It has no behaviour of its own.
+class TestReplay : public FastSingleton<TestReplay> {
+public:
+    bool isOutOfEnergy = false;
 };
 
 // How the random choice of games plays out over many series.

@@ -5,7 +5,11 @@
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
 #include "game/devtools/test_components.h"
+#include "game/hosting/link/module_manager.h"
+#include "game/hosting/link/vantor_client.h"
+#include "game/hosting/setup/hosting_settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
 
 namespace game::devtools {
@@ -72,6 +76,37 @@ Template Probes() {
             }};
 }
 
+// The platform is dropped through with space, onto the lawn.
+Template CharacterOnAPlatform() {
+    return {"devtools/character_controller", [](Object& root) {
+                Object& walker = root.Find("Walker");
+                auto& character = walker.Add<TestCharacterController>();
+                character.footTransform = walker.Find("Foot");
+                character.ground = root.Find("Platform/Ground");
+            }};
+}
+
+// An agent walks round a wall, and its path is drawn.
+Template WalkRoundAWall() {
+    return {"devtools/nav_mesh", [](Object& root) {
+                Object& walker = root.Find("Walker");
+                auto& test = walker.Add<TestNavMesh>();
+                test.target = root.Find("Target");
+                auto& debugger = walker.Add<NavMeshDebugger>();
+                debugger.agent = walker.Require<NavMeshAgent>();
+                debugger.lineRenderer = root.Find("Path").Require<Line>();
+            }};
+}
+
+Template SpriteFromAFolder() {
+    return {"devtools/sprite_packer", [](Object& root) {
+                Object& card = root.Find("Sheet/Card");
+                auto& test = root.Add<SpritePackaerTest>();
+                test.testImg = card.Find<Image>("Picture");
+                card.Find<Text>("Name").text = test.uiAtlas + "/" + test.spriteName;
+            }};
+}
+
 // The menu's neighbours: the cheat panel, the reset button, the time-scale slider and the crash button.
 Template DevControls() {
     return {"devtools/dev_controls", [](Object& root) {
@@ -103,6 +138,71 @@ Template MasterLogin() {
             }};
 }
 
+// One room of the player client's list.
+Template RoomEntry() {
+    return {"devtools/master_room_entry", [](Object& root) {
+                auto& entry = root.Add<GUIGamesListEntry>();
+                entry.SceneNameText = root.Find<Text>("Scene");
+                entry.PlayerCountText = root.Find<Text>("Players");
+                root.Find<Button>("Join").onClick.Subscribe(&entry, [&entry] {
+                    if (entry.clientComp) entry.clientComp->HandleJoinGameButton(entry.UniqueID);
+                });
+            }};
+}
+
+// A player's client of the master that the settings name, on a link of its own that ends with the scene.
+Template MasterClient() {
+    return {"devtools/master_client", [](Object& root) {
+                const auto config = hosting::ServerHostConfig::Current();
+                const std::string host = config.HostForPhones();
+                Object& link = root.Find("Link");
+                auto& endpoint = link.Add<VantorClient>();
+                endpoint.DontDestroy = false;
+                endpoint.AutoStart = !host.empty();
+                endpoint.networkAddress = host;
+                endpoint.port = config.port;
+                link.Add<ModuleManager>();
+                auto& login = link.Add<ClientAuthentication>();
+                auto& chat = link.Add<ChatClient>();
+                auto& rooms = link.Add<ClientGameManager>();
+                auto& match = link.Add<ClientMatchMaking>();
+
+                Object& canvas = root.Find("Client");
+                auto& status = root.Add<MasterLinkStatus>();
+                status.text = canvas.Find<Text>("Banner");
+                if (!host.empty()) status.link = endpoint;
+
+                Object& window = canvas.Find("Login");
+                auto& form = root.Add<LoginGUI>();
+                form.clientAuthentication = login;
+                form.usernameField = window.Find<TextInput>("Name");
+                form.passwordField = window.Find<TextInput>("Password");
+                form.statusText = window.Find<Text>("Status");
+                window.Find<Button>("Send").onClick.Subscribe(&form, [&form] { form.SendLoginMsg(); });
+
+                Object& main = canvas.Find("Main");
+                auto& client = root.Add<PlayerClientGUI>();
+                client.RootLoginPanel = window;
+                client.RootMainPanel = main;
+                client.RootGamePanel = canvas.Find("Game");
+                client.authComp = login;
+                client.chatComp = chat;
+                client.gameComp = rooms;
+                client.matchComp = match;
+                client.StartMatchMakingButton = main.Find<Button>("Match");
+                client.StopMatchMakingButton = main.Find<Button>("StopMatch");
+                client.GetGameListButton = main.Find<Button>("Rooms");
+                client.CreateGameButton = main.Find<Button>("Create");
+                client.GameListArea = main.Find("List");
+                client.GameListPanel = main.Find("List/Entries");
+                client.GameListItemTemplate = RoomEntry();
+                client.chatTextField = main.Find<Text>("ChatLog");
+                client.chatInputField = main.Find<TextInput>("ChatInput");
+                main.Find<Button>("List/Cancel").onClick.Subscribe(&client, [&client] { client.HandleCancelButton(); });
+                main.Find<Button>("Say").onClick.Subscribe(&client, [&client] { client.HandleSendChatButton(); });
+            }};
+}
+
 }  // namespace
 
 void EntryList::OnLateUpdate() {
@@ -123,14 +223,18 @@ const std::vector<TestScene>& TestScenes() {
         {"TestShowLeaderBoard", ShowLeaderBoard()},
         {"TestRandomGame", Holding<TestRandomGame>("TestRandomGame")},
         {"Probes", Probes()},
+        {"TestCharacterController", CharacterOnAPlatform()},
+        {"TestNavMesh", WalkRoundAWall()},
         {"UserDatabaseTest", ButtonTest<UserDatabaseTest>("UserDatabaseTest")},
         {"TestFirebaseSDK", ButtonTest<TestFirebaseSDK>("TestFirebaseSDK")},
         {"TestAdsManager", ButtonTest<TestAdsManager>("TestAdsManager")},
         {"RotateCuber", {"devtools/rotate_cuber", [](Object& root) { root.Find("Cube").Add<RotateCuber>(); }}},
         {"SampleScene", {"devtools/sample_scene", {}}},
         {"Experiments", Experiments()},
+        {"SpritePackaerTest", SpriteFromAFolder()},
         {"DevControls", DevControls()},
         {"MasterLogin", MasterLogin()},
+        {"MasterClient", MasterClient(), true},
     };
     return scenes;
 }

@@ -21,6 +21,8 @@ private:
 struct TestScene {
     std::string name;
     Template scene;
+    // It hands the player to a room, and so needs the room services that the first scene of the game starts.
+    bool joinsRooms = false;
 };
 
 const std::vector<TestScene>& TestScenes();

@@ -49,6 +49,11 @@ bool NavMeshAgent::HasPath() const {
     return route && route->HasPath();
 }
 
+std::span<const Vec3> NavMeshAgent::Corners() const {
+    if (!route) return {};
+    return route->Corners();
+}
+
 void NavMeshAgent::ResetPath() {
     if (route) route->Clear();
     stopped = false;

@@ -33,6 +33,8 @@ public:
     // Along the path, and right as soon as the destination is set. Zero on arrival, and with no path.
     float RemainingDistance() const;
     bool HasPath() const;
+    // The turns of its path still ahead, the destination last. Empty without a path.
+    std::span<const Vec3> Corners() const;
     // Forgets the destination, and with it any Stop.
     void ResetPath();
 

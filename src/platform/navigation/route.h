@@ -18,6 +18,8 @@ public:
     void Clear();
 
     bool HasPath() const { return !corners.empty(); }
+    // Those still ahead, the destination last.
+    const std::vector<Vec3>& Corners() const { return corners; }
     Vec3 NextCorner() const;
     Vec3 End() const { return HasPath() ? corridor.end : here.position; }
     float Length() const;

@@ -25,11 +25,16 @@ protected:
                       [](std::string_view step) { return step == "ShowAvaSceneStep" || step == "FinishTrainingStep"; });
         EXPECT_THAT(bot.stepsOutOfTime, testing::IsEmpty());
         EXPECT_GE(bot.cyclesDone, leastCycles);
-        // Three games a series; the last series may still be under way when the time is up.
-        const auto games = std::ranges::count(ended, "PlayTrainingGameStep");
-        const auto series = std::ranges::count(ended, "StartTrainingStep");
-        EXPECT_LE(games, 3 * series);
-        EXPECT_GE(games, 3 * (series - 1));
+        // Each series plays three games; the run may stop inside the last one.
+        std::vector<int> plays;
+        for (const std::string& step : ended) {
+            if (step == "StartTrainingStep") plays.push_back(0);
+            if (step == "PlayTrainingGameStep" && !plays.empty()) ++plays.back();
+        }
+        ASSERT_FALSE(plays.empty());
+        EXPECT_LE(plays.back(), 3);
+        plays.pop_back();
+        EXPECT_THAT(plays, testing::Each(3));
     }
 
     std::vector<std::string> ended;

@@ -92,6 +92,18 @@ TEST_F(Helpers, FriendsAreRankedByTheirScoreOnTheBoard) {
     EXPECT_EQ(core.user.ranks.at("crowns"), 2);
 }
 
+TEST_F(Helpers, TheDevicesLanguageIsNamedFromItsLocale) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"en_GB.UTF-8", "English"},    {"C", "English"},
+        {"POSIX", "English"},          {"zh_CN.UTF-8", "ChineseSimplified"},
+        {"zh", "ChineseSimplified"},   {"zh_TW.UTF-8", "ChineseTraditional"},
+        {"pt_BR.UTF-8", "Portuguese"}, {"vi_VN", "Vietnamese"},
+        {"xx_YY.UTF-8", "Unknown"},
+    };
+    for (const auto& [locale, language] : cases)
+        EXPECT_EQ(LocalizationUtils::LanguageOfLocale(locale), language) << locale;
+}
+
 TEST_F(Helpers, PhotosAndLanguageFilesStayWhereTheyBelong) {
     EXPECT_EQ(UserExtensions::GetPhotoUrl(1, "https://p.example/a"), "https://p.example/a?type=large");
     EXPECT_EQ(UserExtensions::GetPhotoUrl(1, "https://p.example/a?type=small"), "https://p.example/a?type=small");

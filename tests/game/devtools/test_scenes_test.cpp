@@ -9,6 +9,7 @@
 #include "game/frontend/home/front_door.h"
 #include "platform/ui/input.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
 
 namespace game::devtools {
 namespace {
@@ -62,6 +63,68 @@ TEST_F(TestScenesTest, TheWalkerStandsOnTheGroundAndItsBoxFindsTheWall) {
     Input::Instance().Steer(Vec2(0));
     cluster.Run(1);
     EXPECT_LT(walker->Self().Position().z, 3);
+}
+
+TEST_F(TestScenesTest, TheCharacterWalksOnThePlatformAndSpaceDropsItThrough) {
+    Open("TestCharacterController");
+    const auto character = FindComponent<TestCharacterController>();
+    cluster.Run(1);
+    ASSERT_TRUE(character->isGrounded);
+    const float onPlatform = character->Self().Position().y;
+    EXPECT_GT(onPlatform, 1.5f);
+
+    Input::Instance().PressKey(Key::W);
+    cluster.Run(0.25);
+    Input::Instance().ReleaseKey(Key::W);
+    cluster.Run(0.5);
+    EXPECT_GT(character->Self().Position().z, 0.3f);
+    EXPECT_NEAR(character->Self().Position().y, onPlatform, 0.05f);
+
+    Input::Instance().TapKey(Key::Space);
+    cluster.Run(2);
+    EXPECT_TRUE(character->isGrounded);
+    EXPECT_NEAR(character->Self().Position().y, 0, 0.06f);
+}
+
+TEST_F(TestScenesTest, ThePathRoundTheWallIsDrawnUntilTheAgentArrives) {
+    Open("TestNavMesh");
+    const auto debugger = FindComponent<NavMeshDebugger>();
+    const auto target = FindComponent<TestNavMesh>()->target;
+    cluster.Run(0.5);
+    ASSERT_TRUE(debugger->agent->HasPath());
+    const std::vector<Vec3>& points = debugger->lineRenderer->points;
+    EXPECT_TRUE(debugger->lineRenderer->IsEnabled());
+    ASSERT_GE(points.size(), 3u);  // the wall stands between
+    EXPECT_LT(glm::distance(points.front(), debugger->agent->Self().Position()), 0.1f);
+    EXPECT_LT(glm::distance(points.back(), target->Position()), 0.5f);
+    EXPECT_TRUE(cluster.RunUntil([&] { return !debugger->agent->HasPath(); }, 20));
+    cluster.Run(0.1);
+    EXPECT_FALSE(debugger->lineRenderer->IsEnabled());
+}
+
+TEST_F(TestScenesTest, ThePictureComesFromItsFolderByName) {
+    Open("SpritePackaerTest");
+    const auto test = FindComponent<SpritePackaerTest>();
+    EXPECT_EQ(test->testImg->sprite, "icons/crown");
+    test->spriteName = "coin";
+    Input::Instance().TapKey(Key::A);
+    cluster.Run(0.1);
+    EXPECT_EQ(test->testImg->sprite, "icons/coin");
+    test->spriteName = "no such picture";
+    EXPECT_FALSE(test->ShowSprite());
+    EXPECT_EQ(test->testImg->sprite, "icons/coin");
+}
+
+TEST_F(TestScenesTest, ThePlayerClientSaysSoWhenNoMasterAnswers) {
+    Open("MasterClient");
+    const Text& banner = FindTarget("#Client/Banner")->Require<Text>();
+    EXPECT_THAT(banner.text, testing::HasSubstr("Connecting to the master at "));
+    cluster.Run(4);
+    EXPECT_THAT(banner.text, testing::HasSubstr("No master server answers at "));
+    const auto client = FindComponent<PlayerClientGUI>();
+    EXPECT_TRUE(client->RootLoginPanel->IsActive());
+    EXPECT_FALSE(client->RootMainPanel->IsActive());
+    EXPECT_TRUE(FindComponent<LoginGUI>()->passwordField->masked);
 }
 
 TEST_F(TestScenesTest, TheSliderSetsTheTimeScaleAndResetLoadsTheSceneAgain) {

@@ -23,6 +23,11 @@ protected:
 
     explicit ProviderAdapter(Kind kind) : kind(kind) {}
 
+public:
+    // Forgets the account that its dialog last gave. The dialog keeps no session, so nothing else is left to end.
+    void LogOut() { accountName.clear(); }
+
+protected:
     // Does nothing while its dialog is open.
     void Login();
     // Makes the start of the last account's name the display name.
