@@ -5,11 +5,8 @@
 namespace backend {
 namespace {
 
-// In seconds, as in the queue of one node.
+// In seconds.
 constexpr double kWorkInterval = 0.5;
-constexpr double kAnswerWithin = 1;
-constexpr double kGiveUpAfter = 15;
-constexpr double kForgetAfter = 30;
 
 }  // namespace
 
@@ -54,10 +51,11 @@ void SharedSessions::Tick() {
     if (now < nextWork) return;
     nextWork = now + kWorkInterval;
     try {
+        // A session that has just opened is counted by the report before its placement is settled, never after.
         if (HasPool()) {
+            Report();
             TakePlacements();
             PublishSessions();
-            Report();
         }
         Look();
         AnswerSettled();
@@ -129,7 +127,7 @@ void SharedSessions::Look() {
     for (const std::string& gone : registry.TakeOutSilentHosts()) {
         Log::Warning("The host \"{}\" stopped reporting; its waiting placements go to others", gone);
     }
-    registry.Expire(kGiveUpAfter, kForgetAfter);
+    registry.Expire(kPlacementGivenUpAfter, kPlacementForgottenAfter);
     for (const SharedPlacement& each : registry.Waiting(std::nullopt)) registry.Place(each.id);
 }
 
@@ -137,7 +135,8 @@ void SharedSessions::AnswerSettled() {
     const double now = hub.clock->Now();
     std::erase_if(answers, [&](Answer& answer) {
         const auto found = registry.Find(answer.placementId);
-        if (found && found->placement.status == PlacementStatus::PENDING && now - answer.since <= kAnswerWithin) {
+        if (found && found->placement.status == PlacementStatus::PENDING &&
+            now - answer.since <= kPlacementAnswerWithin) {
             return false;
         }
         answer.reply(ToJson(found ? found->placement : SessionPlacement{.status = PlacementStatus::FAILED}));
