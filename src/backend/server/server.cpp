@@ -11,6 +11,8 @@ namespace backend {
 namespace {
 
 constexpr std::chrono::milliseconds kTick(100);
+// A host reports twice a second; one that has been silent this long, in seconds, is taken out of the fleet.
+constexpr double kHostSilentAfter = 4;
 
 // What a new back-end offers before its operator edits it: the keys that the game has no built-in value for.
 constexpr std::string_view kStarterConfig = R"({
@@ -76,6 +78,9 @@ Endpoint Server::LocalAddress() const {
 }
 
 void Server::Run(FleetOptions fleet) {
+    if (!backend.options.postgres.empty() && !fleet.registry) {
+        fleet.registry = OpenPostgresRegistry(backend.options.postgres, kHostSilentAfter);
+    }
     backend.gameSessions.emplace(backend.hub, std::move(fleet));
     const std::jthread ticker([this](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(kTick)) {

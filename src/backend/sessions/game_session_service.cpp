@@ -46,19 +46,24 @@ GameSessionService::GameSessionService(Hub& hub, FleetOptions fleet) : hub(hub),
     hub.Handle(method::kDescribeInstances, std::bind_front(&GameSessionService::DescribeInstances, this));
     hub.HandleLater(method::kStartPlacement, std::bind_front(&GameSessionService::StartPlacement, this));
     hub.Handle(method::kDescribePlacement, [this](const Call& call) {
-        return ToJson(placements.Describe(FromPlayer<Lookup>(call).id, call.peer));
+        const std::string id = FromPlayer<Lookup>(call).id;
+        return ToJson(shared ? shared->Describe(id, call.peer) : placements.Describe(id, call.peer));
     });
-    hub.Handle(method::kStopPlacement,
-               [this](const Call& call) { return ToJson(placements.Stop(FromPlayer<Lookup>(call).id, call.peer)); });
+    hub.Handle(method::kStopPlacement, [this](const Call& call) {
+        const std::string id = FromPlayer<Lookup>(call).id;
+        return ToJson(shared ? shared->Stop(id, call.peer) : placements.Stop(id, call.peer));
+    });
     hub.Handle(method::kActivateSession, [this](const Call& call) {
         placements.Activate(pool.Owner(call.Arguments<ProcessReport>().token));
         return Json();
     });
+    if (options.registry) shared.emplace(hub, pool, placements, options);
 }
 
 void GameSessionService::Tick() {
     pool.Tick();
     placements.Tick();
+    if (shared) shared->Tick();
 }
 
 Json GameSessionService::Search(const Call& call) {
@@ -67,8 +72,12 @@ Json GameSessionService::Search(const Call& call) {
         throw Failure(ErrorCode::NotFound, "The server has no such alias.");
     }
     std::vector<GameSession> found;
-    for (const FleetProcess& each : pool.Processes()) {
-        if (each.state == ProcessState::Active && each.alias == search.aliasId) found.push_back(*each.session);
+    if (shared) {
+        found = shared->Sessions(search.aliasId);
+    } else {
+        for (const FleetProcess& each : pool.Processes()) {
+            if (each.state == ProcessState::Active && each.alias == search.aliasId) found.push_back(*each.session);
+        }
     }
     std::ranges::stable_sort(found, {}, SortKeyOf(search.sortExpression));
     found.resize(std::min(found.size(), kMostFound));
@@ -77,6 +86,9 @@ Json GameSessionService::Search(const Call& call) {
 
 Json GameSessionService::Describe(const Call& call) {
     const std::string id = FromPlayer<Lookup>(call).id;
+    if (shared) {
+        if (auto session = shared->Session(id)) return ToJson(*session);
+    }
     for (const FleetProcess& each : pool.Processes()) {
         if (each.session && each.session->id == id) return ToJson(*each.session);
     }
@@ -108,6 +120,7 @@ void GameSessionService::StartPlacement(const Call& call, Hub::Reply reply) {
     RequireShort(request.privateData);
     placementsByAddress.TakeUnlessLocal(call.peer);
     const std::string& alias = request.queueName == names.queueId ? names.alias : names.testAlias;
+    if (shared) return shared->Start(std::move(request), alias, call.peer, std::move(reply));
     placements.Start(std::move(request), alias, call.peer, std::move(reply));
 }
 

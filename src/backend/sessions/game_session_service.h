@@ -1,9 +1,11 @@
 // Runs a server process for each game session, and lets clients find, place and describe sessions. They live in
-// memory, for as long as their processes. See docs/game-sessions.md.
+// memory, for as long as their processes, or, over several hosts, in their shared registry. See
+// docs/game-sessions.md.
 #pragma once
 
 #include "backend/rate_limiter.h"
 #include "backend/sessions/placement_queue.h"
+#include "backend/sessions/shared_sessions.h"
 
 namespace backend {
 
@@ -29,6 +31,7 @@ private:
     const FleetOptions options;
     ProcessPool pool{hub, options};
     PlacementQueue placements{hub, pool, options.settings.publicAddress};
+    std::optional<SharedSessions> shared;
     RateLimiter placementsByAddress{hub.clock, 5, 10};
     RateLimiter wrongKeysByAddress{hub.clock, 5, 60};
 };

@@ -5,11 +5,6 @@
 namespace backend {
 namespace {
 
-// In seconds from the request.
-constexpr double kAnswerWithin = 1;
-constexpr double kGiveUpAfter = 15;
-constexpr double kForgetAfter = 30;
-
 constexpr int kMostAttempts = 3;
 constexpr std::size_t kMostEntries = 1000;
 
@@ -105,10 +100,10 @@ void PlacementQueue::Answer(Entry& entry) {
 void PlacementQueue::Tick() {
     const double now = hub.clock->Now();
     for (Entry& entry : entries) {
-        if (entry.IsPending() && now - entry.since > kGiveUpAfter) Settle(entry, PlacementStatus::TIMED_OUT);
-        if (now - entry.since > kAnswerWithin) Answer(entry);
+        if (entry.IsPending() && now - entry.since > kPlacementGivenUpAfter) Settle(entry, PlacementStatus::TIMED_OUT);
+        if (now - entry.since > kPlacementAnswerWithin) Answer(entry);
     }
-    std::erase_if(entries, [now](const Entry& entry) { return now - entry.since > kForgetAfter; });
+    std::erase_if(entries, [now](const Entry& entry) { return now - entry.since > kPlacementForgottenAfter; });
 }
 
 }  // namespace backend

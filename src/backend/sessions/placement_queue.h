@@ -5,6 +5,12 @@
 
 namespace backend {
 
+// In seconds from a placement's request: when the asker hears of it as it is, when it is given up, and when it is
+// forgotten.
+inline constexpr double kPlacementAnswerWithin = 1;
+inline constexpr double kPlacementGivenUpAfter = 15;
+inline constexpr double kPlacementForgottenAfter = 30;
+
 class PlacementQueue : public Referable {
 public:
     PlacementQueue(Hub& hub, ProcessPool& pool, std::string publicAddress);

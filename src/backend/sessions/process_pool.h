@@ -4,6 +4,7 @@
 #include <list>
 
 #include "backend/hub.h"
+#include "backend/sessions/session_registry.h"
 #include "platform/cloud/protocol/game_sessions.h"
 #include "platform/engine/launcher.h"
 
@@ -16,8 +17,10 @@ struct FleetSettings {
     std::string program;
     std::string publicAddress;
     std::string operatorKeySha256;
+    // The name under which a host registers its pool when several share a PostgreSQL store; drawn when left out.
+    std::string host;
 };
-BOOST_DESCRIBE_STRUCT(FleetSettings, (), (warmProcesses, maxProcesses, program, publicAddress, operatorKeySha256))
+BOOST_DESCRIBE_STRUCT(FleetSettings, (), (warmProcesses, maxProcesses, program, publicAddress, operatorKeySha256, host))
 
 struct FleetOptions {
     FleetSettings settings;
@@ -25,6 +28,8 @@ struct FleetOptions {
     std::shared_ptr<Launcher> launcher;
     std::vector<std::string> arguments;  // of every process
     bool warmFromStart = true;           // otherwise from the first time that somebody asks for sessions
+    // Shared by the nodes of several hosts; a node alone has none, and its pool is the whole fleet.
+    std::shared_ptr<SessionRegistry> registry;
 };
 
 struct FleetProcess {

@@ -11,8 +11,16 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+#include "backend/store/postgres_client.h"
+
 namespace backend {
 namespace {
+
+using pg::Check;
+using pg::Connection;
+using pg::Fail;
+using pg::Parameter;
+using pg::Result;
 
 // Keys are compared byte by byte, as in the single-file store, whatever the server's locale.
 constexpr char kSchema[] = R"(
@@ -86,45 +94,6 @@ constexpr std::array<Query, kStatements> kQueries{{
     {"last_news", "SELECT COALESCE(MAX(id), 0)::text FROM news", 0},
     {"forget_news", "DELETE FROM news WHERE made_at < now() - make_interval(mins => $1::int)", 1},
 }};
-
-using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-// The server's own words can quote records, so clients hear only the class of the failure.
-[[noreturn]] void Fail(const PGresult* result, const PGconn* connection) {
-    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
-    const std::string_view code = state ? state : "";
-    const bool lost = PQstatus(connection) != CONNECTION_OK;
-    const bool disk = code.starts_with("53") || code.starts_with("58");
-    throw Failure(ErrorCode::Storage, fmt::format("The server's {} ({}).",
-                                                  lost   ? "store cannot be reached"
-                                                  : disk ? "disk is full or failing"
-                                                         : "store failed",
-                                                  code.empty() ? "no answer" : code));
-}
-
-Result Check(Result result, const PGconn* connection) {
-    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result.get(), connection);
-    return result;
-}
-
-// A parameter as the client library takes it: text, ended by a zero byte.
-class Parameter {
-public:
-    Parameter(std::string_view text) : text(text) {}                 // NOLINT(google-explicit-constructor)
-    Parameter(std::string text) : text(std::move(text)) {}           // NOLINT(google-explicit-constructor)
-    Parameter(std::optional<std::int64_t> number) : null(!number) {  // NOLINT(google-explicit-constructor)
-        if (number) text = std::to_string(*number);
-    }
-    Parameter(std::int64_t number) : text(std::to_string(number)) {}  // NOLINT(google-explicit-constructor)
-
-    const char* Value() const { return null ? nullptr : text.c_str(); }
-
-private:
-    std::string text;
-    bool null = false;
-};
 
 // Unique among the nodes that share a server, on whichever hosts they run.
 std::string NodeName() {

@@ -1,0 +1,39 @@
+#include "backend/store/postgres_client.h"
+
+#include <fmt/format.h>
+#include <libpq-fe.h>
+
+namespace backend::pg {
+
+void Fail(const PGresult* result, const PGconn* connection) {
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string_view code = state ? state : "";
+    const bool lost = PQstatus(connection) != CONNECTION_OK;
+    const bool disk = code.starts_with("53") || code.starts_with("58");
+    throw Failure(ErrorCode::Storage, fmt::format("The server's {} ({}).",
+                                                  lost   ? "store cannot be reached"
+                                                  : disk ? "disk is full or failing"
+                                                         : "store failed",
+                                                  code.empty() ? "no answer" : code));
+}
+
+Result Check(Result result, const PGconn* connection) {
+    const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) Fail(result.get(), connection);
+    return result;
+}
+
+Result Run(PGconn* connection, const char* sql, const std::vector<Parameter>& parameters) {
+    std::vector<const char*> values;
+    for (const Parameter& each : parameters) values.push_back(each.Value());
+    return Check(Result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                                     nullptr, 0),
+                        PQclear),
+                 connection);
+}
+
+std::string_view Field(const PGresult* result, int row, int column) {
+    return {PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column))};
+}
+
+}  // namespace backend::pg
