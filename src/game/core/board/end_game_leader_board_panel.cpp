@@ -5,6 +5,7 @@
 #include "game/core/board/pop.h"
 #include "game/core/board/rewards.h"
 #include "game/core/foundation/string_utils.h"
+#include "game/core/match/match_hooks.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/game_event_tracker.h"
@@ -110,6 +111,7 @@ void EndGameLeaderBoardPanel::EndGameSetData(RankRows rows) {
     }
     AddRewad(place);
     AddCrowns(place);
+    if (const auto& shown = MatchHooks::Instance().standingsShown) shown();
     AnnounceResult(place);
 }
 

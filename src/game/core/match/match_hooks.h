@@ -39,6 +39,8 @@ struct MatchHooks {
     std::function<bool()> isTraining;
     // This game has been played once more, which makes it less likely to be drawn again.
     std::function<void(GameEnum)> gamePlayed;
+    // The end board has shown the series' standings on this device.
+    std::function<void()> standingsShown;
 
     // The room's session: on to the series' next game; left, by the player's choice or not; dropping a connection
     // after this many real seconds of silence.
