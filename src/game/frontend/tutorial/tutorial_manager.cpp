@@ -18,6 +18,7 @@
 #include "game/room/messages/room_messages.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/state/current_room_data_holder.h"
+#include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "platform/ui/canvas.h"
 
@@ -43,7 +44,9 @@ constexpr char kWelcome[] =
     "get a beautiful skin!";
 constexpr char kCongratulation[] = "Congratulation! Let's get your first beautiful skin!";
 
+// Each milestone counts once, however often it is reached.
 void LogStep(const char* name) {
+    if (Preferences::Instance().HasKey(name)) return;
     Log::Info("Tutorial: {}", name);
     CoreAnalytic::LogFirstTimeEvent(name);
 }
