@@ -5,6 +5,7 @@
 #include "game/meta/costume/skin_tables.h"
 #include "game/meta/rewards/show_reward.h"
 #include "game/room/lobby/room_panel_controller.h"
+#include "platform/engine/settings.h"
 
 namespace game::frontend {
 namespace {
@@ -103,6 +104,30 @@ TEST_F(Tutorial, OneThatWasLeftHalfwayIsOverAtTheNextArrival) {
     Tap("#Window/Close");
     Tap("#Play");
     EXPECT_TRUE(Shows("Finding room")) << "the home screen answers";
+}
+
+TEST_F(Tutorial, APlayerWithCoinsOrADeviceSetSoIsNotWalkedThrough) {
+    Arrive();
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"one coin", [] { Player().AddCoin(1); }},
+        {"tutorial.startDone",
+         [] { Settings::Instance().Override(Json::Parse(R"({"tutorial": {"startDone": true}})"), "the test"); }},
+    };
+    for (const auto& [who, prepare] : cases) {
+        SCOPED_TRACE(who);
+        TutorialManager::CompleteTutorial();
+        cluster.Run(0.1);
+        LocalData::SaveCompleteTutorial(false);
+        LocalData::SaveCompleteTutorialDone(false);
+        if (Player().GetCurrCoin() > 0) Player().AddCoin(-Player().GetCurrCoin());
+        prepare();
+        ComeHomeAgain();
+        cluster.Run(1);
+        EXPECT_FALSE(Shows("Tap to continue"));
+        EXPECT_FALSE(TutorialManager::Instance());
+        EXPECT_TRUE(LocalData::GetIsCompleteTutorialDone());
+        EXPECT_FALSE(TutorialManager::IsUnderWay());
+    }
 }
 
 // Neither a way in that is refused nor one that is cancelled may leave the home screen covered.
