@@ -6,6 +6,7 @@
 #include "game/devtools/debug_buttons.h"
 #include "game/frontend/notices/in_game_notification.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/loading/waiting_ui_controller.h"
 #include "game/room/lobby/room_status_ui_controller.h"
@@ -78,6 +79,10 @@ void SetMatchHooks() {
     };
     hooks.isTraining = [] { return CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING; };
     hooks.gamePlayed = [](GameEnum game) { GamePointManager::Instance().PlayGame(game); };
+    hooks.standingsShown = [] {
+        const auto tutorial = TutorialManager::Instance();
+        if (tutorial && TutorialManager::IsUnderWay() && tutorial->step == 8) tutorial->NextStep();
+    };
     hooks.nextGame = [] { VadedNetworkManager::Instance()->NextGame(); };
     hooks.leave = [](bool byChoice) {
         const auto manager = VadedNetworkManager::Instance();

@@ -3,6 +3,7 @@
 #include "game/core/board/room_character_projection_pot.h"
 #include "game/core/foundation/renderer_extensions.h"
 #include "game/core/hud/add_score_effect.h"
+#include "game/core/hud/guide_text_show_on_start.h"
 #include "game/core/hud/player_panels.h"
 #include "game/core/hud/racing_position_tracker.h"
 #include "game/core/hud/score_board.h"
@@ -32,6 +33,36 @@ Object& NewWidget(const char* prefab) {
 
 std::vector<Ref<BasePlayerController>> Participants() {
     return GlobalGameManager::RoomController()->Participants();
+}
+
+TEST(GuideText, PulsesAsPlayBeginsAndGoesAfterItsTime) {
+    Party party{TinySeries(1, {.clients = 1})};
+    Device& phone = party.Client(0);
+    party.RunUntilStage(Stage::Preview);
+    const auto guide = phone.Do([] { return FindComponent<GuideTextShowOnStart>(Search::All); });
+    ASSERT_TRUE(guide);
+    phone.Do([&] {
+        EXPECT_EQ(guide->txtGuide->text, "Stand still.") << "the game's instruction";
+        EXPECT_FALSE(guide->txtGuide->Self().IsActive()) << "not before play begins";
+    });
+    party.RunUntilPlaying();
+    party.Run(0.1);
+    float faintest = 1, fullest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        party.Run(1.0 / 60);
+        phone.Do([&] {
+            ASSERT_TRUE(guide->txtGuide->Self().IsActive());
+            faintest = std::min(faintest, guide->txtGuide->color.a);
+            fullest = std::max(fullest, guide->txtGuide->color.a);
+        });
+    }
+    EXPECT_LT(faintest, 0.1f);
+    EXPECT_GT(fullest, 0.9f);
+    party.Run(5.5);
+    phone.Do([&] {
+        ASSERT_TRUE(guide);
+        EXPECT_FALSE(guide->txtGuide->Self().IsActive()) << "it finished its fade and went";
+    });
 }
 
 TEST(ScoreDisplays, FollowTheScoresAndDropALeaver) {

@@ -113,6 +113,7 @@ void EndGameLeaderBoardPanel::EndGameSetData(RankRows rows) {
     }
     AddRewad(place);
     AddCrowns(place);
+    if (const auto& shown = MatchHooks::Instance().standingsShown) shown();
     AnnounceResult(place);
 }
 

@@ -56,6 +56,8 @@ struct MatchHooks {
     std::function<void(GameEnum)> gamePlayed;
     // A game has ended on a player's device, with these people in it (bots too): the friends to suggest.
     std::function<void(const std::vector<Ref<BasePlayerController>>&)> metPlayers;
+    // The end board has shown the series' standings on this device.
+    std::function<void()> standingsShown;
 
     // The room's session: on to the series' next game; left, by the player's choice or not; dropping a connection
     // after this many real seconds of silence.

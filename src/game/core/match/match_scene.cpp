@@ -5,6 +5,7 @@
 #include "game/core/camera/camera_shake.h"
 #include "game/core/clocks/start_game_countdown_controller.h"
 #include "game/core/hud/add_score_effect.h"
+#include "game/core/hud/guide_text_show_on_start.h"
 #include "game/core/hud/players_alive_tracker.h"
 #include "game/core/hud/racing_position_tracker.h"
 #include "game/core/hud/score_board.h"
@@ -17,6 +18,9 @@ MatchScene::MatchScene(Object& root, const Game& definition)
     : hud(root.Find("Hud")), match(root.AddChild("Match")), title(definition.gameTitle) {
     root.AddChild("LeaderBoards").Add<LeaderBoardManager>();
     BackgroundMusicController::Wire(root.AddChild("Music"), EnumName(title), definition.backgroundMusic);
+    auto& guide = hud.Add<GuideTextShowOnStart>();
+    guide.txtGuide = hud.Find<Text>("Guide");
+    guide.txtGuide->text = definition.instruction;
 }
 
 void MatchScene::Connect(BaseGameController& game, BaseUIController& ui) const {

@@ -10,6 +10,7 @@
 #include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/frontend/rooms/room_screens.h"
 #include "game/frontend/training/single_player_panel_controller.h"
+#include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/meta/costume/character_model.h"
 #include "game/meta/costume/menu_character_customize_controller.h"
 #include "game/meta/rewards/show_reward.h"
@@ -59,7 +60,11 @@ void WireMenu(Object& root) {
     menu.panel = root.Find("Panels/MainPanel");
     menu.quickPlayModeController = object.Add<QuickPlayMode>();
     menu.playAnimationOnClickController = WireCharacter(root.Find("Zones/Base/Model"), menu.panel->Find("TapZone"));
-    ShopButtons::Wire(menu.panel->Find("ShopButtons"));
+    menu.shopButtons = ShopButtons::Wire(menu.panel->Find("ShopButtons"));
+
+    auto& tutorial = Instantiate(TutorialManager::Recipe(), {.parent = root}).Require<TutorialManager>();
+    tutorial.quickPlayModeController = menu.quickPlayModeController;
+    tutorial.quickPlayButton = menu.panel->Find("Buttons/Play");
 }
 
 }  // namespace

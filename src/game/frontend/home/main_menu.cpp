@@ -2,12 +2,15 @@
 
 #include "game/core/audio/music.h"
 #include "game/core/score/game_score_manager.h"
+#include "game/data/account/firebase_player.h"
 #include "game/data/config/config_records.h"
 #include "game/data/local/core_data.h"
+#include "game/data/local/local_data.h"
 #include "game/frontend/home/account_link.h"
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/home/ui_sequence_controller.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
@@ -40,6 +43,20 @@ void MainMenu::OnStart() {
     InvokeRepeating(0, 1, [this] { panel->Find("Offline").SetActive(!IsOnline()); });
     ChooseDataAfterAccountLink();
     Invoke(kGreetingDelay, [this] { playAnimationOnClickController->PlayAnimation(); });
+    CheckShowTutorial();
+    shopButtons->CheckBtnDaily();
+    ShopButtons::CheckShowDailyReward();
+}
+
+void MainMenu::CheckShowTutorial() {
+    if (Runtime::Current().Options().headless) return;
+    if (TutorialSettings::Current().startDone) LocalData::SaveCompleteTutorialDone(true);
+    const bool hasPlayed = FirebasePlayer::Instance().GetCurrCoin() > 0 || LocalData::GetIsCompleteTutorialDone() ||
+                           LocalData::GetIsCompleteTutorial();
+    const auto tutorial = TutorialManager::Instance();
+    if (hasPlayed || !tutorial) return TutorialManager::CompleteTutorial();
+    tutorial->actionWhenNeedShowChar.Subscribe(this, [] {});
+    tutorial->StartShowTutorial();
 }
 
 void MainMenu::SetupUI() {
@@ -59,7 +76,9 @@ void MainMenu::SetupUI() {
     modes.Find<Button>("PickGames").onClick.Subscribe(this, [] { OnButtonTrainingClick(true); });
     modes.Find<Button>("Multiplayer").onClick.Subscribe(this, OnButtonCustomClick);
 
-    panel->Require<BackHandler>().onBack.Subscribe(this, AskToQuit);
+    auto& backKey = panel->Require<BackHandler>();
+    backKey.when = [] { return !TutorialManager::IsUnderWay(); };
+    backKey.onBack.Subscribe(this, AskToQuit);
 }
 
 void MainMenu::OnButtonQuickPlayClick() const {

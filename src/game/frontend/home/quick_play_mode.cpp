@@ -3,6 +3,7 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
 #include "game/room/fake/fake_list_room_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
@@ -26,7 +27,7 @@ void QuickPlayMode::FindingRoom() {
             .WithExitButton([this] { CancelFindingRoom(); })
             .Show();
         StopAllRoutines();
-        StartRoutine(IEFindingRoom());
+        StartRoutine(TutorialManager::IsUnderWay() ? IEFindingRoom2() : IEFindingRoom());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         CoreAnalytic::LogEvent("qg_request_failed");
@@ -41,9 +42,35 @@ Routine QuickPlayMode::IEFindingRoom() {
     OnGetListRoom(answer.IsReady() ? answer.Result() : std::nullopt);
 }
 
+Routine QuickPlayMode::IEFindingRoom2() {
+    CoreAnalytic::LogEvent("qg_request_success");
+    co_await Seconds(tutorialDelay);
+    StartTutorialGame();
+}
+
+std::vector<std::string> QuickPlayMode::GetListGameForRoom() {
+    const auto tutorial = TutorialManager::Instance();
+    return tutorial ? tutorial->GetListGameForRoom() : std::vector<std::string>{};
+}
+
+void QuickPlayMode::StartTutorialGame() const {
+    constexpr int kSeats = VadedNetworkManager::kMostSeats;
+    auto& room = CurrentRoomDataHolder::Instance();
+    room.SetCurrentRoomData(MiniGameManager::CreateRandomRoomInfo(GetListGameForRoom(), 0,
+                                                                  FirebasePlayer::Instance().DisplayName(), kSeats));
+    // Played in the given order.
+    room.roomType = RoomType::SELECT_GAME;
+    const auto manager = VadedNetworkManager::Instance();
+    manager->FetchListGameFromRoom();
+    manager->StartHost();
+}
+
 void QuickPlayMode::CancelFindingRoom() {
     StopAllRoutines();
     NotificationController::Instance()->Hide();
+    // A tutorial left waiting for its room would keep the home screen covered.
+    if (const auto tutorial = TutorialManager::Instance(); tutorial && TutorialManager::IsUnderWay())
+        tutorial->GiveUp();
 }
 
 void QuickPlayMode::OnGetListRoom(RoomList listRoom) const {

@@ -16,12 +16,17 @@ class QuickPlayMode : public Component {
 public:
     static constexpr int startDelay = 1;  // seconds in which the player can think again
     static constexpr int timeout = 5;     // seconds for the list to come
+    static constexpr int tutorialDelay = 2;
 
-    // Its popup stays up until the room replaces the scene, or shows a notice of its own.
+    // Its popup stays up until the room replaces the scene, or shows a notice of its own. During the first-launch
+    // tutorial it hosts the tutorial's room here, with its games in order.
     void FindingRoom();
+    static std::vector<std::string> GetListGameForRoom();
 
 private:
     Routine IEFindingRoom();
+    Routine IEFindingRoom2();
+    void StartTutorialGame() const;
     void CancelFindingRoom();
     void OnGetListRoom(RoomList listRoom) const;
     void JoinRandomBotRoom() const;

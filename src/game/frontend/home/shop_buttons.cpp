@@ -14,9 +14,9 @@
 namespace game::frontend {
 namespace {
 
-// The gifts wait while the first-launch tutorial runs.
+// The gifts wait until the first-launch tutorial is over for good.
 bool GiftsMayShow() {
-    return !LocalData::GetIsInprogessTutorial();
+    return LocalData::GetIsCompleteTutorial() && LocalData::GetIsCompleteTutorialDone();
 }
 
 void LoadDailyReward() {
@@ -25,13 +25,14 @@ void LoadDailyReward() {
 
 }  // namespace
 
-void ShopButtons::Wire(Object& buttons) {
+ShopButtons& ShopButtons::Wire(Object& buttons) {
     auto& wired = buttons.Add<ShopButtons>();
     wired.skinShopButton = buttons.Find<Button>("Left/SkinShop");
     wired.outfitButton = buttons.Find<Button>("Left/Outfits");
     wired.avaShopButton = buttons.Find<Button>("Left/Avatars");
     wired.adRewardButton = buttons.Find<Button>("Right/Gifts");
     wired.mysteryButton = buttons.Find<Button>("Right/Mystery");
+    return wired;
 }
 
 void ShopButtons::OnStart() {
@@ -52,8 +53,6 @@ void ShopButtons::OnStart() {
     EventDispatcher::RegisterListener(EventID::CollectAllDailyReward, this,
                                       [this](auto&&...) { adRewardButton->Self().Hide(); });
     EventDispatcher::RegisterListener(EventID::CollectDailyReward, this, [this](auto&&...) { CheckBtnDaily(); });
-    CheckBtnDaily();
-    CheckShowDailyReward();
 }
 
 void ShopButtons::LoadAdditive(Button& button, const char* scene) {
@@ -66,7 +65,8 @@ void ShopButtons::LoadAdditive(Button& button, const char* scene) {
 
 void ShopButtons::CheckBtnDaily() const {
     const int days = static_cast<int>(DailyrewardConfig::Current().listRewardDay.size());
-    const bool offered = GiftsMayShow() && LocalData::GetCountCollectDailyGift() < days;
+    const bool offered =
+        GiftsMayShow() && !LocalData::GetIsInprogessTutorial() && LocalData::GetCountCollectDailyGift() < days;
     adRewardButton->Self().SetActive(offered);
     if (!offered) return;
     const bool waiting = LocalData::GetDayGetRewardDailyGift().empty() ||

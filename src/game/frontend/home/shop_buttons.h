@@ -1,4 +1,5 @@
-// The home panel's ways to the shops and the gifts, and the decision to offer the daily gift on arriving.
+// The home panel's ways to the shops and the gifts, and the decision to offer the daily gift on arriving, which the
+// home panel takes once it knows whether the first-launch tutorial runs.
 #pragma once
 
 #include "game/prelude.h"
@@ -9,7 +10,7 @@ namespace game::frontend {
 class ShopButtons : public Component {
 public:
     // On the object made from "home/shop_buttons".
-    static void Wire(Object& buttons);
+    static ShopButtons& Wire(Object& buttons);
 
     Ref<Button> skinShopButton;
     Ref<Button> avaShopButton;

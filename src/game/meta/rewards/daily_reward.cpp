@@ -7,6 +7,7 @@
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/local_data.h"
 #include "game/frontend/popups/notification_controller.h"
+#include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/meta/rewards/local_calendar.h"
 #include "game/meta/rewards/show_reward.h"
 #include "platform/engine/assets.h"
@@ -221,7 +222,10 @@ void DailyRewardManager::ClaimClick() {
     } else {
         present();
     }
-    if (LocalData::GetIsInprogessTutorial()) CoreAnalytic::LogFirstTimeEvent("FTUE_Daily_Rewards_Collected");
+    if (LocalData::GetIsInprogessTutorial()) {
+        CoreAnalytic::LogFirstTimeEvent("FTUE_Daily_Rewards_Collected");
+        TutorialManager::CompleteTutorial();
+    }
 }
 
 void DailyRewardManager::Grant(const GifInDay& first) {
@@ -278,6 +282,7 @@ std::string DailyRewardManager::GetDailyRewardClaimEvent(int count) {
 
 void DailyRewardManager::Close() {
     if (LocalData::GetIsInprogessTutorial()) {
+        TutorialManager::CompleteTutorial();
         CoreAnalytic::LogFirstTimeEvent("FTUE_Daily_Rewards_Closed");
         EventDispatcher::PostEvent(EventID::CollectDailyReward, this);
     }

@@ -18,8 +18,10 @@ void RelayChattingMessage(NetworkConnection& sender, const ChattingMessage& mess
     if (!player || !index) return;
     const RoomSlotData& slot = panel->listRoomSlotData.listData[*index];
     const bool isOwn = player->uniquePlayerId == message.Uid;
+    // The phone that hosts its room of bots may speak for them.
+    const bool mayTalk = isOwn || (slot.isBot && sender.IsLocal());
 
-    if (message.Type == ChattingMessage::kText && isOwn && ChatLine::IsFrom(message.Content, slot.characterName)) {
+    if (message.Type == ChattingMessage::kText && mayTalk && ChatLine::IsFrom(message.Content, slot.characterName)) {
         panel->RpcShowTextChat(message.Content, *index);
     } else if (message.Type == ChattingMessage::kEmoji && (isOwn || slot.isBot) && IsEmoji(message.EmojiId)) {
         panel->RpcShowEmoji(*index, message.EmojiId);

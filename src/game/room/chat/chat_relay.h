@@ -6,7 +6,8 @@
 
 namespace game::room {
 
-// Has every client show it over its sender's seat. A client may post text as itself, and emoji as itself or a bot.
+// Has every client show it over its sender's seat. A client may post text as itself, and emoji as itself or a bot;
+// the host's own connection may post text as a bot too.
 void RelayChattingMessage(NetworkConnection& sender, const ChattingMessage& message);
 
 }  // namespace game::room

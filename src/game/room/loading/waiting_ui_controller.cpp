@@ -1,6 +1,7 @@
 #include "game/room/loading/waiting_ui_controller.h"
 
 #include "game/data/local/local_data.h"
+#include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/room/loading/random_game_preview.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/sequence/mini_game_manager.h"
@@ -78,6 +79,9 @@ Routine WaitingUIController::IEOfferButtons() {
     readyButton->Self().Find("Done").Hide();
     co_await Seconds(kReadyButtonDelay);
     readyButton->interactable = true;
+    if (const auto tutorial = TutorialManager::Instance(); tutorial && TutorialManager::IsUnderWay()) {
+        if (tutorial->step >= 5 && tutorial->step <= 7) tutorial->NextStep();
+    }
     co_await Seconds(timeCountAsStuck - kReadyButtonDelay);
     quitWhenStuckbtn->Show();
 }
@@ -121,6 +125,9 @@ void WaitingUIController::ReadyBtnClick() {
     readyButton->Self().Find("Done").Show();
     SetReady(VadedNetworkManager::Instance()->uniqLocalPlayerId, false);
     OnPlayerReady();
+    if (const auto tutorial = TutorialManager::Instance(); tutorial && TutorialManager::IsUnderWay()) {
+        tutorial->WhenReadyClick();
+    }
 }
 
 Routine WaitingUIController::AllBotReady() {

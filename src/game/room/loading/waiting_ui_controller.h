@@ -30,6 +30,9 @@ public:
     void Close();
 
     void ReadyBtnClick();
+    Button& ReadyButton() const { return *readyButton; }
+    // The roulette, where there is one, has landed.
+    bool IsGameNamed() const { return !txtGameName->text.empty(); }
     void SetReady(PlayerId id, bool forceBots);
     void PlayerQuit(PlayerId id);
     // A person on the list who has no seat in the room any more, or 0.

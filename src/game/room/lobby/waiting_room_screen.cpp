@@ -159,6 +159,15 @@ void WaitingRoomScreen::ShowStaminaCost(int cost, float seconds) const {
           {.seconds = seconds, .ease = Ease::InCubic});
 }
 
+void WaitingRoomScreen::SetSideButtonsInteractable(bool interactable) const {
+    for (const char* path :
+         {"Controls/Back", "Controls/Chat/ShowTexts", "Controls/Chat/ShowEmoji", "Controls/Invite", "Info/Code/Copy"}) {
+        const Ref<Object> found = panelUI->TryFind(path);
+        if (const Ref<Button> button = found ? found->GetComponent<Button>() : nullptr)
+            button->interactable = interactable;
+    }
+}
+
 void WaitingRoomScreen::ShowLeaving() const {
     panelUI->Hide();
     HideListCharacter();

@@ -31,6 +31,10 @@ public:
     void ShowLeaving() const;
     void SetInviteInteractable(bool interactable) const { inviteBtn->interactable = interactable; }
 
+    Button& StartButton() const { return *startGameBtn; }
+    // The back, chat, emoji, invite and copy-code buttons, which a newcomer being walked through is kept from.
+    void SetSideButtonsInteractable(bool interactable) const;
+
 private:
     static void Wire(Object& root);
 

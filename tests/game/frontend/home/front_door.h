@@ -7,6 +7,7 @@
 #include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
+#include "game/data/local/local_data.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/engine/scenes.h"
@@ -23,6 +24,8 @@ protected:
         CoreAnalytic::OnLogged().Subscribe(this, [this](const std::string& name, const EventParameters& parameters) {
             logged[name].emplace_back(parameters);
         });
+        // The first-launch tutorial has tests of its own.
+        LocalData::SaveCompleteTutorialDone(true);
     }
 
     static FirebasePlayer& Player() { return FirebasePlayer::Instance(); }
