@@ -6,6 +6,7 @@
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
+#include "game/data/local/file_helper.h"
 #include "game/data/local/local_data.h"
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/home/quick_play_mode.h"
@@ -353,6 +354,13 @@ void TutorialManager::CompleteTutorial() {
     LocalData::SaveCompleteTutorialDone(true);
     LogStep("FTUE_End");
     if (const auto tutorial = Instance()) tutorial->Self().Destroy();
+}
+
+void TutorialManager::ExportToJsonForLinuxTest() const {
+    const std::string json = ToJson(tutConfig).Dump();
+    Log::Info("Json: {}", json);
+    const std::filesystem::path file = Runtime::Current().Options().dataFolder / "LinuxRemoteConfigTest.txt";
+    if (!FileHelper::SaveFile(json + "\n", file)) throw std::runtime_error("cannot write " + file.string());
 }
 
 }  // namespace game::frontend

@@ -58,6 +58,9 @@ public:
     std::vector<std::string> GetListGameForRoom() const;
     // The way into the room was refused or cancelled: the home screen must not stay covered.
     void GiveUp();
+    // For developers: writes the tutorial's configuration as the remote key would give it, on one line of
+    // "LinuxRemoteConfigTest.txt" in the data folder, and logs it. Throws when it cannot be written.
+    void ExportToJsonForLinuxTest() const;
 
 protected:
     void OnStart() override;

@@ -5,6 +5,7 @@
 #include "game/meta/costume/skin_tables.h"
 #include "game/meta/rewards/show_reward.h"
 #include "game/room/lobby/room_panel_controller.h"
+#include "platform/engine/files.h"
 #include "platform/engine/settings.h"
 
 namespace game::frontend {
@@ -178,6 +179,17 @@ TEST_F(Tutorial, TakesItsGamesFromTheRemoteConfigurationOnlyWhenItNamesThree) {
         ASSERT_TRUE(tutorial);
         EXPECT_EQ(tutorial->GetListGameForRoom(), games);
     }
+}
+
+TEST_F(Tutorial, ExportsItsConfigurationAsTheRemoteKeyWouldGiveIt) {
+    Arrive();
+    const auto tutorial = TutorialManager::Instance();
+    ASSERT_TRUE(tutorial);
+    tutorial->ExportToJsonForLinuxTest();
+    const auto text = platform::ReadFile(folder.Path() / "LinuxRemoteConfigTest.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::ranges::count(*text, '\n'), 1);
+    EXPECT_EQ(FromJson<TutorialConfig>(Json::Parse(*text)).listGame, tutorial->tutConfig.listGame);
 }
 
 }  // namespace
