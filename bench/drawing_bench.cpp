@@ -72,6 +72,7 @@ int main(int argc, char** argv) {
     bench::Report("A match without a GPU, by the median frame", 1 / waits[waits.size() / 2], "fps", bench::AtLeast(50));
     bench::Report("Its frame, over all threads", 1000 * cpu, "ms", bench::AtMost(50));
     bench::Report("Its triangles in view", client->Stats().triangles, "");
+    bench::Report("Its triangles in the shadow map", client->Stats().shadowTriangles, "");
     bench::Report("Its resident memory", bench::MemoryInUse().residentMiB, "MiB", bench::AtMost(320));
 
     // With no context current every OpenGL call returns at once, which leaves only our own work. It

@@ -187,6 +187,12 @@ std::vector<double> EndRooms(ServerProcesses& servers, int rooms) {
     return percentiles;
 }
 
+std::string LastLines(const std::string& text, int count) {
+    std::size_t at = text.size();
+    while (count-- > 0 && at != 0 && at != std::string::npos) at = text.rfind('\n', at - 1);
+    return text.substr(at == std::string::npos ? 0 : at);
+}
+
 void MeasureCrowd(int rooms) {
     ServerProcesses servers(DedicatedServerType::VANTOR, rooms);
     void* shared = mmap(nullptr, sizeof(Crowd), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -198,10 +204,12 @@ void MeasureCrowd(int rooms) {
     while (!parts.empty()) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         mostAtOnce = std::max(mostAtOnce, std::accumulate(crowd.playing.begin(), crowd.playing.end(), 0));
-        std::erase_if(parts, [](int part) {
+        std::erase_if(parts, [&](int part) {
             int status = 0;
             const bool hasEnded = waitpid(part, &status, WNOHANG) != 0;
-            if (status != 0) throw std::runtime_error("a part of the crowd failed");
+            if (status != 0)
+                throw std::runtime_error("a part of the crowd failed; the servers' log ends:\n" +
+                                         LastLines(servers.Log(), 60));
             return hasEnded;
         });
     }

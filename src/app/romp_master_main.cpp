@@ -10,7 +10,6 @@ int main(int argc, char** argv) {
     return app::RunGameServer(
         {.name = "romp-master",
          .description = "Romp's master server: it lists the rooms, and starts a romp-room for each.",
-         .frameRate = 30,
          .master = true,
          .start = start},
         argc, argv);

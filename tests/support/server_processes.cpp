@@ -22,7 +22,9 @@ std::string CloudSettings(int slots) {
 ServerProcesses::ServerProcesses(game::DedicatedServerType backEnd, int slots)
     : backEnd(backEnd), cloud(CloudSettings(slots), folder.Path() / "log") {
     if (backEnd == game::DedicatedServerType::GAMELIFT) return;
-    folder.Write("settings.json", R"({"master": {"firstRoomPort": 0, "lastRoomPort": 0}})");
+    // Every phone of a test comes from loopback, as a crowd behind one address would: the door lets it in at once.
+    folder.Write("settings.json",
+                 R"({"master": {"firstRoomPort": 0, "lastRoomPort": 0}, "door": {"mostWaitingOfAnAddress": 1000}})");
     master.emplace("romp-master",
                    std::vector<std::string>{"--port", "0", "--slots", std::to_string(slots), "--cloud",
                                             cloud.Address().ToString(), "--settings", folder.Path() / "settings.json"},

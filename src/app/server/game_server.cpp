@@ -13,6 +13,7 @@
 #include "platform/engine/catalogue.h"
 #include "platform/engine/launcher.h"
 #include "platform/engine/settings.h"
+#include "platform/net/session/network_manager.h"
 
 namespace app {
 namespace {
@@ -142,7 +143,8 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
         throw UsageError(error.what());
     }
     std::fflush(stdout);
-    const FrameTimes times = RunFrames(runtime, server.frameRate, stopSignals);
+    const Ref<net::NetworkManager> manager = net::NetworkManager::Singleton();
+    const FrameTimes times = RunFrames(runtime, manager ? manager->serverTickRate : server.frameRate, stopSignals);
     fmt::print("{} ends after {} frames, 99 in 100 of them within {} ms\n", server.name, times.Count(),
                times.Percentile(0.99));
     return runtime.ExitStatus();

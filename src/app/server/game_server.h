@@ -12,7 +12,8 @@ namespace app {
 struct GameServer {
     std::string name;
     std::string description;
-    int frameRate = 60;
+    // A server whose start made a network manager runs at that manager's tick rate instead.
+    int frameRate = 30;
     // The master keeps a data folder, in which room servers would collide, and its options rule its rooms.
     bool master = false;
     std::function<std::shared_ptr<const platform::Catalogue>()> catalogue;

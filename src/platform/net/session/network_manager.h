@@ -27,6 +27,8 @@ public:
     std::string credential;
 
     int maxConnections = 4;
+    // Frames a second of a server that has no window; a device with one runs at its display's pace.
+    int serverTickRate = 30;
     bool disconnectInactiveConnections = true;
     // Real seconds of silence after which the server drops a connection.
     float DisconnectInactiveTimeout = 20;
