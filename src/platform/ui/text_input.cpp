@@ -30,7 +30,8 @@ void TextInput::OnRelease(const Pointer& pointer) {
 }
 
 void TextInput::OnLateUpdate() {
-    if (placeholder) placeholder->SetActive(text.empty());
+    // Gone while it is typed in, so that the caret never stands over it.
+    if (placeholder) placeholder->SetActive(text.empty() && !HasFocus());
     if (!label) return;
     label->text = masked ? EncodeUtf8(std::u32string(DecodeComposed(text).size(), U'•')) : text;
     label->markup = false;

@@ -179,6 +179,19 @@ TEST_F(Controls, AFieldCountsCharactersMasksAndKeepsTheKeyboardToItself) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(Controls, AFieldsHintMakesWayForTheCaretAndComesBackWhileItIsEmpty) {
+    Show(R"({"prefab": "ui/input", "with": {"hint": "Your name"}})");
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Your name"));
+    EXPECT_TRUE(Tap("#Input"));
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
+    Hit(Key::Escape);
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Your name"));
+    EXPECT_TRUE(Tap("#Input"));
+    input.Type("Ann");
+    Hit(Key::Enter);
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Ann"));
+}
+
 TEST_F(Controls, OnlyWebAndMailAddressesAreOpened) {
     Shell& shell = Shell::Instance();
     EXPECT_TRUE(shell.OpenAddress("https://example.org/terms"));
