@@ -133,13 +133,15 @@ Json DatabaseService::OnDisconnectUpdate(const Call& call) {
         lastWords.erase(call.session);
         return {};
     }
-    changes = SpellOutClears(std::move(changes), Writer{call.caller.userId, call.peer});
-    [[maybe_unused]] const std::vector<Edit> edits = Plan(changes, Writer{call.caller.userId, call.peer});
+    // Refused now as the update itself would be.
+    const Writer writer{call.caller.userId, call.peer};
+    changes = SpellOutClears(std::move(changes), writer);
+    [[maybe_unused]] const std::vector<Edit> edits = Plan(changes, writer);
     lastWords.insert_or_assign(call.session, LastWords{call.caller, call.peer, call.arguments});
     return {};
 }
 
-// A refusal now is no fault: a friend may have dropped the link since.
+// A refusal now is no fault: a friend may have dropped the link since. Update checks all before it changes anything.
 void DatabaseService::SayLastWords(SessionId session) {
     const auto found = lastWords.find(session);
     if (found == lastWords.end()) return;
@@ -149,7 +151,9 @@ void DatabaseService::SayLastWords(SessionId session) {
         Update(ParseChanges(words.valuesByPath, UnixMilliseconds(hub.clock->Utc())),
                Writer{words.caller.userId, words.peer});
     } catch (const Failure& failure) {
-        Log::Warning("What a closed connection left to be written was refused: {}", failure.AsError().message);
+        const Error error = failure.AsError();
+        if (error.code == ErrorCode::Storage) return Log::Error("{}", error.message);
+        Log::Warning("What a closed connection left to be written was refused: {}", error.message);
     }
 }
 

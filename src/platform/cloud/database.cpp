@@ -50,7 +50,7 @@ struct Database::Parts {
         writes.SaveChanges();
     }
 
-    // Again whenever there is a new connection or a new user, as the server forgets them with the old one.
+    // Again whenever there is a new connection, as the server forgets them with the old one.
     Answer<> LeaveLastWords() {
         if (lastWords.empty() && !lastWordsLeft) return Answer<>::Resolved(Done{});
         if (!connection.IsConnected()) {
@@ -85,6 +85,8 @@ Database::Database() {
     connection.Want();
     connection.onTokenChanged.Subscribe(this, [this] {
         parts->cache.SetOwner(parts->connection.Token());
+        // They were the last user's.
+        parts->lastWords.clear();
         parts->LeaveLastWords();
     });
     connection.onConnectedChanged.Subscribe(this, [this](bool connected) {
