@@ -48,7 +48,11 @@ DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
         audience.Remove(call.session, call.Arguments<std::int64_t>());
         return Json();
     });
-    hub.onSessionClosed.Subscribe(this, [this](SessionId session) { audience.RemoveSession(session); });
+    hub.Handle(method::kOnDisconnect, std::bind_front(&DatabaseService::OnDisconnectUpdate, this));
+    hub.onSessionClosed.Subscribe(this, [this](SessionId session) {
+        audience.RemoveSession(session);
+        SayLastWords(session);
+    });
     if (!store.Get(kMeta, kIndexed)) IndexOldRecords();
 }
 
@@ -63,6 +67,11 @@ void DatabaseService::EraseRecordsOf(const std::string& userId) {
         if (std::ranges::all_of(pattern, IsLiteral)) Write({{pattern}});
     }
     store.Remove(kUsage, userId);
+}
+
+void DatabaseService::EndListenersOf(const std::string& signInId) {
+    audience.RemoveSignIn(signInId);
+    std::erase_if(lastWords, [&](const auto& entry) { return entry.second.caller.signInId == signInId; });
 }
 
 Json DatabaseService::OnGet(const Call& call) {
@@ -98,7 +107,7 @@ Json DatabaseService::OnGetLast(const Call& call) const {
     return NodeOf(std::move(members));
 }
 
-Json DatabaseService::OnUpdate(const Call& call) {
+void DatabaseService::TakeWrite(const Call& call) {
     const std::string& userId = call.caller.userId;
     if (!userId.empty()) writesByUser.Take(userId);
     try {
@@ -107,8 +116,45 @@ Json DatabaseService::OnUpdate(const Call& call) {
         if (!userId.empty()) writesByUser.GiveBack(userId);
         throw;
     }
-    Update(ParseChanges(call.arguments, UnixMilliseconds(hub.clock->Utc())), Writer{userId, call.peer});
+}
+
+Json DatabaseService::OnUpdate(const Call& call) {
+    TakeWrite(call);
+    Update(ParseChanges(call.arguments, UnixMilliseconds(hub.clock->Utc())), Writer{call.caller.userId, call.peer});
     return {};
+}
+
+// Each replaces the connection's last, and an empty one takes it back. It is checked now as a write would be, and again
+// when it is made, as the records and rights may have changed by then.
+Json DatabaseService::OnDisconnectUpdate(const Call& call) {
+    TakeWrite(call);
+    std::vector<Change> changes = ParseChanges(call.arguments, UnixMilliseconds(hub.clock->Utc()));
+    if (changes.empty()) {
+        lastWords.erase(call.session);
+        return {};
+    }
+    // Refused now as the update itself would be.
+    const Writer writer{call.caller.userId, call.peer};
+    changes = SpellOutClears(std::move(changes), writer);
+    [[maybe_unused]] const std::vector<Edit> edits = Plan(changes, writer);
+    lastWords.insert_or_assign(call.session, LastWords{call.caller, call.peer, call.arguments});
+    return {};
+}
+
+// A refusal now is no fault: a friend may have dropped the link since. Update checks all before it changes anything.
+void DatabaseService::SayLastWords(SessionId session) {
+    const auto found = lastWords.find(session);
+    if (found == lastWords.end()) return;
+    const LastWords words = std::move(found->second);
+    lastWords.erase(found);
+    try {
+        Update(ParseChanges(words.valuesByPath, UnixMilliseconds(hub.clock->Utc())),
+               Writer{words.caller.userId, words.peer});
+    } catch (const Failure& failure) {
+        const Error error = failure.AsError();
+        if (error.code == ErrorCode::Storage) return Log::Error("{}", error.message);
+        Log::Warning("What a closed connection left to be written was refused: {}", error.message);
+    }
 }
 
 Json DatabaseService::OnListen(const Call& call) {
@@ -147,9 +193,8 @@ void DatabaseService::CountLookUp(const Place& place, const Call& call) {
     if (place.rule->byCode && !hub.IsExempt(call.peer)) lookUpsByAddress.Take(call.peer);
 }
 
-void DatabaseService::Update(std::vector<Change> changes, const std::optional<Writer>& writer) {
-    changes = SpellOutClears(std::move(changes), writer);
-
+std::vector<DatabaseService::Edit> DatabaseService::Plan(const std::vector<Change>& changes,
+                                                         const std::optional<Writer>& writer) const {
     std::vector<Edit> edits;
     for (auto first = changes.begin(); first != changes.end();) {
         const Place place(first->path);
@@ -159,6 +204,12 @@ void DatabaseService::Update(std::vector<Change> changes, const std::optional<Wr
         first = end;
     }
     if (writer) CheckRoom(edits, *writer);
+    return edits;
+}
+
+void DatabaseService::Update(std::vector<Change> changes, const std::optional<Writer>& writer) {
+    changes = SpellOutClears(std::move(changes), writer);
+    const std::vector<Edit> edits = Plan(changes, writer);
 
     std::vector<Change> made;
     for (const Edit& edit : edits) {

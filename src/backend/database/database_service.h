@@ -5,6 +5,7 @@
 // what that user holds.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,7 +30,8 @@ public:
 
     // What the user made, and what others made in their nodes.
     void EraseRecordsOf(const std::string& userId);
-    void EndListenersOf(const std::string& signInId) { audience.RemoveSignIn(signInId); }
+    // Its listeners, and what its connections left to be written when they end.
+    void EndListenersOf(const std::string& signInId);
     // Tells this node's listeners of the changes that other nodes on the same store have committed.
     void HearNews();
 
@@ -55,11 +57,21 @@ private:
         std::int64_t bytes = 0;
     };
 
+    // An update that a connection leaves to be made when it ends, in the name of whoever left it.
+    struct LastWords {
+        Identity caller;
+        std::string peer;
+        Json valuesByPath;  // its time stamps are those of the end
+    };
+
     Json OnGet(const Call& call);
     Json OnExists(const Call& call);
     Json OnGetLast(const Call& call) const;
     Json OnUpdate(const Call& call);
     Json OnListen(const Call& call);
+    Json OnDisconnectUpdate(const Call& call);
+    void SayLastWords(SessionId session);
+    void TakeWrite(const Call& call);
 
     Json Read(const Place& place) const;
     Json ReadAs(const Identity& caller, PathView path) const;
@@ -68,6 +80,8 @@ private:
     void CountLookUp(const Place& place, const Call& call);
 
     void Update(std::vector<Change> changes, const std::optional<Writer>& writer);
+    // The edits of an update, checked against the rules and the limits. They point into `changes`.
+    std::vector<Edit> Plan(const std::vector<Change>& changes, const std::optional<Writer>& writer) const;
     std::vector<Change> SpellOutClears(std::vector<Change> changes, const std::optional<Writer>& writer) const;
     std::optional<Edit> Prepare(const Place& place, std::span<const Change> changes,
                                 const std::optional<Writer>& writer) const;
@@ -81,6 +95,7 @@ private:
     Hub& hub;
     Store& store = hub.store;
     Audience audience{hub};
+    std::map<SessionId, LastWords> lastWords;
     RateLimiter writesByUser{
         hub.clock, hub.limits.writesPerUser,
         fmt::format("Too many writes: one user may make {:g} a second.", hub.limits.writesPerUser.perSecond)};

@@ -341,6 +341,20 @@ void FriendDatabase::UpdateLastTimeOnline(const std::string& userId, const Json&
     PushToFriends("lastTimeOnline", value, userId);
 }
 
+void FriendDatabase::UpdateLastTimeOnlineOnDisconnect() {
+    cloud::Database* database = DatabaseOrNull();
+    if (!database) return;
+    std::vector<std::string> friends = listeningAs && !IsGuest() ? GetListFriendIds() : std::vector<std::string>{};
+    if (friends == toldOnDisconnect) return;
+    Json::Members valuesByPath;
+    for (const std::string& friendId : friends) {
+        valuesByPath.emplace_back(fmt::format("{}/{}/{}/lastTimeOnline", FRIEND_DATA_PATH, friendId, MyId()),
+                                  cloud::ServerTimestamp());
+    }
+    toldOnDisconnect = std::move(friends);
+    database->UpdateOnDisconnect(std::move(valuesByPath));
+}
+
 void FriendDatabase::StoreSuggestData(SuggestInviteData data) {
     const auto known = std::ranges::find(listSuggestDatas, data.userId, &SuggestInviteData::userId);
     if (known != listSuggestDatas.end()) {

@@ -95,6 +95,9 @@ public:
     void UpdateOnlineStatusInFriendList(double status);
     // `value` is a time or the server's time stamp. The caller decides whether a guest may.
     void UpdateLastTimeOnline(const std::string& userId, const Json& value);
+    // Should this device drop out without a word, the server stamps the time in every accepted friend's list. Called
+    // whenever the list changes; an empty list takes the word back.
+    void UpdateLastTimeOnlineOnDisconnect();
 
     void StoreSuggestData(SuggestInviteData data);
     const std::vector<SuggestInviteData>& ListSuggestDatas() const { return listSuggestDatas; }
@@ -134,6 +137,7 @@ private:
     cloud::Listener friendReference;
     std::map<std::string, cloud::Listener, std::less<>> dictFriendDataReference;
     std::optional<std::string> listeningAs;
+    std::optional<std::vector<std::string>> toldOnDisconnect;  // the friends that the server was last asked to tell
 };
 
 }  // namespace game::social

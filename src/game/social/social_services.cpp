@@ -38,6 +38,7 @@ void FollowPresence(FriendDatabase& friends) {
         friends.UpdateLastTimeOnline(FirebasePlayer::Instance().userId(), cloud::ServerTimestamp());
         friends.RemoveListFriends();
     });
+    friends.onFriendsChanged.Subscribe(&friends, &FriendDatabase::UpdateLastTimeOnlineOnDisconnect);
     FirebaseSDK::Instance().onPauseChanged.Subscribe(&friends, [&friends](bool paused) {
         if (!IsSignedIn()) return;
         if (paused) return friends.UpdateLastTimeOnline(FirebasePlayer::Instance().userId(), cloud::ServerTimestamp());

@@ -50,7 +50,24 @@ struct Database::Parts {
         writes.SaveChanges();
     }
 
+    // Again whenever there is a new connection, as the server forgets them with the old one.
+    Answer<> LeaveLastWords() {
+        if (lastWords.empty() && !lastWordsLeft) return Answer<>::Resolved(Done{});
+        if (!connection.IsConnected()) {
+            return Answer<>::Resolved(Error{ErrorCode::Unavailable, "The server is out of reach."});
+        }
+        lastWordsLeft = !lastWords.empty();
+        Answer<> answer;
+        connection.Send(method::kOnDisconnect, Json(lastWords), [answer](const Result<Json>& result) {
+            if (!result) Log::Warning("What to write when this device goes was refused: {}", result.GetError().message);
+            answer.Resolve(ReadResult<Done>(result));
+        });
+        return answer;
+    }
+
     Connection& connection;
+    Json::Members lastWords;
+    bool lastWordsLeft = false;  // the server may hold some from this device
     Cache cache{connection.Token()};
     WriteQueue writes{connection};
     Listeners listeners{connection, cache, writes};
@@ -66,7 +83,15 @@ Database::Database() {
     Connection& connection = Connection::Instance();
     parts = std::make_unique<Parts>(connection);
     connection.Want();
-    connection.onTokenChanged.Subscribe(this, [this] { parts->cache.SetOwner(parts->connection.Token()); });
+    connection.onTokenChanged.Subscribe(this, [this] {
+        parts->cache.SetOwner(parts->connection.Token());
+        // They were the last user's.
+        parts->lastWords.clear();
+        parts->LeaveLastWords();
+    });
+    connection.onConnectedChanged.Subscribe(this, [this](bool connected) {
+        if (connected) parts->LeaveLastWords();
+    });
     Runtime::Current().onPause.Subscribe(this, [this] { parts->Save(); });
     Runtime::Current().onQuit.Subscribe(this, [this] { parts->Save(); });
 }
@@ -108,6 +133,11 @@ Answer<> Database::Update(Json::Members valuesByPath) {
     } catch (const Failure& failure) {
         return Answer<>::Resolved(failure.AsError());
     }
+}
+
+Answer<> Database::UpdateOnDisconnect(Json::Members valuesByPath) {
+    parts->lastWords = std::move(valuesByPath);
+    return parts->LeaveLastWords();
 }
 
 Listener Database::OnValue(const std::string& path, const Referable* owner, Handler handler) {

@@ -66,6 +66,12 @@ public:
     // Writes each value at its full path, all or none. Null removes. No path may lie within another.
     Answer<> Update(Json::Members valuesByPath);
 
+    // Has the server make this update when the connection ends, however it ends: the way to tell others that this
+    // device is gone when it cannot say so itself. It is made in the name of the user who is signed in now. Each call
+    // replaces the last, and an empty one takes it back, as does another sign-in or a sign-out. It is left again after
+    // every reconnect. Out of reach, the answer is an Unavailable error, and it is left once the connection is back.
+    Answer<> UpdateOnDisconnect(Json::Members valuesByPath);
+
     // Reports the value once it is known and after every change at, above or below the path. A listener that is
     // refused reports the error, and tries again when the user or the connection changes.
     Listener OnValue(const std::string& path, const Referable* owner, Handler handler);

@@ -185,11 +185,19 @@ Placements PlaceScreen() {
     return placements;
 }
 
+Object* PlacedParent(Object& object) {
+    if (const Ref<Object> parent = object.Parent()) return parent.Get();
+    // A scene whose root is a canvas holds its top objects on it.
+    Object& scene = object.SceneRoot();
+    return &scene != &object && Widgets::Of(scene).canvas ? &scene : nullptr;
+}
+
 Placed Locate(Object& object) {
     const Widgets widgets = Widgets::Of(object);
-    if (widgets.canvas || !object.Parent()) return PlaceRoot(object, widgets);
+    Object* const above = widgets.canvas ? nullptr : PlacedParent(object);
+    if (!above) return PlaceRoot(object, widgets);
 
-    const Placed parent = Locate(*object.Parent());
+    const Placed parent = Locate(*above);
     if (parent.widgets.layout) {
         for (const Slot& slot : Arrange(*parent.object, parent.widgets.layout, parent.size)) {
             if (slot.object == &object) return Below(parent, slot, Pose(slot));

@@ -45,6 +45,8 @@ void Place(Canvas& canvas, Placements& placements);
 Placements PlaceScreen();
 // One object, shown or not.
 Placed Locate(Object& object);
+// What it is laid out in: its parent, or for a top object of a scene that is a canvas, the scene. Null for a root.
+Object* PlacedParent(Object& object);
 
 // Whether the masks above it let this point of it show.
 bool IsUnmasked(const Placements& placements, int index, Vec2 point);

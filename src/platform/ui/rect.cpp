@@ -61,7 +61,8 @@ Vec2 ScreenCenter(Object& widget) {
 }
 
 void SetScreenCenter(Object& widget, Vec2 point) {
-    const Affine parent = widget.Parent() ? Locate(*widget.Parent()).toCanvas : Affine{};
+    Object* const above = PlacedParent(widget);
+    const Affine parent = above ? Locate(*above).toCanvas : Affine{};
     if (glm::determinant(parent.linear) == 0) return;
     const Vec2 move = parent.Undo(point) - parent.Undo(ScreenCenter(widget));
     widget.SetLocalPosition(widget.LocalPosition() + Vec3(move, 0));

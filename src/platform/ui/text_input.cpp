@@ -30,7 +30,10 @@ void TextInput::OnRelease(const Pointer& pointer) {
 }
 
 void TextInput::OnLateUpdate() {
-    if (placeholder) placeholder->SetActive(text.empty());
+    // The caret of an empty field stands where its text would begin: in a field that is not left-aligned, that is
+    // in the middle of the hint, which then makes way while it is typed in.
+    const bool caretInHint = HasFocus() && label && label->align.max.x > 0;
+    if (placeholder) placeholder->SetActive(text.empty() && !caretInHint);
     if (!label) return;
     label->text = masked ? EncodeUtf8(std::u32string(DecodeComposed(text).size(), U'•')) : text;
     label->markup = false;

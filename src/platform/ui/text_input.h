@@ -14,7 +14,7 @@ public:
     int limit = 200;   // characters
     bool masked = false;
     Ref<Text> label;
-    Ref<Object> placeholder;
+    Ref<Object> placeholder;  // shown while it is empty, unless the caret would stand in it
 
     Event<const std::string&> onChanged;
     Event<const std::string&> onSubmit;   // Enter

@@ -14,7 +14,10 @@ double NowMs() {
     return std::chrono::duration<double, std::milli>(Time::Utc().time_since_epoch()).count();
 }
 
-class FriendDatabaseTest : public FriendsTest {};
+class FriendDatabaseTest : public FriendsTest {
+protected:
+    Phone carl;
+};
 
 class CoPlayer : public BasePlayerController {
     void CalculateScore() override {}
@@ -154,6 +157,28 @@ TEST_F(FriendDatabaseTest, MyProfileAndOnlineStateReachAcceptedFriendsOnly) {
     Use(ben);
     EXPECT_GE(LinkTo(anaId)->lastTimeOnline, 0);
     EXPECT_TRUE(server.Read("scores/scores_global/" + anaId + "/crown") == Json(7));
+}
+
+TEST_F(FriendDatabaseTest, AGameThatIsKilledShowsOfflineToItsFriends) {
+    const std::string anaId = StartAs(ana, "Ana");
+    const std::string benId = StartAs(ben, "Ben");
+    const std::string carlId = StartAs(carl, "Carl");
+    MakeFriends(ben, ana, anaId);
+    MakeFriends(carl, ana, anaId);
+    Use(ana);
+    Friends().UpdateOnlineStatusInFriendList(kOnlineInMenus);
+    Settle();
+    ASSERT_EQ(server.Read(Link(carlId, anaId) + "/lastTimeOnline"), Json(kOnlineInMenus));
+    Use(carl);
+    Friends().DeleteFriendData(anaId, {});
+    Settle();
+
+    const double killedAt = NowMs();
+    ana.device->Kill();
+    Settle();
+    EXPECT_GE(server.Read(Link(benId, anaId) + "/lastTimeOnline").AsNumber(), killedAt - 1);
+    // A friend who has dropped the link gets no record back.
+    EXPECT_EQ(server.Read(Link(carlId, anaId)), Json());
 }
 
 TEST_F(FriendDatabaseTest, SigningOutTellsFriendsAndForgetsEverything) {

@@ -121,6 +121,30 @@ TEST_F(CloudDatabase, ADeadLineIsNoticedAndWhatWasWrittenMeanwhileArrivesWithout
     EXPECT_THAT(states, ElementsAre(false, true));
 }
 
+TEST_F(CloudDatabase, AnUpdateLeftForTheEndIsMadeWhenTheDeviceGoesWhateverCameBetween) {
+    const std::string seen = mine + "/seen";
+    const auto leave = [&](Json::Members words) {
+        return Outcome(Call(*phone, &Database::UpdateOnDisconnect, std::move(words)));
+    };
+    EXPECT_EQ(leave({{"userDatas/usersActiveData/somebody", 1}}), "Denied");
+    EXPECT_EQ(leave({{seen, ServerTimestamp()}}), "ok");
+    EXPECT_EQ(leave({}), "ok");
+    RestartPhone();
+    cluster.Run(1);
+    EXPECT_EQ(server.Read(seen), Json());
+
+    // It is left once there is a connection, and again after the server has forgotten it with the old one.
+    RestartPhone();
+    EXPECT_EQ(leave({{seen, ServerTimestamp()}}), "Unavailable");
+    cluster.Run(1);
+    server.Restart();
+    cluster.Run(5);
+    const std::int64_t before = UnixMilliseconds(cluster.clock->Utc());
+    phone->Kill();
+    cluster.Run(1);
+    EXPECT_GE(server.Read(seen).AsInteger(), before);
+}
+
 TEST_F(CloudDatabase, TheCacheAndTheQueueSurviveARestartAndAbsenceIsNeverGuessed) {
     server.Write(mine, R"({"coin": 10, "gems": 1})"_json);
     Call(*phone, &Database::Get, mine);

@@ -179,6 +179,21 @@ TEST_F(Controls, AFieldCountsCharactersMasksAndKeepsTheKeyboardToItself) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(Controls, AFieldsHintMakesWayForTheCaretOnlyWhereTheCaretWouldStandInIt) {
+    Show(R"({"prefab": "ui/input", "with": {"hint": "Your name"}},
+            {"prefab": "ui/input", "name": "Code", "with": {"hint": "Type the code"}, "Rect": {"at": [0, 400]},
+             "overrides": {"Label": {"Text": {"align": "center"}}}})");
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Your name", "Type the code"));
+    EXPECT_TRUE(Tap("#Code"));
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Your name"));
+    Hit(Key::Escape);
+    EXPECT_TRUE(Tap("#Input"));
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Your name", "Type the code"));
+    input.Type("Ann");
+    Hit(Key::Enter);
+    EXPECT_THAT(VisibleTexts(), ElementsAre("Ann", "Type the code"));
+}
+
 TEST_F(Controls, OnlyWebAndMailAddressesAreOpened) {
     Shell& shell = Shell::Instance();
     EXPECT_TRUE(shell.OpenAddress("https://example.org/terms"));

@@ -37,10 +37,12 @@ void CreateRoomPanelController::OnStart() {
     form.OnSubmit(this, [this] { OnCreateRoomButtonClick(); });
 }
 
+// The buttons up to the choice are lit, and the chosen one stands out, so that a choice of all six shows too.
 void CreateRoomPanelController::SetNumberOfPlayerButton(int seats) {
     numberOfPlayer = seats;
     for (Object& button : Self().Find("Sheet/Seats").Children()) {
-        button.Require<Box>().tone = SeatsOf(button) <= seats ? "green" : "grey";
+        const int of = SeatsOf(button);
+        button.Require<Box>().tone = of == seats ? "yellow" : of < seats ? "green" : "grey";
     }
 }
 

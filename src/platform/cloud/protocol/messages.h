@@ -25,6 +25,7 @@ inline constexpr char kGetLast[] = "db.getLast";
 inline constexpr char kUpdate[] = "db.update";
 inline constexpr char kListen[] = "db.listen";
 inline constexpr char kUnlisten[] = "db.unlisten";
+inline constexpr char kOnDisconnect[] = "db.onDisconnect";
 
 inline constexpr char kCreateAccount[] = "accounts.create";
 inline constexpr char kLogIn[] = "accounts.logIn";

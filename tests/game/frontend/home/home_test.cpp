@@ -4,7 +4,9 @@
 #include "game/data/local/core_data.h"
 #include "game/data/screens/rename_popup.h"
 #include "platform/engine/application.h"
+#include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"
+#include "platform/ui/rect.h"
 
 namespace game::frontend {
 namespace {
@@ -45,6 +47,18 @@ TEST_F(Home, ANewPlayerIsNamedOnceAndTheBarFollowsTheRecords) {
     Tap("#Confirm");
     EXPECT_TRUE(Shows("Pip"));
     EXPECT_TRUE(Shows(std::to_string(Player().GetCurrCoin())));
+}
+
+// In a window wider than a phone, the buttons down the sides stay in line with the top bar's.
+TEST_F(Home, TheSideButtonsFollowTheTopBarToTheWindowsSides) {
+    for (const Vec2 window : {Vec2(1080, 2100), Vec2(3733, 2100)}) {
+        SCOPED_TRACE(window.x);
+        Screen::Instance().size = window;
+        cluster.Run(0.1);
+        const auto x = [](std::string_view target) { return ScreenCenter(*FindTarget(target)).x; };
+        EXPECT_NEAR(x("#Gifts"), x("#Ranking"), 20);
+        EXPECT_NEAR(x("#SkinShop"), window.x - x("#Ranking"), 20);
+    }
 }
 
 TEST_F(Home, SaysOnceWhyThePlayerIsBack) {

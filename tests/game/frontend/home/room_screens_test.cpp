@@ -193,7 +193,19 @@ TEST_F(RoomScreens, ThePanelAddsSeatsAndASeries) {
     EXPECT_TRUE(Shows("Room need  to choose at least 1 game"));
     cluster.Run(1);
 
-    for (const char* target : {"#Seats4", "#MonsterGame", "#BombGame", "#MathGame", "#BombGame", "CREATE"}) Tap(target);
+    const auto tones = [] {
+        std::vector<std::string> shown;
+        for (const char* seats : {"#Seats2", "#Seats3", "#Seats4", "#Seats5", "#Seats6"}) {
+            shown.push_back(FindTarget(seats)->Require<Box>().tone);
+        }
+        return fmt::format("{}", fmt::join(shown, " "));
+    };
+    // Lit up to the choice, which stands out even when it is the last.
+    EXPECT_EQ(tones(), "green green green green yellow");
+    Tap("#Seats4");
+    EXPECT_EQ(tones(), "green green yellow grey grey");
+
+    for (const char* target : {"#MonsterGame", "#BombGame", "#MathGame", "#BombGame", "CREATE"}) Tap(target);
     const GameContainer& room = backEnd->created.at(0);
     EXPECT_EQ(room.gameString, "MonsterGame.MathGame");
     EXPECT_EQ(room.maxPlayers, 4);

@@ -3,6 +3,8 @@
 #include "game/meta/costume/menu_character_customize_controller.h"
 #include "platform/cloud/ads/ad_service.h"
 #include "platform/cloud/remote_config.h"
+#include "platform/engine/visuals/camera.h"
+#include "platform/ui/input.h"
 
 namespace game::frontend {
 namespace {
@@ -33,6 +35,30 @@ TEST_F(ShopButtonsAtHome, EachButtonOpensItsScreenAndTheGiftWaitsForTheNextDay) 
 
     Tap("#Mystery");
     EXPECT_TRUE(Shows("MYSTERY BOX"));
+}
+
+// The shops are scenes of their own, laid over the home screen: in a wide window they stand in a column.
+TEST_F(ShopButtonsAtHome, InAWideWindowEachShopIsLeftByItsBackButtonAndByTheBackKey) {
+    Screen::Instance().size = {3733, 2100};
+    Scenes::Instance().Load(SceneName::INIT_SCENE);
+    ASSERT_TRUE(Reaches(SceneName::OFFLINE_SCENE));
+    Tap("COLLECT");
+    cluster.Run(5);
+    Tap("#Window/Close");
+    for (const char* shop : {"#SkinShop", "#Avatars"}) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} by {}", shop, byKey ? "the key" : "the button"));
+            Tap(shop);
+            ASSERT_FALSE(Shows("PLAY"));
+            if (byKey) {
+                Input::Instance().TapKey(Key::Escape);
+                cluster.Run(0.3);
+            } else {
+                Tap("#Back");
+            }
+            EXPECT_TRUE(Shows("PLAY"));
+        }
+    }
 }
 
 }  // namespace

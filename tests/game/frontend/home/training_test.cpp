@@ -1,6 +1,9 @@
+#include "app/catalogue.h"
 #include "front_door.h"
 #include "game/room/sequence/mini_game_manager.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/typesetting.h"
 
 namespace game::frontend {
 namespace {
@@ -44,6 +47,21 @@ TEST_F(Training, HostsThePickedGamesInTheirOrder) {
     LeaveRoom();
     Tap("#PickGames");
     EXPECT_EQ(NumberOn("MathGame"), "");
+}
+
+// On two lines a title crowds its card; cut short it is not read.
+TEST_F(Training, EveryModesTitleFitsWholeOnOneLineOfItsCard) {
+    Object& title = *FindTarget("#" + MiniGameManager::Instance().ListGame().front().gameScene + "/Title");
+    Text& shown = title.Require<Text>();
+    for (const Game& game : app::MiniGames()) {
+        shown.text = game.gameDisplayName;
+        const TextBlock& block = shown.Typeset(SizeOf(title));
+        ASSERT_FALSE(block.glyphs.empty()) << game.gameDisplayName;
+        const float baseline = block.glyphs.front().origin.y;
+        EXPECT_TRUE(std::ranges::all_of(block.glyphs, [&](const Glyph& glyph) {
+            return glyph.origin.y == baseline && glyph.code != U'\u2026';
+        })) << game.gameDisplayName;
+    }
 }
 
 TEST_F(Training, RefusesASeventhGameAndRandomStartsAfresh) {
