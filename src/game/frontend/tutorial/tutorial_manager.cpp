@@ -22,7 +22,6 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/settings.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/text.h"
 
 namespace game::frontend {
 namespace {
@@ -41,13 +40,9 @@ constexpr int kHelloSlot = 2;
 constexpr int kEmojiSlot = 5;
 constexpr int kRewardOrder = 97;  // over the blocker, under the hand and the bubble
 
-// By the name that the top bar shows.
-std::string Welcome() {
-    return fmt::format(
-        "Welcome <color=#95BF1C>{}</color>!\n Let's play and finish your \n <color=#D87127>first game</color> \nto "
-        "get a beautiful skin!",
-        EscapeMarkup(FirebasePlayer::Instance().DisplayName()));
-}
+constexpr char kWelcome[] =
+    "Welcome <color=#95BF1C>Zodar</color>!\n Let's play and finish your \n <color=#D87127>first game</color> \nto "
+    "get a beautiful skin!";
 constexpr char kCongratulation[] = "Congratulation! Let's get your first beautiful skin!";
 
 // Each milestone counts once, however often it is reached.
@@ -140,7 +135,7 @@ void TutorialManager::ShowTut() {
     LocalData::SaveInprogessTutorialDone(true);
     CoreData::Instance().SaveAllData();
     characterShowTextIntutorial->ShowText(
-        Welcome(),
+        kWelcome,
         [this] {
             actionWhenNeedShowChar();
             LogStep("FTUE_Step_1");

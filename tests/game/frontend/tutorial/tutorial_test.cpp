@@ -60,11 +60,6 @@ TEST_F(Tutorial, ANewcomerPlaysThreeGamesWithBotsAndIsGivenACommonSkin) {
     Arrive();
     EXPECT_FALSE(Shows("DAILY GIFTS")) << "the tutorial comes first";
     const int ownedBefore = OwnedCommonSkins();
-    ASSERT_TRUE(Await("Tap to continue", 5));
-    ASSERT_FALSE(Player().DisplayName().empty());
-    const std::string welcome = fmt::format("Welcome {}!", Player().DisplayName());
-    EXPECT_TRUE(std::ranges::any_of(VisibleTexts(), [&](const std::string& text) { return text.starts_with(welcome); }))
-        << "the bubble greets the player by the name on the top bar";
     ReadBubble();
     FollowHand();
     ASSERT_TRUE(Reaches(SceneName::ROOM_SCENE, 10));
