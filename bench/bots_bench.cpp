@@ -73,7 +73,8 @@ double PersonsWin(const std::vector<Participant>& match) {
 
 // The place from 1, shared by those who tie.
 int PlaceOf(const std::vector<Participant>& match, const Participant& one) {
-    return 1 + static_cast<int>(std::ranges::count_if(match, [&](const auto& other) { return other.score > one.score; }));
+    return 1 +
+           static_cast<int>(std::ranges::count_if(match, [&](const auto& other) { return other.score > one.score; }));
 }
 
 struct Figures {
@@ -86,8 +87,7 @@ Figures Measure(const std::string& scene, int matches) {
     Figures figures;
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
         double wins = 0;
-        for (int seed = 1; seed <= matches; ++seed)
-            wins += PersonsWin(PlayOne(scene, seed, {kLevels[level]}));
+        for (int seed = 1; seed <= matches; ++seed) wins += PersonsWin(PlayOne(scene, seed, {kLevels[level]}));
         figures.winsAgainst[level] = 100 * wins / matches;
     }
 
@@ -166,7 +166,8 @@ const std::vector<Mode> kModes{
 int ParseMatches(std::string_view text) {
     int matches = 0;
     const auto [end, error] = std::from_chars(text.begin(), text.end(), matches);
-    if (error != std::errc{} || end != text.end() || matches < 1) throw std::invalid_argument("--matches takes a count");
+    if (error != std::errc{} || end != text.end() || matches < 1)
+        throw std::invalid_argument("--matches takes a count");
     return matches;
 }
 

@@ -347,6 +347,7 @@ struct Sighting {
     bool throwsAtOnce = false;
     bool throwsLater = false;
     GameEnum scene = GameEnum::BumerangGame;
+    float standsAt = -6;  // the thrower's z: at +z it faces -z, and its far side is -z
 };
 
 TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
@@ -378,6 +379,10 @@ TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
         {"a careless hard bot before a far one", hard(0), 9, 2, true, true},
         {"a hard bot on the beach before a far pillar", hard(1), 2.3f, -1, false, false, GameEnum::BumerangGame_Old},
         {"a hard bot on the beach before a near one", hard(1), 2.2f, -1, true, true, GameEnum::BumerangGame_Old},
+        {"a hard bot across the beach before its own near lane", hard(1), 3.6f, -1, true, true,
+         GameEnum::BumerangGame_Old, 8},
+        {"a hard bot across the beach before its far lane", hard(1), -2.3f, -1, false, false,
+         GameEnum::BumerangGame_Old, 8},
     };
     const Ref<Thrower> bot = ABot();
     ASSERT_TRUE(bot);
@@ -385,6 +390,7 @@ TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
         SCOPED_TRACE(sighting.what);
         const bool thrown = party.Server().Do([&] {
             BumerangGameController::Instance()->gameName = sighting.scene;
+            bot->Self().SetPosition(Vec3(bot->Position().x, 0, sighting.standsAt));
             bot->bumerangBotController->botAI = sighting.level(bot->Self());
             auto& pillar =
                 Instantiate(Spawner().pillarTemplate, {.position = Vec3(40, 0, sighting.z)}).Require<TargetMonster>();
