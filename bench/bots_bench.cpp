@@ -78,17 +78,25 @@ int PlaceOf(const std::vector<Participant>& match, const Participant& one) {
 }
 
 struct Figures {
-    std::array<double, kLevels.size()> winsAgainst{};  // the person's share of wins against a field of each level
-    std::array<double, kLevels.size()> mixedScore{};   // the mean score of each level in the mixed field
-    std::array<double, kLevels.size()> mixedPlace{};   // and its mean place
+    std::array<double, kLevels.size()> winsAgainst{};   // the person's share of wins against a field of each level
+    std::array<double, kLevels.size()> personsScore{};  // and its mean score there
+    std::array<double, kLevels.size()> fieldsScore{};   // and that of the bots beside it
+    std::array<double, kLevels.size()> mixedScore{};    // the mean score of each level in the mixed field
+    std::array<double, kLevels.size()> mixedPlace{};    // and its mean place
 };
 
 Figures Measure(const std::string& scene, int matches) {
     Figures figures;
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
-        double wins = 0;
-        for (int seed = 1; seed <= matches; ++seed) wins += PersonsWin(PlayOne(scene, seed, {kLevels[level]}));
+        double wins = 0, own = 0, theirs = 0;
+        for (int seed = 1; seed <= matches; ++seed) {
+            const std::vector<Participant> match = PlayOne(scene, seed, {kLevels[level]});
+            wins += PersonsWin(match);
+            for (const Participant& one : match) (one.level ? theirs : own) += one.score;
+        }
         figures.winsAgainst[level] = 100 * wins / matches;
+        figures.personsScore[level] = own / matches;
+        figures.fieldsScore[level] = theirs / matches / kMixedField.size();
     }
 
     std::array<double, kLevels.size()> scores{}, places{}, counted{};
@@ -119,6 +127,8 @@ void ReportWins(const std::string& name, const Figures& figures, bench::Target n
 
 // Higher is better, so each level must beat the one below it by that much.
 void ReportMixedScores(const std::string& name, const Figures& figures, std::string_view unit, double margin) {
+    bench::Report(name + ": the careful player's mean score against normal bots", figures.personsScore[1], unit);
+    bench::Report(name + ": the normal bots' beside it", figures.fieldsScore[1], unit);
     bench::Report(name + ": easy bots' mean score beside the others", figures.mixedScore[0], unit);
     bench::Report(name + ": normal bots' above the easy ones'", figures.mixedScore[1] - figures.mixedScore[0], unit,
                   AtLeast(margin));
