@@ -1,7 +1,7 @@
 // Whether the bots' three levels play apart. Each mode is played many times on a phone that hosts, under the virtual
 // clock and from fixed seeds, by its careful player: once against five bots of each level, to tell how often it wins,
 // and once against a mixed field, to tell how each level fares beside the others.
-// Name scenes to measure only those; `--matches N` sets the matches of each kind (30 by default).
+// Name scenes to measure only those; `--matches N` sets the matches of each kind (100 by default).
 
 #include <charconv>
 
@@ -184,7 +184,7 @@ int ParseMatches(std::string_view text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int matches = 30;
+    int matches = 100;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
