@@ -9,6 +9,7 @@
 #include "game/modes/score/boomerang/bumerang_player_controller.h"
 #include "game/modes/score/boomerang/bumerang_ui_controller.h"
 #include "game/modes/score/boomerang/target_monster.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/input.h"
 #include "support/mode_test.h"
 #include "support/test_device.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using Thrower = BumerangPlayerController;
+using support::Stage;
 
 constexpr float kLaneZ = 2.5f;  // a near lane of the fair
 
@@ -437,6 +439,39 @@ TEST_F(BoomerangOnAHost, ABotThrowsOnlyInPlayAndNotWhileItsBoomerangIsOut) {
     party.Run(1.5);
     sight();
     EXPECT_EQ(throws, 2);
+}
+
+// Each level's mean points over whole matches on a phone that hosts, its bots seated by turns from a mixed field.
+std::map<BotLevel, double> MeanPointsOfEachLevel(int matches) {
+    constexpr std::array kField{BotLevel::EASY, BotLevel::NORMAL, BotLevel::HARD};
+    std::map<BotLevel, double> points, bots;
+    for (int seed = 1; seed <= matches; ++seed) {
+        support::Party party{{.games = {"BumerangGame"}, .seed = static_cast<std::uint64_t>(seed)}};
+        party.RunUntilStage(Stage::Loading);
+        party.Server().Do([&] {
+            auto& seats = VadedNetworkManager::Instance()->BotDatas;
+            for (std::size_t seat = 0; seat < seats.size(); ++seat)
+                seats[seat]._botLevel = kField[(seat + seed) % kField.size()];
+        });
+        party.RunUntilStage(Stage::Board);
+        party.Server().Do([&] {
+            for (const Ref<Thrower>& thrower : FindComponents<Thrower>(Search::All)) {
+                if (!thrower->IsBot()) continue;
+                const BotLevel level = thrower->botController->botAI->level;
+                points[level] += thrower->visualScore;
+                ++bots[level];
+            }
+        });
+    }
+    for (auto& [level, total] : points) total /= bots[level];
+    return points;
+}
+
+TEST(BoomerangBots, AnEasyBotThatDawdlesScoresWellBelowTheOthers) {
+    const auto points = MeanPointsOfEachLevel(8);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_LT(points.at(BotLevel::EASY) * 1.4, points.at(BotLevel::NORMAL));
+    EXPECT_LT(points.at(BotLevel::EASY) * 1.4, points.at(BotLevel::HARD));
 }
 
 }  // namespace
