@@ -15,7 +15,11 @@ std::string Amount(double value, std::string_view unit) {
 
 void Report(std::string_view figure, double measured, std::string_view unit, Target target) {
     std::string goal = "-";
-    if (target.kind != Target::Kind::None) {
+    if (target.kind == Target::Kind::Between) {
+        const bool met = measured >= target.value && measured <= target.upTo;
+        goal = fmt::format("between {} and {}{}", Amount(target.value, ""), Amount(target.upTo, unit),
+                           met ? "" : "  MISSED");
+    } else if (target.kind != Target::Kind::None) {
         const bool most = target.kind == Target::Kind::AtMost;
         const bool met = most ? measured <= target.value : measured >= target.value;
         goal = fmt::format("at {} {}{}", most ? "most" : "least", Amount(target.value, unit), met ? "" : "  MISSED");

@@ -7,10 +7,11 @@
 namespace bench {
 
 struct Target {
-    enum class Kind { None, AtMost, AtLeast };
+    enum class Kind { None, AtMost, AtLeast, Between };
 
     Kind kind = Kind::None;
     double value = 0;
+    double upTo = 0;  // the top of a range that starts at `value`
 };
 
 inline Target AtMost(double value) {
@@ -18,6 +19,9 @@ inline Target AtMost(double value) {
 }
 inline Target AtLeast(double value) {
     return {Target::Kind::AtLeast, value};
+}
+inline Target Between(double least, double most) {
+    return {Target::Kind::Between, least, most};
 }
 
 // Report("A frame", 0.04, "ms", AtMost(0.15)) prints "A frame | 0.04 ms | at most 0.15 ms". A miss is marked.

@@ -9,6 +9,7 @@
 #include "game/modes/score/boomerang/bumerang_player_controller.h"
 #include "game/modes/score/boomerang/bumerang_ui_controller.h"
 #include "game/modes/score/boomerang/target_monster.h"
+#include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/input.h"
 #include "support/mode_test.h"
 #include "support/test_device.h"
@@ -19,6 +20,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using Thrower = BumerangPlayerController;
+using support::Stage;
 
 constexpr float kLaneZ = 2.5f;  // a near lane of the fair
 
@@ -347,6 +349,7 @@ struct Sighting {
     bool throwsAtOnce = false;
     bool throwsLater = false;
     GameEnum scene = GameEnum::BumerangGame;
+    float standsAt = -6;  // the thrower's z: at +z it faces -z, and its far side is -z
 };
 
 TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
@@ -378,6 +381,10 @@ TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
         {"a careless hard bot before a far one", hard(0), 9, 2, true, true},
         {"a hard bot on the beach before a far pillar", hard(1), 2.3f, -1, false, false, GameEnum::BumerangGame_Old},
         {"a hard bot on the beach before a near one", hard(1), 2.2f, -1, true, true, GameEnum::BumerangGame_Old},
+        {"a hard bot across the beach before its own near lane", hard(1), 3.6f, -1, true, true,
+         GameEnum::BumerangGame_Old, 8},
+        {"a hard bot across the beach before its far lane", hard(1), -2.3f, -1, false, false,
+         GameEnum::BumerangGame_Old, 8},
     };
     const Ref<Thrower> bot = ABot();
     ASSERT_TRUE(bot);
@@ -385,6 +392,7 @@ TEST_F(BoomerangOnAHost, EachLevelThrowsAtWhatItSeesAsItsTuningSays) {
         SCOPED_TRACE(sighting.what);
         const bool thrown = party.Server().Do([&] {
             BumerangGameController::Instance()->gameName = sighting.scene;
+            bot->Self().SetPosition(Vec3(bot->Position().x, 0, sighting.standsAt));
             bot->bumerangBotController->botAI = sighting.level(bot->Self());
             auto& pillar =
                 Instantiate(Spawner().pillarTemplate, {.position = Vec3(40, 0, sighting.z)}).Require<TargetMonster>();
@@ -431,6 +439,39 @@ TEST_F(BoomerangOnAHost, ABotThrowsOnlyInPlayAndNotWhileItsBoomerangIsOut) {
     party.Run(1.5);
     sight();
     EXPECT_EQ(throws, 2);
+}
+
+// Each level's mean points over whole matches on a phone that hosts, its bots seated by turns from a mixed field.
+std::map<BotLevel, double> MeanPointsOfEachLevel(int matches) {
+    constexpr std::array kField{BotLevel::EASY, BotLevel::NORMAL, BotLevel::HARD};
+    std::map<BotLevel, double> points, bots;
+    for (int seed = 1; seed <= matches; ++seed) {
+        support::Party party{{.games = {"BumerangGame"}, .seed = static_cast<std::uint64_t>(seed)}};
+        party.RunUntilStage(Stage::Loading);
+        party.Server().Do([&] {
+            auto& seats = VadedNetworkManager::Instance()->BotDatas;
+            for (std::size_t seat = 0; seat < seats.size(); ++seat)
+                seats[seat]._botLevel = kField[(seat + seed) % kField.size()];
+        });
+        party.RunUntilStage(Stage::Board);
+        party.Server().Do([&] {
+            for (const Ref<Thrower>& thrower : FindComponents<Thrower>(Search::All)) {
+                if (!thrower->IsBot()) continue;
+                const BotLevel level = thrower->botController->botAI->level;
+                points[level] += thrower->visualScore;
+                ++bots[level];
+            }
+        });
+    }
+    for (auto& [level, total] : points) total /= bots[level];
+    return points;
+}
+
+TEST(BoomerangBots, AnEasyBotThatDawdlesScoresWellBelowTheOthers) {
+    const auto points = MeanPointsOfEachLevel(8);
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_LT(points.at(BotLevel::EASY) * 1.4, points.at(BotLevel::NORMAL));
+    EXPECT_LT(points.at(BotLevel::EASY) * 1.4, points.at(BotLevel::HARD));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ void WireBot(Object& character) {
     // Easy bots seldom notice a fuse about to blow, and never go for a bomb; hard ones always notice, and kick on
     // the run whatever they pass.
     bot._easyAI = character.Add<EasyKickBombAI>(
-        KickBombAITuning{.TIME_IN_IDLE_STATE = 1.2f, .TIME_IN_MOVING_STATE = 2, ._percentDetectDanger = 0.02f});
+        KickBombAITuning{.TIME_IN_IDLE_STATE = 1.2f, .TIME_IN_MOVING_STATE = 2, ._percentDetectDanger = 0.008f});
     bot._normalAI = character.Add<NormalKickBombAI>(KickBombAITuning{.TIME_IN_IDLE_STATE = 1,
                                                                      .TIME_IN_MOVING_STATE = 2,
                                                                      ._percentDetectDanger = 0.06f,

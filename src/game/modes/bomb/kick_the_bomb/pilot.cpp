@@ -12,6 +12,12 @@ namespace {
 // The yard inside its walls, a little in from them.
 constexpr float kHalfWidth = 6.5f;
 constexpr float kHalfDepth = 10.5f;
+// A careful player leaves a blast's reach, and a good step beyond it, once a fuse has this long left.
+constexpr float kFleeSeconds = 3;
+constexpr float kFleeMargin = 2.6f;
+// And steps out of the line of a kicked bomb that comes about this way, from this far.
+constexpr float kDodgeReach = 9;
+constexpr float kDodgeCone = 0.6f;  // the cosine of the angle off its line
 
 struct Sight {
     Ref<BombController> nearest;  // the nearest one that can still be kicked
@@ -29,9 +35,9 @@ Sight Look(Vec3 at) {
         const float distance = glm::length(offset);
         const float secondsLeft = bomb->currTimeExplosion / bomb->timeSpeed;
         const Vec3 way = distance > 0.01f ? offset / distance : Vec3(1, 0, 0);
-        if (secondsLeft < 2.4f && distance < bomb->BlastRadius() + 1.8f) {
+        if (secondsLeft < kFleeSeconds && distance < bomb->BlastRadius() + kFleeMargin) {
             sight.away += way;
-        } else if (bomb->IsMoving() && distance < 6 && glm::dot(bomb->Self().Forward(), way) > 0.8f) {
+        } else if (bomb->IsMoving() && distance < kDodgeReach && glm::dot(bomb->Self().Forward(), way) > kDodgeCone) {
             // A kicked bomb on its way here: step out of its line.
             const Vec3 side = glm::cross(bomb->Self().Forward(), kUp);
             sight.away += glm::dot(side, way) >= 0 ? side : -side;

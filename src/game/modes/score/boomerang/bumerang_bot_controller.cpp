@@ -57,10 +57,13 @@ Routine BumerangBotAI::IEThrow(float delay) {
     Throw();
 }
 
+// Measured from the middle of the field towards the far side of the one who throws: the rule was made for throwers who
+// all stand at -z, and a thrower at +z, who faces -z, sees the field mirrored.
 bool BumerangBotAI::TargetTooFar(const TargetMonster& pillar) const {
     const auto game = BumerangGameController::Instance();
     const bool isHorizontal = game && game->gameName == GameEnum::BumerangGame_Old;
-    return pillar.Self().Position().z >= (isHorizontal ? kFarZHorizontal : kFarZ);
+    const float towardFarSide = Position().z < 0 ? 1.f : -1.f;
+    return pillar.Self().Position().z * towardFarSide >= (isHorizontal ? kFarZHorizontal : kFarZ);
 }
 
 bool BumerangBotAI::BombComesFirst(const TargetMonster& pillar) {
