@@ -69,7 +69,7 @@ void WirePlayer(Object& character) {
     character.Find("Sensor").SetActive(false);
 }
 
-// The levels differ in the temper they may draw, in how well they aim and in how fast they fire a burst.
+// Easy and hard bots differ from a normal one in the temper they may draw; easy ones also aim wide and fire slowly.
 void WireBot(Object& character) {
     auto& bot = WireHunter<BotGemHunterController>(character);
     bot.isPlayer = false;
@@ -86,11 +86,8 @@ void WireBot(Object& character) {
                                                          .aimSpread = 16,
                                                          .minShotPause = 0.4f,
                                                          .maxShotPause = 0.8f});
-    brain._normalAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Farmmer, BotType::Hunter, BotType::Hard},
-                                                         .aimSpread = 6,
-                                                         .minShotPause = 0.15f,
-                                                         .maxShotPause = 0.4f});
+    // A normal bot plays by the rules' own values.
+    brain._normalAI = character.Add<GemHunterBotAI>(GemHunterBotTuning{});
     brain._hardAI =
         character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Hunter, BotType::Hard}, .aimSpread = 0});
 }

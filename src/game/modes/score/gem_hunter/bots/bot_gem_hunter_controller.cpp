@@ -13,9 +13,9 @@ constexpr float kSampleReach = 5.5f;
 constexpr float kBoundX = 25;
 constexpr float kBoundZ = 18;
 
-// As the rules have it when nothing else says: a farmer, a hunter or a hard one, each a third of the time.
+// As the rules have it when nothing else says: a draw of 0 gives a hard one, 1 a hunter and 2 a farmer.
 const GemHunterBotTuning& Standard() {
-    static const GemHunterBotTuning tuning{.types = {BotType::Farmmer, BotType::Hunter, BotType::Hard}};
+    static const GemHunterBotTuning tuning{.types = {BotType::Hard, BotType::Hunter, BotType::Farmmer}};
     return tuning;
 }
 
