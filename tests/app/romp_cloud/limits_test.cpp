@@ -278,5 +278,34 @@ TEST_F(CloudLimits, DeleteWhatAnAccountMadeAndWhatAnOlderStoreHeldOfIt) {
     EXPECT_TRUE(stored(othersRecord));
 }
 
+// Nodes on one store count together: a client that spreads its calls over two gets no more than from one, and a
+// refusal on one node costs its user a write on the other neither.
+TEST(CloudLimitsOverNodes, AClientAlternatingBetweenTwoNodesIsLimitedAsOnOne) {
+    constexpr char kSettings[] = R"({"backend": {"limits": {
+        "writesPerUser": {"burst": 6, "perSecond": 0.01},
+        "roomLookUpsPerAddress": {"burst": 5, "perSecond": 0.01}}}})";
+    CloudProcess first(kSettings);
+    if (!first.OnPostgres()) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    CloudProcess second(first, kSettings);
+
+    AddressedClient nodes[] = {{first.Address(), "127.0.0.21"}, {second.Address(), "127.0.0.21"}};
+    std::vector<ServerFrame> lookUps;
+    for (int i = 0; i < 16; ++i) {
+        nodes[i % 2].Send(method::kExists, CodeOf(i));
+        lookUps.push_back(nodes[i % 2].Await());
+    }
+    EXPECT_EQ(Tally(lookUps), (std::map<std::string, int>{{"ok", 5}, {"Throttled", 11}}));
+
+    const std::string record = "userDatas/usersActiveData/" + nodes[0].SignIn();
+    nodes[1].token = nodes[0].token;
+    std::vector<std::string> writes;
+    for (int i = 0; i < 12; ++i) writes.push_back(nodes[i % 2].Outcome(method::kUpdate, Json::Members{{record, i}}));
+    EXPECT_EQ(std::ranges::count(writes, "ok"), 6) << testing::PrintToString(writes);
+    EXPECT_EQ(nodes[1].Call(method::kGet, record), 5) << "a refused write changed the record";
+
+    // Another address is counted apart, on either node.
+    EXPECT_EQ(AddressedClient(second.Address(), "127.0.0.22").Outcome(method::kExists, kRoom), "ok");
+}
+
 }  // namespace
 }  // namespace platform::cloud
