@@ -86,13 +86,7 @@ public:
     }
 
 private:
-    PGconn* Connected() {
-        if (connection && PQstatus(connection.get()) == CONNECTION_OK) return connection.get();
-        connection.reset(PQconnectdb(settings.c_str()));
-        if (PQstatus(connection.get()) != CONNECTION_OK) pg::Fail(nullptr, connection.get());
-        pg::Check(Result(PQexec(connection.get(), kSchema), PQclear), connection.get());
-        return connection.get();
-    }
+    PGconn* Connected() { return pg::Connected(connection, settings, kSchema); }
 
     // Each statement commits by itself, so one that failed with the connection can be sent again at once.
     Result Run(const char* sql, const std::vector<pg::Parameter>& parameters) {

@@ -44,6 +44,9 @@ private:
     bool null = false;
 };
 
+// The connection, made again with `schema` run on it unless it is live.
+pg_conn* Connected(Connection& connection, const std::string& settings, const char* schema);
+
 // One statement, with its parameters kept apart from its text.
 Result Run(pg_conn* connection, const char* sql, const std::vector<Parameter>& parameters = {});
 
