@@ -1,3 +1,5 @@
+#include <array>
+
 #include <fmt/format.h>
 #include <libpq-fe.h>
 
@@ -25,12 +27,23 @@ constexpr char kSchema[] = R"(
 // A key that owes too much keeps its row as it was, which the outer query then reads as it was before the statement.
 // The row of a key that two nodes take at once is locked by the first, and the second's condition is tested again on
 // what the first left.
-constexpr char kTake[] = R"(
+constexpr char kTakeOne[] = R"(
+    WITH taken AS (
+        INSERT INTO rate_limits AS r (name, key, rested_at) VALUES ($1, $2, $3::float8 + $4::float8)
+        ON CONFLICT (name, key) DO UPDATE SET rested_at = GREATEST(r.rested_at, $3::float8) + $4::float8
+        WHERE GREATEST(r.rested_at, $3::float8) - $3::float8 <= $5::float8 + 1e-6
+        RETURNING r.rested_at)
+    SELECT true, rested_at FROM taken
+    UNION ALL SELECT false, rested_at FROM rate_limits WHERE name = $1 AND key = $2 AND NOT EXISTS (SELECT FROM taken))";
+
+// The same for several keys of several limits, in their order.
+constexpr char kTakeMany[] = R"(
     WITH wanted AS (
         SELECT * FROM json_to_recordset($1::json) AS w(n INT, name TEXT, key TEXT, step FLOAT8, most FLOAT8)),
     taken AS (
         INSERT INTO rate_limits AS r (name, key, rested_at) SELECT name, key, $2::float8 + step FROM wanted
-        ON CONFLICT (name, key) DO UPDATE SET rested_at = GREATEST(r.rested_at, $2::float8) + EXCLUDED.rested_at - $2::float8
+        ON CONFLICT (name, key) DO UPDATE SET
+            rested_at = GREATEST(r.rested_at, $2::float8) + EXCLUDED.rested_at - $2::float8
         WHERE GREATEST(r.rested_at, $2::float8) - $2::float8 <=
             (SELECT most FROM wanted AS w WHERE w.name = r.name AND w.key = r.key) + 1e-6
         RETURNING r.name, r.key, r.rested_at)
@@ -42,6 +55,16 @@ constexpr char kGiveBack[] = R"(
     FROM json_to_recordset($1::json) AS w(name TEXT, key TEXT, step FLOAT8) WHERE r.name = w.name AND r.key = w.key)";
 
 constexpr char kForget[] = "DELETE FROM rate_limits WHERE rested_at < $1::float8";
+
+// Prepared on each connection, so that a count costs the server no planning.
+enum Statement { kTakeOneStatement, kTakeManyStatement, kGiveBackStatement, kForgetStatement };
+constexpr std::array<std::pair<const char*, const char*>, 4> kStatements{{
+    {"take_one", kTakeOne},
+    {"take_many", kTakeMany},
+    {"give_back", kGiveBack},
+    {"forget", kForget},
+}};
+
 constexpr double kForgetEvery = 60;  // seconds
 
 std::string Number(double value) {
@@ -69,9 +92,13 @@ public:
         if (attempts.empty()) return {};
         if (now >= forgetAt) {
             forgetAt = now + kForgetEvery;
-            Run(kForget, {Number(now)});
+            Run(kForgetStatement, {Number(now)});
         }
-        const Result result = Run(kTake, {Json(Rows(attempts)).Dump(), Number(now)});
+        const RateAttempt& first = attempts.front();
+        const Result result =
+            attempts.size() == 1
+                ? Run(kTakeOneStatement, {first.limit, first.key, Number(now), Number(first.step), Number(first.most)})
+                : Run(kTakeManyStatement, {Json(Rows(attempts)).Dump(), Number(now)});
         std::vector<RateOutcome> outcomes;
         for (int row = 0; row < PQntuples(result.get()); ++row) {
             outcomes.push_back(
@@ -82,19 +109,27 @@ public:
     }
 
     void GiveBack(std::span<const RateAttempt> attempts) override {
-        if (!attempts.empty()) Run(kGiveBack, {Json(Rows(attempts)).Dump()});
+        if (!attempts.empty()) Run(kGiveBackStatement, {Json(Rows(attempts)).Dump()});
     }
 
 private:
-    PGconn* Connected() { return pg::Connected(connection, settings, kSchema); }
+    PGconn* Connected() {
+        if (connection && PQstatus(connection.get()) == CONNECTION_OK) return connection.get();
+        PGconn* made = pg::Connected(connection, settings, kSchema);
+        for (const auto& [name, sql] : kStatements) {
+            pg::Check(Result(PQprepare(made, name, sql, 0, nullptr), PQclear), made);
+        }
+        return made;
+    }
 
     // Each statement commits by itself, so one that failed with the connection can be sent again at once.
-    Result Run(const char* sql, const std::vector<pg::Parameter>& parameters) {
+    Result Run(Statement statement, const std::vector<pg::Parameter>& parameters) {
+        const char* name = kStatements.at(statement).first;
         try {
-            return pg::Run(Connected(), sql, parameters);
+            return pg::RunPrepared(Connected(), name, parameters);
         } catch (const Failure&) {
             if (PQstatus(connection.get()) == CONNECTION_OK) throw;
-            return pg::Run(Connected(), sql, parameters);
+            return pg::RunPrepared(Connected(), name, parameters);
         }
     }
 

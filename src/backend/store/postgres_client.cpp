@@ -40,6 +40,15 @@ Result Run(PGconn* connection, const char* sql, const std::vector<Parameter>& pa
                  connection);
 }
 
+Result RunPrepared(PGconn* connection, const char* name, const std::vector<Parameter>& parameters) {
+    std::vector<const char*> values;
+    for (const Parameter& each : parameters) values.push_back(each.Value());
+    return Check(
+        Result(PQexecPrepared(connection, name, static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),
+               PQclear),
+        connection);
+}
+
 std::string_view Field(const PGresult* result, int row, int column) {
     return {PQgetvalue(result, row, column), static_cast<std::size_t>(PQgetlength(result, row, column))};
 }
