@@ -1,5 +1,7 @@
 #include "backend/rate_limiter.h"
 
+#include <algorithm>
+#include <ranges>
 #include <vector>
 
 #include "backend/shared_rates.h"
@@ -11,10 +13,25 @@ void RateLimiter::TakeUnlessLocal(const std::string& peer) {
     if (!net::IsLoopback(peer)) Take(peer);
 }
 
+namespace {
+
+// A key asked for again within this many seconds is busy, and its lease lasts as long.
+constexpr double kBusyWithin = 0.25;
+constexpr double kLeaseLife = 1;
+// At most so many, and an eighth of the burst, so that a client who moves loses little of its limit meanwhile.
+constexpr int kMostLeased = 8;
+
+}  // namespace
+
 void RateLimiter::GiveBack(const std::string& key) {
     if (const auto found = restedAt.find(key); found != restedAt.end()) found->second -= interval;
+    if (!shared) return;
+    if (HasLeased(key, Now())) {
+        ++leases[key].left;
+        return;
+    }
     const RateAttempt attempt{name, key, interval, Most()};
-    if (shared) shared->GiveBack({&attempt, 1});
+    shared->GiveBack({&attempt, 1});
 }
 
 void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
@@ -23,7 +40,7 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
     const double now = attempts.begin()->limiter->Now();
     for (const auto& [limiter, key] : attempts) {
         limiter->ForgetRested(now);
-        limiter->RefuseIfSpent(key, now);
+        if (!limiter->HasLeased(key, now)) limiter->RefuseIfSpent(key, now);
     }
     if (!shared) {
         for (const auto& [limiter, key] : attempts) {
@@ -33,28 +50,96 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
         return;
     }
 
-    std::vector<RateAttempt> wanted;
-    for (const auto& [limiter, key] : attempts)
-        wanted.push_back({limiter->name, key, limiter->interval, limiter->Most()});
-    const std::vector<RateOutcome> outcomes = shared->Take(wanted, now);
-    std::vector<RateAttempt> counted;
-    const RateLimiter* refused = nullptr;
-    for (std::size_t index = 0; index < outcomes.size(); ++index) {
-        const auto& [limiter, key] = attempts.begin()[index];
-        limiter->restedAt[key] = outcomes[index].restedAt;
-        if (outcomes[index].taken) {
-            counted.push_back(wanted[index]);
-        } else if (!refused) {
-            refused = limiter;
+    // What a lease holds is spent at once; the others are asked for together, a lease of several for a busy key.
+    struct Asked {
+        RateLimiter* limiter;
+        const std::string& key;
+        int count;
+    };
+    std::vector<Asked> asked;
+    std::vector<Attempt> spent;
+    for (const auto& [limiter, key] : attempts) {
+        limiter->GiveBackLapsed(now);
+        Lease& lease = limiter->leases[key];
+        if (limiter->HasLeased(key, now)) {
+            --lease.left;
+            spent.push_back({limiter, key});
+        } else {
+            asked.push_back({limiter, key, limiter->LeaseSize(lease.lastTaken, now)});
         }
+        lease.lastTaken = now;
     }
-    if (!refused) return;
-    for (std::size_t index = 0; index < outcomes.size(); ++index) {
-        const auto& [limiter, key] = attempts.begin()[index];
-        if (outcomes[index].taken) limiter->restedAt[key] -= limiter->interval;
+    const auto ask = [&] {
+        std::vector<RateAttempt> wanted;
+        for (const Asked& each : asked) {
+            const RateLimiter& limiter = *each.limiter;
+            wanted.push_back({limiter.name, each.key, each.count * limiter.interval, limiter.Most(each.count)});
+        }
+        return shared->Take(wanted, now);
+    };
+    std::vector<RateOutcome> outcomes = ask();
+    // Near its limit a key may have room for one and not for a lease.
+    if (std::ranges::any_of(std::views::iota(std::size_t{0}, asked.size()),
+                            [&](std::size_t index) { return !outcomes[index].taken && asked[index].count > 1; })) {
+        std::vector<RateAttempt> counted;
+        for (std::size_t index = 0; index < asked.size(); ++index) {
+            const Asked& each = asked[index];
+            if (outcomes[index].taken)
+                counted.push_back({each.limiter->name, each.key, each.count * each.limiter->interval, 0});
+        }
+        shared->GiveBack(counted);
+        for (Asked& each : asked) each.count = 1;
+        outcomes = ask();
+    }
+
+    const RateLimiter* refused = nullptr;
+    for (std::size_t index = 0; index < asked.size(); ++index) {
+        asked[index].limiter->restedAt[asked[index].key] = outcomes[index].restedAt;
+        if (!outcomes[index].taken && !refused) refused = asked[index].limiter;
+    }
+    if (!refused) {
+        for (const Asked& each : asked) {
+            Lease& lease = each.limiter->leases[each.key];
+            lease.left = each.count - 1;
+            lease.until = now + kLeaseLife;
+        }
+        return;
+    }
+    for (const auto& [limiter, key] : spent) ++limiter->leases[key].left;
+    std::vector<RateAttempt> counted;
+    for (std::size_t index = 0; index < asked.size(); ++index) {
+        const Asked& each = asked[index];
+        if (!outcomes[index].taken) continue;
+        each.limiter->restedAt[each.key] -= each.count * each.limiter->interval;
+        counted.push_back({each.limiter->name, each.key, each.count * each.limiter->interval, 0});
     }
     shared->GiveBack(counted);
     throw Failure(ErrorCode::Throttled, refused->refusal);
+}
+
+bool RateLimiter::HasLeased(const std::string& key, double now) const {
+    const auto found = leases.find(key);
+    return found != leases.end() && found->second.left > 0 && now < found->second.until;
+}
+
+int RateLimiter::LeaseSize(double lastTaken, double now) const {
+    if (now - lastTaken > kBusyWithin) return 1;
+    return std::clamp(burst / kMostLeased, 1, kMostLeased);
+}
+
+// In one exchange for all the keys of this limiter whose leases have lapsed since the last time.
+void RateLimiter::GiveBackLapsed(double now) {
+    if (now < lapseAt) return;
+    lapseAt = now + kLeaseLife;
+    std::vector<RateAttempt> unspent;
+    for (auto& [key, lease] : leases) {
+        if (now < lease.until || lease.left == 0) continue;
+        unspent.push_back({name, key, std::exchange(lease.left, 0) * interval, 0});
+    }
+    if (!unspent.empty()) shared->GiveBack(unspent);
+    std::erase_if(leases, [now](const auto& entry) {
+        return entry.second.left == 0 && now - entry.second.lastTaken > kBusyWithin;
+    });
 }
 
 // The shared counts take the calendar, which the nodes agree on; one node alone takes its clock, which never goes back.

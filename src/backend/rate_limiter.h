@@ -40,12 +40,26 @@ public:
     static void TakeAll(std::initializer_list<Attempt> attempts);
 
 private:
+    // Attempts that a node has taken from the shared counts ahead, for a key that it is asked for often: it spends
+    // them without asking, and gives back what it has not spent when they lapse. So a busy key costs one exchange
+    // with the server for several attempts, and a client that moves to another node gets no more than its limit,
+    // only a few fewer until the lease lapses.
+    struct Lease {
+        int left = 0;
+        double until = 0;
+        double lastTaken = -1e300;
+    };
+
     double Now() const;
-    // At most this far ahead may a key rest to be taken from.
-    double Most() const { return (burst - 1) * interval + 1e-6; }
+    // At most this far ahead may a key rest for `count` more to be taken from it.
+    double Most(int count = 1) const { return (burst - count) * interval + 1e-6; }
     void ForgetRested(double now);
     // Refuses what this node knows to be spent, which the shared counts can only confirm.
     void RefuseIfSpent(const std::string& key, double now);
+    bool HasLeased(const std::string& key, double now) const;
+    // How many to take at once for a key that was last taken then.
+    int LeaseSize(double lastTaken, double now) const;
+    void GiveBackLapsed(double now);
 
     std::shared_ptr<const Clock> clock;
     SharedRates* shared;
@@ -55,7 +69,9 @@ private:
     std::string refusal = "Too many attempts. Please wait a little and try again.";
     // When a key has its whole burst again: what this node counted alone, or what the shared counts last said.
     std::unordered_map<std::string, double> restedAt;
+    std::unordered_map<std::string, Lease> leases;
     double forgetAt = 0;
+    double lapseAt = 0;
 };
 
 }  // namespace backend
