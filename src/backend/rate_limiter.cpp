@@ -58,6 +58,7 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
     };
     std::vector<Asked> asked;
     std::vector<Attempt> spent;
+    std::vector<RateAttempt> lapsed;  // of the keys asked for anew before the sweep of their limiter came
     for (const auto& [limiter, key] : attempts) {
         limiter->GiveBackLapsed(now);
         Lease& lease = limiter->leases[key];
@@ -65,10 +66,13 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
             --lease.left;
             spent.push_back({limiter, key});
         } else {
+            if (lease.left > 0)
+                lapsed.push_back({limiter->name, key, std::exchange(lease.left, 0) * limiter->interval, 0});
             asked.push_back({limiter, key, limiter->LeaseSize(lease.lastTaken, now)});
         }
         lease.lastTaken = now;
     }
+    if (!lapsed.empty()) shared->GiveBack(lapsed);
     const auto ask = [&] {
         std::vector<RateAttempt> wanted;
         for (const Asked& each : asked) {
