@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "backend/server/server.h"
 #include "platform/engine/settings.h"
+#include "platform/net/transport/network.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct Options {
     std::optional<std::uint16_t> port;
     std::optional<std::string> address;
     std::optional<std::string> postgres;
+    bool poolOnly = false;
     std::filesystem::path data = "romp-cloud-data";
     std::filesystem::path settings;
 };
@@ -21,6 +23,8 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--address", options.address, "The address to listen on; beyond loopback it uses TLS");
     parser.add_option("--postgres", options.postgres,
                       "A PostgreSQL server to keep the store on, as a URL; a password belongs in its password file");
+    parser.add_flag("--pool-only", options.poolOnly,
+                    "Run this host's rooms for the nodes on the same PostgreSQL store, and serve nobody else");
     parser.add_option("--data", options.data, "The folder of its store, configuration and packs")
         ->capture_default_str();
     parser.add_option("--settings", options.settings, "A settings file, laid over the defaults");
@@ -45,14 +49,29 @@ backend::FleetOptions ReadFleet(const platform::Settings& file, const Options& o
     if (fleet.settings.warmProcesses < 1 || fleet.settings.maxProcesses < 0) {
         throw std::invalid_argument("\"warmProcesses\" must be at least 1, and \"maxProcesses\" at least 0");
     }
+    fleet.settings.poolOnly = fleet.settings.poolOnly || options.poolOnly;
     fleet.settings.program = platform::ProgramFolder() / fleet.settings.program;
     if (!options.settings.empty()) fleet.arguments = {"--settings", options.settings};
     return fleet;
 }
 
+// A node of the pool alone serves its rooms, which reach it on loopback, and phones reach them at the public address.
+void CheckPoolOnly(const backend::ServerSettings& server, const backend::FleetOptions& fleet) {
+    if (!fleet.settings.poolOnly) return;
+    if (server.postgres.empty()) {
+        throw std::invalid_argument("a pool-only node needs the PostgreSQL store that it shares with the others");
+    }
+    if (fleet.settings.maxProcesses < 1) throw std::invalid_argument("a pool-only node needs \"maxProcesses\"");
+    if (fleet.settings.publicAddress.empty()) {
+        throw std::invalid_argument("a pool-only node needs \"publicAddress\", at which phones reach its rooms");
+    }
+}
+
 std::pair<backend::ServerSettings, backend::FleetOptions> ReadSettings(const Options& options) try {
     const auto file = platform::Settings::Load(options.settings);
-    return {ReadServer(file, options), ReadFleet(file, options)};
+    std::pair settings{ReadServer(file, options), ReadFleet(file, options)};
+    CheckPoolOnly(settings.first, settings.second);
+    return settings;
 } catch (const std::exception& error) {
     throw app::UsageError(error.what());
 }
@@ -60,11 +79,14 @@ std::pair<backend::ServerSettings, backend::FleetOptions> ReadSettings(const Opt
 int Serve(const Options& options) {
     backend::RaiseDescriptorLimit();
     auto [settings, fleet] = ReadSettings(options);
-    backend::Server server(settings, options.data);
+    // The rooms listen where they were told; the node itself, when it serves only them, on loopback.
+    const std::string roomsAddress = settings.address;
+    if (fleet.settings.poolOnly) settings.address = std::string(platform::net::kLoopback);
+    backend::Server server(settings, options.data, fleet.settings.poolOnly);
     fmt::print("romp-cloud listens on {}\n", server.Address().ToString());
     std::fflush(stdout);
     fleet.arguments.insert(fleet.arguments.end(),
-                           {"--cloud", server.LocalAddress().ToString(), "--address", settings.address});
+                           {"--cloud", server.LocalAddress().ToString(), "--address", roomsAddress});
     server.Run(std::move(fleet));
     return 0;
 }

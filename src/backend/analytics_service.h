@@ -14,7 +14,7 @@ private:
     Json Append(const Call& call);
 
     Hub& hub;
-    RateLimiter batches{hub.clock, 100, 0.2};
+    RateLimiter batches{hub, "analytics.batches", 100, 0.2};
 };
 
 }  // namespace backend

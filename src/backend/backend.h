@@ -7,6 +7,7 @@
 #include "backend/accounts/auth_service.h"
 #include "backend/analytics_service.h"
 #include "backend/sessions/game_session_service.h"
+#include "backend/shared_rates.h"
 #include "backend/site.h"
 
 namespace backend {
@@ -30,7 +31,8 @@ struct Backend {
 
     const BackendOptions options;
     const std::unique_ptr<Store> store = OpenStore(options);
-    Hub hub{*store, options.clock, options.limits};
+    const std::unique_ptr<SharedRates> rates = options.postgres.empty() ? nullptr : OpenPostgresRates(options.postgres);
+    Hub hub{*store, options.clock, options.limits, rates.get()};
     Site site{options.configFile, options.packFolder};
 
     DatabaseService database{hub};

@@ -16,8 +16,8 @@ Json Greet(const Call& call) {
 
 }  // namespace
 
-Hub::Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits)
-    : store(store), clock(std::move(clock)), limits(limits) {
+Hub::Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits, SharedRates* rates)
+    : store(store), clock(std::move(clock)), limits(limits), rates(rates) {
     offload = [](const auto& work, const auto& then) {
         work();
         then();
@@ -82,6 +82,9 @@ std::vector<Outgoing> Hub::Commit() {
 }
 
 void Hub::Dispatch(SessionId session, RequestFrame request) {
+    if (served && !served->contains(request.method)) {
+        throw Failure(ErrorCode::NotFound, "This server serves only the room servers of its host.");
+    }
     const Call call{session, sessions.at(session).peer, request.token.empty() ? Identity{} : identify(request.token),
                     std::move(request.arguments)};
     if (const auto handler = handlers.find(request.method); handler != handlers.end()) {

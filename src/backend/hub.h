@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -17,6 +19,8 @@
 #include "platform/engine/event.h"
 
 namespace backend {
+
+class SharedRates;
 
 // Who is asking. Both are empty when nobody is signed in.
 struct Identity {
@@ -58,17 +62,21 @@ public:
     using Reply = std::function<void(Json)>;
     using LateHandler = std::function<void(const Call&, Reply reply)>;
 
-    Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits = {});
+    // `rates` is where nodes that share the store count their limits together; a store of one node's needs none.
+    Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits = {}, SharedRates* rates = nullptr);
 
     void Handle(std::string method, Handler handler);
     void HandleSlowly(std::string method, SlowHandler handler);
     void HandleLater(std::string method, LateHandler handler);
+    // Refuses every other method from now on, as a node that serves only some of its callers.
+    void ServeOnly(std::set<std::string> methods) { served = std::move(methods); }
     void Push(SessionId session, std::string topic, Json data);
     Event<SessionId> onSessionClosed;
 
     Store& store;
     const std::shared_ptr<const Clock> clock;
     const Limits limits;
+    SharedRates* const rates;
     // Whether the limits on addresses pass over this one.
     bool IsExempt(std::string_view peer) const;
     // Who a token stands for. Throws a BadToken failure.
@@ -102,6 +110,7 @@ private:
     std::map<std::string, Handler> handlers;
     std::map<std::string, SlowHandler> slowHandlers;
     std::map<std::string, LateHandler> lateHandlers;
+    std::optional<std::set<std::string>> served;
     std::unordered_map<SessionId, Session> sessions;
     std::vector<Held> held;
     std::size_t settled = 0;  // how many of `held` rest on no uncommitted change

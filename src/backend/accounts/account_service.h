@@ -46,9 +46,9 @@ private:
     std::string unknownHash;
     Table<Account> accounts{hub.store, ".accounts"};
     TokenTable<CredentialGrant> credentials{hub.store, ".credentials"};
-    RateLimiter creations{hub.clock, 20, 60};
-    RateLimiter failuresByPeer{hub.clock, 20, 15};
-    RateLimiter failuresByAccountAndPeer{hub.clock, 8, 30};
+    RateLimiter creations{hub, "accounts.creations", 20, 60};
+    RateLimiter failuresByPeer{hub, "accounts.failuresByPeer", 20, 15};
+    RateLimiter failuresByAccountAndPeer{hub, "accounts.failuresByAccountAndPeer", 8, 30};
 };
 
 }  // namespace backend

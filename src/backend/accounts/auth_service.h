@@ -40,7 +40,7 @@ private:
     DatabaseService& database;
     Table<StoredUser> users{hub.store, ".users"};
     TokenTable<std::string> signIns{hub.store, ".signIns"};  // each grants a user's id
-    RateLimiter anonymousUsers{hub.clock, 20, 60};
+    RateLimiter anonymousUsers{hub, "auth.anonymousUsers", 20, 60};
 };
 
 }  // namespace backend

@@ -109,12 +109,15 @@ Json DatabaseService::OnGetLast(const Call& call) const {
 
 void DatabaseService::TakeWrite(const Call& call) {
     const std::string& userId = call.caller.userId;
-    if (!userId.empty()) writesByUser.Take(userId);
-    try {
-        if (!hub.IsExempt(call.peer)) writesByAddress.Take(call.peer);
-    } catch (const Failure&) {
-        if (!userId.empty()) writesByUser.GiveBack(userId);
-        throw;
+    // Both in one go, which on a shared store is one exchange with its server.
+    const bool byUser = !userId.empty();
+    const bool byAddress = !hub.IsExempt(call.peer);
+    if (byUser && byAddress) {
+        RateLimiter::TakeAll({{&writesByUser, userId}, {&writesByAddress, call.peer}});
+    } else if (byUser) {
+        writesByUser.Take(userId);
+    } else if (byAddress) {
+        writesByAddress.Take(call.peer);
     }
 }
 

@@ -97,12 +97,12 @@ private:
     Audience audience{hub};
     std::map<SessionId, LastWords> lastWords;
     RateLimiter writesByUser{
-        hub.clock, hub.limits.writesPerUser,
+        hub, "db.writesByUser", hub.limits.writesPerUser,
         fmt::format("Too many writes: one user may make {:g} a second.", hub.limits.writesPerUser.perSecond)};
     RateLimiter writesByAddress{
-        hub.clock, hub.limits.writesPerAddress,
+        hub, "db.writesByAddress", hub.limits.writesPerAddress,
         fmt::format("Too many writes: one address may make {:g} a second.", hub.limits.writesPerAddress.perSecond)};
-    RateLimiter lookUpsByAddress{hub.clock, hub.limits.roomLookUpsPerAddress,
+    RateLimiter lookUpsByAddress{hub, "db.lookUpsByAddress", hub.limits.roomLookUpsPerAddress,
                                  fmt::format("Too many rooms looked up: one address may look up {:g} a second.",
                                              hub.limits.roomLookUpsPerAddress.perSecond)};
 };

@@ -14,6 +14,11 @@ constexpr std::chrono::milliseconds kTick(100);
 // A host reports twice a second; one that has been silent this long, in seconds, is taken out of the fleet.
 constexpr double kHostSilentAfter = 4;
 
+// What a room server asks of the node beside it.
+const std::set<std::string> kRoomServersMethods{
+    method::kHello,        method::kPing,          method::kProcessReady,  method::kActivateSession,
+    method::kReportHealth, method::kProcessEnding, method::kUpdateSession, method::kDescribeInstances};
+
 // What a new back-end offers before its operator edits it: the keys that the game has no built-in value for.
 constexpr std::string_view kStarterConfig = R"({
   "mystery_reward": {"rewards": [
@@ -57,11 +62,12 @@ void RaiseDescriptorLimit() {
     setrlimit(RLIMIT_NOFILE, &limit);
 }
 
-Server::Server(const ServerSettings& settings, const std::filesystem::path& dataFolder)
+Server::Server(const ServerSettings& settings, const std::filesystem::path& dataFolder, bool poolOnly)
     : backend(Prepare(settings, dataFolder)),
       tls(ChooseTls(settings, dataFolder)),
       web(settings.address, settings.port, tls, settings.limits, MakeHandlers()),
       address{settings.address, web.Port(), tls ? Fingerprint(tls->certificate) : ""} {
+    if (poolOnly) backend.hub.ServeOnly(kRoomServersMethods);
     backend.hub.offload = std::bind_front(&Server::Offload, this);
     backend.store->WatchNews([this] { hubThread.Post([this] { backend.database.HearNews(); }); });
 }

@@ -34,8 +34,8 @@ void RaiseDescriptorLimit();
 
 class Server {
 public:
-    // It listens once this returns. Throws when it cannot.
-    Server(const ServerSettings& settings, const std::filesystem::path& dataFolder);
+    // It listens once this returns. Throws when it cannot. A node that is `poolOnly` answers only its room servers.
+    Server(const ServerSettings& settings, const std::filesystem::path& dataFolder, bool poolOnly = false);
     ~Server();
 
     // Where it listens, with the fingerprint for clients to pin when it uses TLS.

@@ -32,8 +32,8 @@ private:
     ProcessPool pool{hub, options};
     PlacementQueue placements{hub, pool, options.settings.publicAddress};
     std::optional<SharedSessions> shared;
-    RateLimiter placementsByAddress{hub.clock, 5, 10};
-    RateLimiter wrongKeysByAddress{hub.clock, 5, 60};
+    RateLimiter placementsByAddress{hub, "sessions.placementsByAddress", 5, 10};
+    RateLimiter wrongKeysByAddress{hub, "sessions.wrongKeysByAddress", 5, 60};
 };
 
 }  // namespace backend

@@ -142,13 +142,7 @@ public:
     }
 
 private:
-    PGconn* Connected() {
-        if (connection && PQstatus(connection.get()) == CONNECTION_OK) return connection.get();
-        connection.reset(PQconnectdb(settings.c_str()));
-        if (PQstatus(connection.get()) != CONNECTION_OK) pg::Fail(nullptr, connection.get());
-        pg::Check(Result(PQexec(connection.get(), kSchema), PQclear), connection.get());
-        return connection.get();
-    }
+    PGconn* Connected() { return pg::Connected(connection, settings, kSchema); }
 
     Result Run(const std::string& sql, const std::vector<pg::Parameter>& parameters) {
         return pg::Run(Connected(), sql.c_str(), parameters);

@@ -19,8 +19,12 @@ struct FleetSettings {
     std::string operatorKeySha256;
     // The name under which a host registers its pool when several share a PostgreSQL store; drawn when left out.
     std::string host;
+    // Runs the host's rooms and nothing else: it listens only for them, on loopback, and leaves the players to other
+    // nodes on the same PostgreSQL store.
+    bool poolOnly = false;
 };
-BOOST_DESCRIBE_STRUCT(FleetSettings, (), (warmProcesses, maxProcesses, program, publicAddress, operatorKeySha256, host))
+BOOST_DESCRIBE_STRUCT(FleetSettings, (),
+                      (warmProcesses, maxProcesses, program, publicAddress, operatorKeySha256, host, poolOnly))
 
 struct FleetOptions {
     FleetSettings settings;

@@ -23,6 +23,14 @@ Result Check(Result result, const PGconn* connection) {
     return result;
 }
 
+PGconn* Connected(Connection& connection, const std::string& settings, const char* schema) {
+    if (connection && PQstatus(connection.get()) == CONNECTION_OK) return connection.get();
+    connection.reset(PQconnectdb(settings.c_str()));
+    if (PQstatus(connection.get()) != CONNECTION_OK) Fail(nullptr, connection.get());
+    Check(Result(PQexec(connection.get(), schema), PQclear), connection.get());
+    return connection.get();
+}
+
 Result Run(PGconn* connection, const char* sql, const std::vector<Parameter>& parameters) {
     std::vector<const char*> values;
     for (const Parameter& each : parameters) values.push_back(each.Value());
@@ -30,6 +38,15 @@ Result Run(PGconn* connection, const char* sql, const std::vector<Parameter>& pa
                                      nullptr, 0),
                         PQclear),
                  connection);
+}
+
+Result RunPrepared(PGconn* connection, const char* name, const std::vector<Parameter>& parameters) {
+    std::vector<const char*> values;
+    for (const Parameter& each : parameters) values.push_back(each.Value());
+    return Check(
+        Result(PQexecPrepared(connection, name, static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),
+               PQclear),
+        connection);
 }
 
 std::string_view Field(const PGresult* result, int row, int column) {

@@ -44,8 +44,14 @@ private:
     bool null = false;
 };
 
+// The connection, made again with `schema` run on it unless it is live.
+pg_conn* Connected(Connection& connection, const std::string& settings, const char* schema);
+
 // One statement, with its parameters kept apart from its text.
 Result Run(pg_conn* connection, const char* sql, const std::vector<Parameter>& parameters = {});
+
+// The same for a statement prepared on the connection under that name.
+Result RunPrepared(pg_conn* connection, const char* name, const std::vector<Parameter>& parameters);
 
 // A field of a row as text; empty when it is null.
 std::string_view Field(const pg_result* result, int row, int column);

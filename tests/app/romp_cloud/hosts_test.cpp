@@ -1,5 +1,5 @@
-// Rooms over three hosts: each a network namespace of this machine with its own node and room servers, all on one
-// PostgreSQL store. A phone here may ask any node.
+// Rooms over three hosts: each a network namespace of this machine with its room servers and a node that serves only
+// them, all on one PostgreSQL store with two nodes here that serve the players. A phone may ask either of those.
 #include <csignal>
 #include <thread>
 
@@ -20,6 +20,7 @@ using testing::UnorderedElementsAre;
 namespace method = cloud::method;
 
 constexpr int kHosts = 3;
+constexpr int kFronts = 2;
 
 class Hosts : public testing::Test {
 protected:
@@ -29,6 +30,12 @@ protected:
         auto made = HostNamespaces::Make(kHosts, why);
         if (!made) GTEST_SKIP() << why;
         hosts.emplace(std::move(*made));
+        const Json front = Json::Members{{"backend", Json::Members{{"postgres", database->Connection()}}},
+                                         {"fleet", Json::Members{{"maxProcesses", 0}}}};
+        for (int each = 0; each < kFronts; ++each) {
+            fronts[each].emplace(front.Dump());
+            clients[each].emplace(connector, fronts[each]->Address());
+        }
         for (int host = 0; host < kHosts; ++host) Start(host);
         AwaitRegistered(kHosts);
     }
@@ -63,13 +70,13 @@ protected:
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin/romp-cloud";
         nodes[host].emplace("/usr/sbin/ip",
                             hosts->On(host, program,
-                                      {"--address", address, "--port", "0", "--data", data[host].Path(), "--settings",
-                                       data[host].Path() / "settings.json"}),
+                                      {"--pool-only", "--address", address, "--port", "0", "--data", data[host].Path(),
+                                       "--settings", data[host].Path() / "settings.json"}),
                             data[host].Path() / "log");
         const std::optional<std::string> line = nodes[host]->ReadLine();
         ASSERT_TRUE(line) << "the node of " << HostName(host) << " did not start";
-        addresses[host] = cloud::Endpoint::Parse(line->substr(line->rfind(' ') + 1));
-        clients[host].emplace(connector, addresses[host]);
+        // Only its own rooms can reach it.
+        EXPECT_THAT(*line, testing::HasSubstr("listens on 127.0.0.1:"));
     }
 
     void AwaitRegistered(std::size_t count) const {
@@ -117,8 +124,8 @@ protected:
     std::optional<HostNamespaces> hosts;
     TempFolder data[kHosts];
     cloud::WebConnector connector;
-    cloud::Endpoint addresses[kHosts];
-    std::optional<BareClient> clients[kHosts];
+    std::optional<CloudProcess> fronts[kFronts];
+    std::optional<BareClient> clients[kFronts];
     std::optional<ChildProcess> nodes[kHosts];
     std::vector<int> orphans;  // the rooms of a node that the test killed
 };

@@ -278,5 +278,48 @@ TEST_F(CloudLimits, DeleteWhatAnAccountMadeAndWhatAnOlderStoreHeldOfIt) {
     EXPECT_TRUE(stored(othersRecord));
 }
 
+// Nodes on one store count together: a client that spreads its calls over two gets no more than from one. A node
+// takes a few ahead for a key that it is asked for often, and gives back what it did not spend when they lapse.
+TEST(CloudLimitsOverNodes, AClientAlternatingBetweenTwoNodesIsLimitedAsOnOne) {
+    constexpr char kSettings[] = R"({"backend": {"limits": {
+        "writesPerUser": {"burst": 16, "perSecond": 0.001},
+        "roomLookUpsPerAddress": {"burst": 5, "perSecond": 0.001}}}})";
+    CloudProcess first(kSettings);
+    if (!first.OnPostgres()) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    CloudProcess second(first, kSettings);
+
+    AddressedClient nodes[] = {{first.Address(), "127.0.0.21"}, {second.Address(), "127.0.0.21"}};
+    std::vector<ServerFrame> lookUps;
+    for (int i = 0; i < 16; ++i) {
+        nodes[i % 2].Send(method::kExists, CodeOf(i));
+        lookUps.push_back(nodes[i % 2].Await());
+    }
+    EXPECT_EQ(Tally(lookUps), (std::map<std::string, int>{{"ok", 5}, {"Throttled", 11}}));
+
+    const std::string record = "userDatas/usersActiveData/" + nodes[0].SignIn();
+    nodes[1].token = nodes[0].token;
+    int written = 0;
+    int value = 0;
+    int lastWritten = -1;
+    const auto write = [&](int count) {
+        for (int i = 0; i < count; ++i, ++value) {
+            if (nodes[i % 2].Outcome(method::kUpdate, Json::Members{{record, value}}) != "ok") continue;
+            ++written;
+            lastWritten = value;
+        }
+    };
+    write(30);
+    EXPECT_LE(written, 16);
+    EXPECT_GE(written, 14) << "each node holds at most one that it took ahead";
+    // What the nodes took ahead lapses, and the rest of the burst is there to be spent, on either node.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    write(10);
+    EXPECT_EQ(written, 16);
+    EXPECT_EQ(nodes[1].Call(method::kGet, record), lastWritten) << "a refused write changed the record";
+
+    // Another address is counted apart, on either node.
+    EXPECT_EQ(AddressedClient(second.Address(), "127.0.0.22").Outcome(method::kExists, kRoom), "ok");
+}
+
 }  // namespace
 }  // namespace platform::cloud

@@ -6,8 +6,10 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/cloud/protocol/game_sessions.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/cloud/web.h"
+#include "support/addressed_client.h"
 #include "support/cloud_process.h"
 #include "support/cloud_test.h"
 #include "support/test_postgres.h"
@@ -17,6 +19,7 @@ namespace {
 
 using namespace support;
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 
 class RompCloud : public DeviceTest {
 protected:
@@ -136,6 +139,8 @@ TEST_F(RompCloud, RefusesBadOptionsWithStatusTwoAndATakenPortWithOne) {
     EXPECT_EQ(statusOf("--port", "70000"), 2);
     EXPECT_EQ(statusOf("--settings", server.data.Path() / "bad.json"), 2);
     EXPECT_EQ(statusOf("--port", std::to_string(server.Address().port)), 1);
+    // A node of rooms alone shares the store of the nodes that serve the players.
+    EXPECT_EQ(statusOf("--pool-only", "--port=0"), 2);
 }
 
 TEST_F(RompCloud, DropsAListenerThatDoesNotReadAndServesTheOthers) {
@@ -291,6 +296,27 @@ TEST_F(RompCloud, NodesOnOneStoreServeEachOthersClientsAndListeners) {
     again.token = writer.token;
     again.Call(method::kUpdate, Json::Members{{record, 21}});
     EXPECT_TRUE(hearUntil(21));
+}
+
+// A node of a host's rooms alone hears only what room servers ask, on loopback, and registers its host.
+TEST_F(RompCloud, APoolOnlyNodeServesRoomServersAloneAndRegistersItsHost) {
+    const std::optional<TestDatabase> database = TestDatabaseIfAny();
+    if (!database) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    const CloudProcess pool(fmt::format(R"({{"backend": {{"postgres": "{}"}},
+        "fleet": {{"poolOnly": true, "maxProcesses": 2, "publicAddress": "192.0.2.7", "host": "rooms-1"}}}})",
+                                        database->Connection()));
+    EXPECT_EQ(pool.Address().host, "127.0.0.1");
+
+    AddressedClient player(pool.Address(), "127.0.0.1");
+    EXPECT_EQ(player.Outcome(method::kPing), "ok");
+    for (const char* refused : {method::kSignInAnonymously, method::kGet, method::kSearchSessions}) {
+        EXPECT_THAT(player.ErrorOf(refused, {}), HasSubstr("only the room servers of its host")) << refused;
+    }
+    EXPECT_EQ(player.Outcome(method::kProcessReady, ToJson(ProcessReport{.token = "not one of its rooms"})), "Denied");
+    EXPECT_TRUE(RunUntil([&] {
+        return database->Column("SELECT address FROM fleet_hosts WHERE host = 'rooms-1'") ==
+               std::vector<std::string>{"192.0.2.7"};
+    }));
 }
 
 // A crash of the database server fails what needed it, and nothing more: the node lives on and serves again once the
