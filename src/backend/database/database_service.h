@@ -68,6 +68,8 @@ private:
     void CountLookUp(const Place& place, const Call& call);
 
     void Update(std::vector<Change> changes, const std::optional<Writer>& writer);
+    void ReadAhead(std::span<const std::pair<Place, std::span<const Change>>> records,
+                   const std::optional<Writer>& writer) const;
     std::vector<Change> SpellOutClears(std::vector<Change> changes, const std::optional<Writer>& writer) const;
     std::optional<Edit> Prepare(const Place& place, std::span<const Change> changes,
                                 const std::optional<Writer>& writer) const;
