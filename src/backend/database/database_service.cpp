@@ -71,16 +71,22 @@ DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
     if (!store.Get(kMeta, kIndexed)) IndexOldRecords();
 }
 
+// One update, so that a store on a server reads what it looks up in one go.
 void DatabaseService::EraseRecordsOf(const std::string& userId) {
-    std::vector<Change> made;
+    std::vector<Path> paths;
     store.ForEach(HoldingsOf(userId),
-                  [&](std::string_view record, std::string_view) { made.push_back({ParsePath(record)}); });
-    if (!made.empty()) Write(std::move(made));
-    // What others made in the user's nodes.
+                  [&](std::string_view record, std::string_view) { paths.push_back(ParsePath(record)); });
+    // What others made in the user's nodes, which may hold some of the user's own.
     for (Path pattern : PatternsOwnedBy(userId)) {
         if (pattern.back() == "*") pattern.pop_back();
-        if (std::ranges::all_of(pattern, IsLiteral)) Write({{pattern}});
+        if (std::ranges::all_of(pattern, IsLiteral)) paths.push_back(std::move(pattern));
     }
+    std::ranges::sort(paths);
+    const auto repeated = std::ranges::unique(paths);
+    paths.erase(repeated.begin(), repeated.end());
+    std::vector<Change> removals;
+    for (Path& path : paths) removals.push_back({std::move(path)});
+    Write(std::move(removals));
     store.Remove(kUsage, userId);
 }
 

@@ -164,12 +164,12 @@ public:
     }
 
     void ForEach(std::string_view collection, const Visit& visit) override {
-        Flush();
+        FlushFor(collection);
         Run(kList, visit, {collection});
     }
 
     void ForEachHighest(std::string_view collection, int count, const Visit& visit) override {
-        Flush();
+        FlushFor(collection);
         Run(kHighest, visit, {collection, std::int64_t{count}});
     }
 
@@ -319,6 +319,12 @@ private:
         std::vector<Parameter> parameters;
         const char* sql = nullptr;
     };
+
+    // A query of one collection needs only the changes to that collection to have been sent.
+    void FlushFor(std::string_view collection) {
+        const auto first = changes.lower_bound({std::string(collection), std::string()});
+        if (first != changes.end() && first->first.first == collection) Flush();
+    }
 
     // Sends the changes so far, if any, in the server's transaction.
     void Flush() {
