@@ -67,10 +67,12 @@ constexpr int kCommitsBetweenClean = 1000;
 
 constexpr std::array<Query, kStatements> kQueries{{
     {"get", "SELECT json FROM records WHERE collection = $1 AND key = $2", 2},
-    // Each asked for once, with a null json when it is missing.
+    // Each asked for once, with a null json when it is missing. Each is looked up in the index, whatever the planner
+    // would make of a join with a table that it takes for small.
     {"get_many",
-     "SELECT x.collection, x.key, r.json FROM json_to_recordset($1::json) AS x(collection TEXT, key TEXT) "
-     "LEFT JOIN records AS r ON r.collection = x.collection COLLATE \"C\" AND r.key = x.key COLLATE \"C\"",
+     "SELECT x.collection, x.key, (SELECT r.json FROM records AS r "
+     "WHERE r.collection = x.collection COLLATE \"C\" AND r.key = x.key COLLATE \"C\") "
+     "FROM json_to_recordset($1::json) AS x(collection TEXT, key TEXT)",
      1},
     // Each record once: the transaction's own overlay keeps only the last change of each.
     {"put_many",
