@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "backend/server/server.h"
@@ -192,11 +193,13 @@ void MeasureOneAddress() {
                   PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
-// The figures that depend on the store; returns its durable writes a second.
-double MeasureStore(double writesAtLeast) {
+// The figures that depend on the store; returns its durable writes a second. `settle` runs after the store is
+// filled, before anything is measured.
+double MeasureStore(double writesAtLeast, const std::function<void()>& settle = [] {}) {
     support::CloudProcess server(kExempt);
     server.Kill();
     bench::FillScoreBoard(*server.OpenStore(), kScores);
+    settle();
     server.Restart();
 
     WebConnector connector;
@@ -248,7 +251,9 @@ int main(int count, char** arguments) {
         const support::OwnPostgresServer postgres;
         setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
         figurePrefix = "Back-end on PostgreSQL";
-        MeasureStore(fileWrites);
+        // The million scores leave the server's journal near its size for a checkpoint, which would then come in the
+        // middle of the figures, every page that the writes touch first again in the journal whole.
+        MeasureStore(fileWrites, [&] { support::TestDatabase(postgres.Server()).Column("CHECKPOINT"); });
         MeasureTwoNodes();
         unsetenv("ROMP_TEST_POSTGRES");
         figurePrefix = "Back-end";
