@@ -2,12 +2,14 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "backend/server/server.h"
 #include "platform/cloud/sockets/web_connector.h"
 #include "platform/engine/random.h"
 #include "support/addressed_client.h"
+#include "support/child_process.h"
 #include "support/cloud_process.h"
 #include "support/figures.h"
 #include "support/score_board.h"
@@ -67,9 +69,9 @@ std::vector<Player> ConnectPlayers(Connector& connector, const Endpoint& server)
     return players;
 }
 
-// Some players write their record from a second device, on a fixed schedule whatever the answers do. A delay counts
-// from when the write was due.
-void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Player> players) {
+// Some players write their record from a second device, connected to `server`, on a fixed schedule whatever the
+// answers do. A delay counts from when the write was due.
+void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Player> players, std::string_view figure) {
     std::vector<BareClient> writers;
     for (const Player& player : players) {
         writers.emplace_back(connector, server).token = player.client.token;
@@ -99,8 +101,9 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
-    bench::Report(Figure("write to listener at 5,000 a second, median"), bench::Percentile(delays, 0.5) * 1000, "ms");
-    bench::Report(Figure("write to listener at 5,000 a second, 99th percentile"),
+    bench::Report(Figure(fmt::format("{} at 5,000 a second, median", figure)), bench::Percentile(delays, 0.5) * 1000,
+                  "ms");
+    bench::Report(Figure(fmt::format("{} at 5,000 a second, 99th percentile", figure)),
                   bench::Percentile(delays, 0.99) * 1000, "ms", bench::AtMost(50));
 }
 
@@ -190,17 +193,19 @@ void MeasureOneAddress() {
                   PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
-// The figures that depend on the store; returns its durable writes a second.
-double MeasureStore(double writesAtLeast) {
+// The figures that depend on the store; returns its durable writes a second. `settle` runs after the store is
+// filled, before anything is measured.
+double MeasureStore(double writesAtLeast, const std::function<void()>& settle = [] {}) {
     support::CloudProcess server(kExempt);
     server.Kill();
     bench::FillScoreBoard(*server.OpenStore(), kScores);
+    settle();
     server.Restart();
 
     WebConnector connector;
     std::vector<Player> players = ConnectPlayers(connector, server.Address());
     MeasureTopScores(players.front().client);
-    MeasureWrites(connector, server.Address(), std::span(players).first(kWriters));
+    MeasureWrites(connector, server.Address(), std::span(players).first(kWriters), "write to listener");
     bench::Report(Figure("10,000 clients with a listener each"), bench::MemoryInUse(server.Process().Id()).residentMiB,
                   "MiB", bench::AtMost(400));
     const double rate = MeasurePeakWrites(std::span(players).first(kWriters), writesAtLeast);
@@ -208,17 +213,48 @@ double MeasureStore(double writesAtLeast) {
     return rate;
 }
 
+// Two nodes on one database, each in a process of its own as on machines of their own, so that each has its own
+// memory to count. One process may not hold the clients of both, so another holds those of the first node.
+void MeasureTwoNodes() {
+    support::CloudProcess first(kExempt);
+    support::CloudProcess second(first, kExempt);
+    support::ChildProcess holder("/proc/self/exe", {"hold", first.Address().ToString()});
+    if (holder.ReadLine(300) != "ready") throw std::runtime_error("the clients of the first node did not connect");
+
+    WebConnector connector;
+    std::vector<Player> players = ConnectPlayers(connector, second.Address());
+    MeasureWrites(connector, first.Address(), std::span(players).first(kWriters),
+                  "two nodes, write on one to listener on the other");
+    const double most = std::max(bench::MemoryInUse(first.Process().Id()).residentMiB,
+                                 bench::MemoryInUse(second.Process().Id()).residentMiB);
+    bench::Report(Figure("two nodes, 10,000 clients with a listener each on each, the larger"), most, "MiB",
+                  bench::AtMost(400));
+}
+
+// For MeasureTwoNodes: connects the clients of one node, says so, and holds them until it is killed.
+[[noreturn]] void HoldClients(const std::string& server) {
+    WebConnector connector;
+    const std::vector<Player> players = ConnectPlayers(connector, Endpoint::Parse(server));
+    fmt::print("ready\n");
+    std::fflush(stdout);
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
 }  // namespace
 
-int main() {
+int main(int count, char** arguments) {
     backend::RaiseDescriptorLimit();
+    if (count == 3 && std::string_view(arguments[1]) == "hold") HoldClients(arguments[2]);
 
     const double fileWrites = MeasureStore(kWritesPerSecond);
     {
         const support::OwnPostgresServer postgres;
         setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
         figurePrefix = "Back-end on PostgreSQL";
-        MeasureStore(fileWrites);
+        // The million scores leave the server's journal near its size for a checkpoint, which would then come in the
+        // middle of the figures, every page that the writes touch first again in the journal whole.
+        MeasureStore(fileWrites, [&] { support::TestDatabase(postgres.Server()).Column("CHECKPOINT"); });
+        MeasureTwoNodes();
         unsetenv("ROMP_TEST_POSTGRES");
         figurePrefix = "Back-end";
     }

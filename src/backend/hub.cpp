@@ -34,6 +34,10 @@ void Hub::Handle(std::string method, Handler handler) {
     handlers.emplace(std::move(method), std::move(handler));
 }
 
+void Hub::Foresee(std::string method, Foresight foresight) {
+    foresights.emplace(std::move(method), std::move(foresight));
+}
+
 void Hub::HandleSlowly(std::string method, SlowHandler handler) {
     slowHandlers.emplace(std::move(method), std::move(handler));
 }
@@ -50,13 +54,62 @@ void Hub::Open(SessionId session, std::string peer) {
     sessions.emplace(session, Session{std::move(peer)});
 }
 
-void Hub::Receive(SessionId session, std::string_view frame) {
+bool Hub::Takes(SessionId session) const {
     const auto found = sessions.find(session);
-    if (found == sessions.end() || found->second.heldBytes > kMaxBacklog) return;
+    return found != sessions.end() && found->second.heldBytes <= kMaxBacklog;
+}
+
+void Hub::Receive(SessionId session, std::string_view frame) {
+    if (!Takes(session)) return;
     Attempt(session, 0, [&] {
         RequestFrame request = DecodeRequest(frame);
         Attempt(session, request.id, [&] { Dispatch(session, std::move(request)); });
     });
+}
+
+void Hub::ReceiveAll(std::span<const Frame> frames) {
+    // A frame that cannot be read is left for Receive to answer in its turn.
+    std::vector<std::pair<SessionId, RequestFrame>> requests;
+    std::vector<bool> read;
+    for (const Frame& frame : frames) {
+        try {
+            requests.emplace_back(frame.session, DecodeRequest(frame.text));
+            read.push_back(true);
+        } catch (const Failure&) {
+            read.push_back(false);
+        }
+    }
+    ReadAhead(requests);
+    auto request = requests.begin();
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const SessionId session = frames[i].session;
+        if (!read[i]) {
+            Receive(session, frames[i].text);
+            continue;
+        }
+        auto& [_, decoded] = *request++;
+        if (Takes(session)) Attempt(session, decoded.id, [&] { Dispatch(session, std::move(decoded)); });
+    }
+}
+
+// Only a help: what it cannot read now is read again when it is needed, and fails then.
+void Hub::ReadAhead(std::span<const std::pair<SessionId, RequestFrame>> requests) {
+    try {
+        std::vector<Store::Place> places;
+        for (const auto& [_, request] : requests) {
+            if (placeOfToken && !request.token.empty()) places.push_back(placeOfToken(request.token));
+            const auto foresight = foresights.find(request.method);
+            if (foresight == foresights.end()) continue;
+            try {
+                foresight->second(request.arguments, places);
+            } catch (const std::exception&) {
+                continue;  // to be answered in its turn
+            }
+        }
+        store.ReadAhead(places);
+    } catch (const Failure& failure) {
+        Log::Warning("The store could not read ahead: {}", failure.AsError().message);
+    }
 }
 
 void Hub::Close(SessionId session) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -65,7 +66,12 @@ public:
     // `rates` is where nodes that share the store count their limits together; a store of one node's needs none.
     Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits = {}, SharedRates* rates = nullptr);
 
+    // Adds to `places` the records that a request with these arguments will look up, whoever asks, so that the store
+    // can read them all at once. It may throw, and leaves the request's checks to its handler.
+    using Foresight = std::function<void(const Json& arguments, std::vector<Store::Place>& places)>;
+
     void Handle(std::string method, Handler handler);
+    void Foresee(std::string method, Foresight foresight);
     void HandleSlowly(std::string method, SlowHandler handler);
     void HandleLater(std::string method, LateHandler handler);
     // Refuses every other method from now on, as a node that serves only some of its callers.
@@ -81,12 +87,20 @@ public:
     bool IsExempt(std::string_view peer) const;
     // Who a token stands for. Throws a BadToken failure.
     std::function<Identity(const std::string& token)> identify;
+    // Where `identify` looks a token up.
+    std::function<Store::Place(const std::string& token)> placeOfToken;
     // Runs `work` anywhere and then `then` on the hub's thread. Unless a server says otherwise, both run at once.
     std::function<void(std::function<void()> work, std::function<void()> then)> offload;
 
     void Open(SessionId session, std::string peer);
     // Every frame gets exactly one answer.
     void Receive(SessionId session, std::string_view frame);
+    struct Frame {
+        SessionId session = 0;
+        std::string text;
+    };
+    // As one Receive after another, with the look-ups that they foresee made first, together.
+    void ReceiveAll(std::span<const Frame> frames);
     void Close(SessionId session);
     std::vector<Outgoing> Commit();
 
@@ -102,12 +116,15 @@ private:
     };
 
     void Dispatch(SessionId session, RequestFrame request);
+    bool Takes(SessionId session) const;
+    void ReadAhead(std::span<const std::pair<SessionId, RequestFrame>> requests);
     void StartJob(const SlowHandler& handler, const Call& call, std::int64_t requestId);
     void Attempt(SessionId session, std::int64_t requestId, const std::function<void()>& action);
     void Hold(SessionId session, const ServerFrame& frame);
     void Abandon(const Error& error);
 
     std::map<std::string, Handler> handlers;
+    std::map<std::string, Foresight> foresights;
     std::map<std::string, SlowHandler> slowHandlers;
     std::map<std::string, LateHandler> lateHandlers;
     std::optional<std::set<std::string>> served;

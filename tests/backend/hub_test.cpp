@@ -124,6 +124,37 @@ TEST_F(HubTest, BadFramesGetAnErrorAndChangeNothing) {
     EXPECT_EQ(Room(), "first");
 }
 
+// Frames taken together are answered as if one came after the other, though the store reads ahead for them all.
+TEST_F(HubTest, FramesTakenTogetherAreAnsweredInTurn) {
+    const auto frame = [&](SessionId session, const char* method, Json arguments, std::string token = {}) {
+        return Hub::Frame{session, Encode(RequestFrame{.id = 1,
+                                                       .method = method,
+                                                       .token = token.empty() ? tokens[session] : token,
+                                                       .arguments = std::move(arguments)})};
+    };
+    const std::string mine = "userDatas/usersActiveData/" + hub.identify(tokens[kListener]).userId;
+    hub.ReceiveAll(std::vector{
+        frame(kListener, method::kUpdate, Json::Members{{mine, Json::Members{{"n", 1}}}}),
+        frame(kWriter, method::kUpdate, Json::Members{{kRoom, "second"}}),
+        Hub::Frame{kWriter, "not a frame"},
+        frame(kListener, method::kUpdate, Json::Members{{mine + "/n", 2}}),
+        frame(kWriter, method::kUpdate, Json::Members{{kRoom, "stolen"}}, "forged"),
+        frame(kListener, method::kGet, mine),
+        frame(kListener, method::kUpdate, Json::Members{{"no/such/place", 1}}),
+    });
+    std::vector<Json> answers;
+    std::vector<std::string> outcomes;
+    for (const Outgoing& outgoing : hub.Commit()) {
+        const ServerFrame answer = DecodeServerFrame(outgoing.frame);
+        outcomes.push_back(answer.topic ? "push" : answer.error ? EnumName(answer.error->code) : "ok");
+        answers.push_back(answer.value);
+    }
+    EXPECT_THAT(outcomes, ElementsAre("ok", "push", "ok", "Invalid", "ok", "BadToken", "ok", "Denied"));
+    EXPECT_EQ(answers.at(6), Json(Json::Members{{"n", 2}}));
+    EXPECT_EQ(Room(), "second");
+    EXPECT_EQ(backend.database.Read(ParsePath(mine)), Json(Json::Members{{"n", 2}}));
+}
+
 TEST_F(HubTest, AFullDiskFailsEverythingThatRestedOnTheWriteAndThenRecovers) {
     if (database) GTEST_SKIP() << "the database server's disk is not this process's";
     std::vector<std::string> outcomes;

@@ -90,6 +90,62 @@ TEST_F(StoreTest, FindsCollectionsByPrefix) {
     EXPECT_THAT(store->CollectionsStartingWith("zzz"), testing::IsEmpty());
 }
 
+// What is read ahead stands in for the store until the commit, behind the transaction's own changes, also those that
+// have already been sent to a server.
+TEST_F(StoreTest, ReadingAheadNeverHidesAChange) {
+    store->Put("users", "a", "1", std::nullopt);
+    store->Put("users", "b", "2", std::nullopt);
+    store->Commit();
+
+    const std::vector<Store::Place> places{{"users", "a"}, {"users", "b"}, {"users", "missing"}, {"users", "a"}};
+    store->ReadAhead(places);
+    EXPECT_EQ(store->Get("users", "a"), "1");
+    EXPECT_EQ(store->Get("users", "missing"), std::nullopt);
+    store->Put("users", "a", "3", std::nullopt);
+    store->Remove("users", "b");
+    store->Put("users", "missing", "4", std::nullopt);
+    EXPECT_EQ(store->Get("users", "a"), "3");
+    const auto all = [&] { return List([&](const auto& visit) { store->ForEach("users", visit); }); };
+    EXPECT_THAT(all(), ElementsAre(Pair("a", "3"), Pair("missing", "4")));  // sends the changes to a server
+    EXPECT_EQ(store->Get("users", "a"), "3");
+    EXPECT_EQ(store->Get("users", "b"), std::nullopt);
+    EXPECT_EQ(store->Get("users", "missing"), "4");
+    store->Commit();
+
+    // After a commit or a rollback, what another connection committed is seen.
+    store->ReadAhead(places);
+    const std::unique_ptr<Store> other = Open();
+    other->Put("users", "a", "5", std::nullopt);
+    other->Commit();
+    store->RollBack();
+    EXPECT_EQ(store->Get("users", "a"), "5");
+    store->ReadAhead(places);
+    other->Put("users", "a", "6", std::nullopt);
+    other->Commit();
+    store->Commit();
+    EXPECT_EQ(store->Get("users", "a"), "6");
+}
+
+// Text that the server cannot hold makes its statement fail, after the transaction has begun there and before its end.
+TEST_F(StoreTest, AStatementThatTheServerRefusesFailsTheWholeCommitAndTheStoreGoesOn) {
+    if (!database) GTEST_SKIP() << "the file holds any text";
+    store->Put("users", "kept", "1", std::nullopt);
+    store->Commit();
+
+    store->Put("users", "a", "2", std::nullopt);
+    store->Announce("news of it");
+    store->Put("users", "b", std::string("\"a\0b\"", 5), std::nullopt);
+    EXPECT_THROW(store->Commit(), Failure);
+    store->RollBack();
+    EXPECT_EQ(store->Get("users", "a"), std::nullopt);
+    EXPECT_EQ(database->Column("SELECT count(*) FROM news"), std::vector<std::string>{"0"});
+
+    store->Put("users", "a", "3", std::nullopt);
+    store->Commit();
+    EXPECT_EQ(store->Get("users", "a"), "3");
+    EXPECT_EQ(store->Get("users", "kept"), "1");
+}
+
 TEST_F(StoreTest, AServerThatDropsTheConnectionFailsTheOpenWriteAndServesTheNext) {
     if (!database) GTEST_SKIP() << "only a store on a server has a connection to lose";
     const auto dropEveryConnection = [&] {

@@ -12,6 +12,7 @@ constexpr std::size_t kMaxDisplayName = 128;  // bytes
 AuthService::AuthService(Hub& hub, AccountService& accounts, DatabaseService& database)
     : hub(hub), accounts(accounts), database(database) {
     hub.identify = std::bind_front(&AuthService::Identify, this);
+    hub.placeOfToken = [this](const std::string& token) { return signIns.PlaceOf(Sha256(token)); };
     hub.Handle(method::kSignInAnonymously, std::bind_front(&AuthService::SignInAnonymously, this));
     hub.Handle(method::kSignIn, std::bind_front(&AuthService::SignIn, this));
     hub.Handle(method::kLink, std::bind_front(&AuthService::Link, this));

@@ -27,6 +27,8 @@ public:
     }
 
     std::optional<Grant> Find(std::string_view digest) const { return grants.Get(digest); }
+    // Where Find looks.
+    Store::Place PlaceOf(std::string_view digest) const { return grants.PlaceOf(digest); }
     void Revoke(std::string_view digest) { grants.Remove(digest); }
 
 private:

@@ -1,6 +1,7 @@
 #include "backend/database/database_service.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace backend {
 namespace {
@@ -36,6 +37,23 @@ bool IsLiteral(const std::string& step) {
     return step != "*" && !step.starts_with('$');
 }
 
+// What Prepare, CheckRoom and Record look up for a change to the record, beside the writer's usage.
+void AddLookUps(const Place& place, std::vector<Store::Place>& places) {
+    places.emplace_back(place.Collection(), place.Key());
+    if (place.rule->shared) return;
+    places.emplace_back(kCreators, JoinPath(place.Record()));
+    if (!place.owner.empty()) places.emplace_back(kUsage, place.owner);
+}
+
+// The holder of a record that its owner writes is its owner, so most writers' usage is read here too.
+void ForeseeUpdate(const Json& arguments, std::vector<Store::Place>& places) {
+    for (const auto& [path, _] : arguments.AsObject()) {
+        const Path parsed = ParsePath(path);
+        const Place place(parsed);
+        if (!place.IsCollection()) AddLookUps(place, places);
+    }
+}
+
 }  // namespace
 
 DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
@@ -43,6 +61,7 @@ DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
     hub.Handle(method::kExists, std::bind_front(&DatabaseService::OnExists, this));
     hub.Handle(method::kGetLast, std::bind_front(&DatabaseService::OnGetLast, this));
     hub.Handle(method::kUpdate, std::bind_front(&DatabaseService::OnUpdate, this));
+    hub.Foresee(method::kUpdate, ForeseeUpdate);
     hub.Handle(method::kListen, std::bind_front(&DatabaseService::OnListen, this));
     hub.Handle(method::kUnlisten, [this](const Call& call) {
         audience.Remove(call.session, call.Arguments<std::int64_t>());
@@ -56,16 +75,22 @@ DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
     if (!store.Get(kMeta, kIndexed)) IndexOldRecords();
 }
 
+// One update, so that a store on a server reads what it looks up in one go.
 void DatabaseService::EraseRecordsOf(const std::string& userId) {
-    std::vector<Change> made;
+    std::vector<Path> paths;
     store.ForEach(HoldingsOf(userId),
-                  [&](std::string_view record, std::string_view) { made.push_back({ParsePath(record)}); });
-    if (!made.empty()) Write(std::move(made));
-    // What others made in the user's nodes.
+                  [&](std::string_view record, std::string_view) { paths.push_back(ParsePath(record)); });
+    // What others made in the user's nodes, which may hold some of the user's own.
     for (Path pattern : PatternsOwnedBy(userId)) {
         if (pattern.back() == "*") pattern.pop_back();
-        if (std::ranges::all_of(pattern, IsLiteral)) Write({{pattern}});
+        if (std::ranges::all_of(pattern, IsLiteral)) paths.push_back(std::move(pattern));
     }
+    std::ranges::sort(paths);
+    const auto repeated = std::ranges::unique(paths);
+    paths.erase(repeated.begin(), repeated.end());
+    std::vector<Change> removals;
+    for (Path& path : paths) removals.push_back({std::move(path)});
+    Write(std::move(removals));
     store.Remove(kUsage, userId);
 }
 
@@ -198,13 +223,20 @@ void DatabaseService::CountLookUp(const Place& place, const Call& call) {
 
 std::vector<DatabaseService::Edit> DatabaseService::Plan(const std::vector<Change>& changes,
                                                          const std::optional<Writer>& writer) const {
-    std::vector<Edit> edits;
+    // The changes of each record, which follow each other.
+    std::vector<std::pair<Place, std::span<const Change>>> records;
     for (auto first = changes.begin(); first != changes.end();) {
         const Place place(first->path);
         const auto inRecord = [&](const Change& change) { return IsWithin(change.path, place.Record()); };
         const auto end = std::find_if_not(first, changes.end(), inRecord);
-        if (auto edit = Prepare(place, {first, end}, writer)) edits.push_back(std::move(*edit));
+        records.emplace_back(place, std::span(first, end));
         first = end;
+    }
+    ReadAhead(records, writer);
+
+    std::vector<Edit> edits;
+    for (const auto& [place, itsChanges] : records) {
+        if (auto edit = Prepare(place, itsChanges, writer)) edits.push_back(std::move(*edit));
     }
     if (writer) CheckRoom(edits, *writer);
     return edits;
@@ -229,6 +261,14 @@ void DatabaseService::Update(std::vector<Change> changes, const std::optional<Wr
     Json::Array news;
     for (const Change& change : made) news.emplace_back(Json::Array{JoinPath(change.path), change.value});
     store.Announce(Json(std::move(news)).Dump());
+}
+
+void DatabaseService::ReadAhead(std::span<const std::pair<Place, std::span<const Change>>> records,
+                                const std::optional<Writer>& writer) const {
+    std::vector<Store::Place> places;
+    if (writer) places.emplace_back(kUsage, HolderOf(writer->userId, writer->peer));
+    for (const Place& place : records | std::views::keys) AddLookUps(place, places);
+    store.ReadAhead(places);
 }
 
 // A store that cannot be read now is read at the next news, as nothing is lost from it.

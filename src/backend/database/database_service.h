@@ -82,6 +82,8 @@ private:
     void Update(std::vector<Change> changes, const std::optional<Writer>& writer);
     // The edits of an update, checked against the rules and the limits. They point into `changes`.
     std::vector<Edit> Plan(const std::vector<Change>& changes, const std::optional<Writer>& writer) const;
+    void ReadAhead(std::span<const std::pair<Place, std::span<const Change>>> records,
+                   const std::optional<Writer>& writer) const;
     std::vector<Change> SpellOutClears(std::vector<Change> changes, const std::optional<Writer>& writer) const;
     std::optional<Edit> Prepare(const Place& place, std::span<const Change> changes,
                                 const std::optional<Writer>& writer) const;

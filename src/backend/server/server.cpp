@@ -97,16 +97,11 @@ void Server::Run(FleetOptions fleet) {
 }
 
 WebServer::Handlers Server::MakeHandlers() {
-    Hub& hub = backend.hub;
+    using enum Incoming::Kind;
     return {
-        .onOpen = [this, &hub](
-                      SessionId id,
-                      std::string peer) { hubThread.Post([&hub, id, peer = std::move(peer)] { hub.Open(id, peer); }); },
-        .onFrame =
-            [this, &hub](SessionId id, std::string frame) {
-                hubThread.Post([&hub, id, frame = std::move(frame)] { hub.Receive(id, frame); });
-            },
-        .onClose = [this, &hub](SessionId id) { hubThread.Post([&hub, id] { hub.Close(id); }); },
+        .onOpen = [this](SessionId id, std::string peer) { Tell({Open, id, std::move(peer)}); },
+        .onFrame = [this](SessionId id, std::string frame) { Tell({Frame, id, std::move(frame)}); },
+        .onClose = [this](SessionId id) { Tell({Close, id}); },
         .onGet =
             [this](std::string target, std::function<void(Page)> respond) {
                 siteThread.Post([this, target = std::move(target), respond = std::move(respond)] {
@@ -114,6 +109,46 @@ WebServer::Handlers Server::MakeHandlers() {
                 });
             },
     };
+}
+
+// One task takes all that has come in by the time it runs, so there is one waiting at most.
+void Server::Tell(Incoming told) {
+    bool first = false;
+    {
+        const std::scoped_lock lock(incomingMutex);
+        first = incoming.empty();
+        incoming.push_back(std::move(told));
+    }
+    if (first) hubThread.Post([this] { TakeIncoming(); });
+}
+
+void Server::TakeIncoming() {
+    std::vector<Incoming> taken;
+    {
+        const std::scoped_lock lock(incomingMutex);
+        taken.swap(incoming);
+    }
+    Hub& hub = backend.hub;
+    std::vector<Hub::Frame> frames;
+    const auto receiveFrames = [&] {
+        if (!frames.empty()) hub.ReceiveAll(std::exchange(frames, {}));
+    };
+    for (Incoming& each : taken) {
+        switch (each.kind) {
+            case Incoming::Kind::Frame:
+                frames.push_back({each.session, std::move(each.text)});
+                break;
+            // A session's frames come after its opening, so those before it are others'.
+            case Incoming::Kind::Open:
+                hub.Open(each.session, std::move(each.text));
+                break;
+            case Incoming::Kind::Close:
+                receiveFrames();
+                hub.Close(each.session);
+                break;
+        }
+    }
+    receiveFrames();
 }
 
 void Server::Offload(Worker::Task work, Worker::Task then) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <mutex>
 #include <string>
 
 #include "backend/backend.h"
@@ -46,8 +47,18 @@ public:
     void Run(FleetOptions fleet);
 
 private:
+    // What the sockets tell the hub, in their order.
+    struct Incoming {
+        enum class Kind { Open, Frame, Close } kind;
+        SessionId session = 0;
+        std::string text;  // the frame, or the peer that opened
+    };
+
     WebServer::Handlers MakeHandlers();
     void Offload(Worker::Task work, Worker::Task then);
+    void Tell(Incoming incoming);
+    // On the hub's thread: all that has come in, with each run of frames handled together.
+    void TakeIncoming();
 
     Backend backend;
     std::optional<TlsFiles> tls;
@@ -57,6 +68,8 @@ private:
     Worker siteThread;
     std::array<Worker, 2> slowThreads;
     std::size_t jobsStarted = 0;
+    std::mutex incomingMutex;
+    std::vector<Incoming> incoming;
 };
 
 }  // namespace backend

@@ -44,22 +44,22 @@ struct Query {
 
 enum Statement {
     kGet,
+    kGetMany,
     kPutMany,
     kRemoveMany,
     kList,
     kHighest,
     kNextCollection,
     kAppendMany,
+    kNewsLock,
     kAnnounce,
+    kNotify,
     kNews,
     kLastNews,
     kForgetNews,
     kStatements
 };
 
-// Announcing commits take this lock until they end, so that their news is numbered in the order of the commits and
-// a reader never passes over news that commits later under a lower number.
-constexpr char kNewsLock[] = "SELECT pg_advisory_xact_lock(7460101)";
 constexpr char kNewsChannel[] = "romp_news";
 // A node that falls further behind than this has lost its clients' connections long since.
 constexpr int kNewsKeptMinutes = 10;
@@ -67,6 +67,13 @@ constexpr int kCommitsBetweenClean = 1000;
 
 constexpr std::array<Query, kStatements> kQueries{{
     {"get", "SELECT json FROM records WHERE collection = $1 AND key = $2", 2},
+    // Each asked for once, with a null json when it is missing. Each is looked up in the index, whatever the planner
+    // would make of a join with a table that it takes for small.
+    {"get_many",
+     "SELECT x.collection, x.key, (SELECT r.json FROM records AS r "
+     "WHERE r.collection = x.collection COLLATE \"C\" AND r.key = x.key COLLATE \"C\") "
+     "FROM json_to_recordset($1::json) AS x(collection TEXT, key TEXT)",
+     1},
     // Each record once: the transaction's own overlay keeps only the last change of each.
     {"put_many",
      "INSERT INTO records SELECT collection, key, json, rank "
@@ -89,10 +96,20 @@ constexpr std::array<Query, kStatements> kQueries{{
      "AS (received_at BIGINT, device_time BIGINT, user_id TEXT, name TEXT, parameters TEXT)) "
      "WITH ORDINALITY AS x(received_at, device_time, user_id, name, parameters, n) ORDER BY n",
      1},
+    // Announcing commits take this lock until they end, so that their news is numbered in the order of the commits
+    // and a reader never passes over news that commits later under a lower number.
+    {"news_lock", "SELECT pg_advisory_xact_lock(7460101)", 0},
     {"announce", "INSERT INTO news (node, news) VALUES ($1, $2)", 2},
+    // With the node's name, so that its own listener knows the news for its own.
+    {"notify", "SELECT pg_notify($1, $2)", 2},
     {"news", "SELECT id, news FROM news WHERE id > $1 AND node <> $2 ORDER BY id", 2},
     {"last_news", "SELECT COALESCE(MAX(id), 0)::text FROM news", 0},
-    {"forget_news", "DELETE FROM news WHERE made_at < now() - make_interval(mins => $1::int)", 1},
+    // The news is numbered in the order of its times, so the old is found from the start of the numbers, and cleaning
+    // costs what it removes.
+    {"forget_news",
+     "DELETE FROM news WHERE id < (SELECT COALESCE(MIN(id), 0) FROM news "
+     "WHERE made_at >= now() - make_interval(mins => $1::int))",
+     1},
 }};
 
 // Unique among the nodes that share a server, on whichever hosts they run.
@@ -106,12 +123,35 @@ public:
     explicit PostgresStore(const std::string& connection) : settings(connection) { Connect(); }
 
     std::optional<std::string> Get(std::string_view collection, std::string_view key) override {
-        if (const auto changed = changes.find({std::string(collection), std::string(key)}); changed != changes.end()) {
-            return changed->second.json;
-        }
+        const Place place{std::string(collection), std::string(key)};
+        if (const auto changed = changes.find(place); changed != changes.end()) return changed->second.json;
+        if (const auto read = readAhead.find(place); read != readAhead.end()) return read->second;
         std::optional<std::string> found;
         Run(kGet, [&](std::string_view json, std::string_view) { found = json; }, {collection, key});
         return found;
+    }
+
+    void ReadAhead(std::span<const Place> places) override {
+        Json::Array asked;
+        for (const Place& place : places) {
+            if (changes.contains(place) || readAhead.contains(place)) continue;
+            // Marked as asked for, so that the same place given twice is asked for once.
+            if (!readAhead.emplace(place, std::nullopt).second) continue;
+            asked.emplace_back(Json::Members{{"collection", place.first}, {"key", place.second}});
+        }
+        if (asked.empty()) return;
+        try {
+            const Result result = Run(kGetMany, {Json(std::move(asked)).Dump()});
+            for (int row = 0; row < PQntuples(result.get()); ++row) {
+                if (PQgetisnull(result.get(), row, 2)) continue;
+                readAhead[{std::string(pg::Field(result.get(), row, 0)),
+                           std::string(pg::Field(result.get(), row, 1))}] =
+                    std::string(pg::Field(result.get(), row, 2));
+            }
+        } catch (const Failure&) {
+            readAhead.clear();
+            throw;
+        }
     }
 
     void Put(std::string_view collection, std::string_view key, std::string_view json,
@@ -126,12 +166,12 @@ public:
     }
 
     void ForEach(std::string_view collection, const Visit& visit) override {
-        Flush();
+        FlushFor(collection);
         Run(kList, visit, {collection});
     }
 
     void ForEachHighest(std::string_view collection, int count, const Visit& visit) override {
-        Flush();
+        FlushFor(collection);
         Run(kHighest, visit, {collection, std::int64_t{count}});
     }
 
@@ -162,18 +202,31 @@ public:
     // that was never committed must not look committed.
     bool HasChanges() const override { return inTransaction; }
 
+    // What is left of the transaction, its news and its end go in one round trip.
     void Commit() override {
+        readAhead.clear();
         if (!inTransaction) return;
-        Flush();
-        if (!announced.empty()) PublishNews();
-        const Result result = Check(Result(PQexec(connection.get(), "COMMIT"), PQclear), connection.get());
+        std::vector<Step> steps = Flushing();
+        // One row for all that the transaction announces, each piece on a line of its own.
+        if (!announced.empty()) {
+            steps.push_back({kNewsLock});
+            steps.push_back({kAnnounce, {node, std::exchange(announced, {})}});
+            steps.push_back({kNotify, {kNewsChannel, node}});
+            if (++commitsSinceClean >= kCommitsBetweenClean) {
+                commitsSinceClean = 0;
+                steps.push_back({kForgetNews, {std::int64_t{kNewsKeptMinutes}}});
+            }
+        }
+        steps.push_back({.sql = "COMMIT"});
+        const Result result = RunAll(steps);
         inTransaction = begun = false;
         // A transaction that failed on the way answers COMMIT with ROLLBACK.
-        if (std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
+        if (!result || std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
     }
 
     void RollBack() override {
         changes.clear();
+        readAhead.clear();
         events.clear();
         announced.clear();
         if (begun && PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
@@ -206,20 +259,6 @@ public:
     }
 
 private:
-    // One row for all that the transaction announces, each piece on a line of its own.
-    void PublishNews() {
-        Begin();
-        Check(Result(PQexec(connection.get(), kNewsLock), PQclear), connection.get());
-        Run(kAnnounce, nullptr, {node, announced});
-        Check(Result(PQexec(connection.get(), fmt::format("NOTIFY {}", kNewsChannel).c_str()), PQclear),
-              connection.get());
-        announced.clear();
-        if (++commitsSinceClean >= kCommitsBetweenClean) {
-            commitsSinceClean = 0;
-            Run(kForgetNews, nullptr, {std::int64_t{kNewsKeptMinutes}});
-        }
-    }
-
     // On a connection of its own: the hub's is not to be used from two threads.
     void Watch(const std::stop_token& stop, const std::function<void()>& wake) const {
         constexpr std::chrono::milliseconds kPatience(200);
@@ -241,8 +280,8 @@ private:
                 if (!PQconsumeInput(listening.get())) break;
                 bool heard = false;
                 while (PGnotify* notice = PQnotifies(listening.get())) {
+                    heard = heard || notice->extra != node;
                     PQfreemem(notice);
-                    heard = true;
                 }
                 if (heard) wake();
             }
@@ -276,22 +315,35 @@ private:
         Connect();
     }
 
-    // The server's transaction begins with the first change that it is sent.
-    void Begin() {
-        if (begun) return;
-        Reconnect();
-        Check(Result(PQexec(connection.get(), "BEGIN"), PQclear), connection.get());
-        begun = true;
+    // A statement of the list, or else a command without parameters.
+    struct Step {
+        Statement statement = kStatements;
+        std::vector<Parameter> parameters;
+        const char* sql = nullptr;
+    };
+
+    // A query of one collection needs only the changes to that collection to have been sent.
+    void FlushFor(std::string_view collection) {
+        const auto first = changes.lower_bound({std::string(collection), std::string()});
+        if (first != changes.end() && first->first.first == collection) Flush();
     }
 
-    // Sends the transaction's changes so far, in one statement for each kind, so that a commit of many requests costs
-    // a few round trips rather than several for each.
+    // Sends the changes so far, if any, in the server's transaction.
     void Flush() {
         if (changes.empty() && events.empty()) return;
-        Begin();
+        RunAll(Flushing());
+    }
+
+    // The steps that send the transaction's changes so far, one statement for each kind, so that a commit of many
+    // requests costs one round trip rather than several for each. The server's transaction begins with them.
+    std::vector<Step> Flushing() {
+        std::vector<Step> steps;
+        if (!begun) steps.push_back({.sql = "BEGIN"});
         Json::Array puts;
         Json::Array removals;
         for (const auto& [place, change] : changes) {
+            // What was read ahead of a change is out of date once the change has gone.
+            readAhead.erase(place);
             Json::Members row{{"collection", place.first}, {"key", place.second}};
             if (change.json) {
                 row.emplace_back("json", *change.json);
@@ -301,23 +353,74 @@ private:
                 removals.emplace_back(std::move(row));
             }
         }
-        if (!removals.empty()) Run(kRemoveMany, nullptr, {Json(std::move(removals)).Dump()});
-        if (!puts.empty()) Run(kPutMany, nullptr, {Json(std::move(puts)).Dump()});
-        if (!events.empty()) Run(kAppendMany, nullptr, {Json(std::exchange(events, {})).Dump()});
+        if (!removals.empty()) steps.push_back({kRemoveMany, {Json(std::move(removals)).Dump()}});
+        if (!puts.empty()) steps.push_back({kPutMany, {Json(std::move(puts)).Dump()}});
+        if (!events.empty()) steps.push_back({kAppendMany, {Json(std::exchange(events, {})).Dump()}});
         changes.clear();
+        return steps;
     }
 
-    // Visits the first two columns of each row.
-    void Run(Statement statement, const Visit& visit, std::initializer_list<Parameter> parameters) {
+    // Sends the steps together and waits once for all their answers. The server runs none after one that fails, and
+    // the transaction is then to be rolled back. Returns the last step's result.
+    Result RunAll(const std::vector<Step>& steps) {
+        Reconnect();
+        begun = true;
+        pg_conn* link = connection.get();
+        if (!PQenterPipelineMode(link)) Fail(nullptr, link);
+        bool broken = false;
+        for (const Step& step : steps) {
+            std::vector<const char*> values;
+            for (const Parameter& parameter : step.parameters) values.push_back(parameter.Value());
+            const int sent =
+                step.sql ? PQsendQueryParams(link, step.sql, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                         : PQsendQueryPrepared(link, kQueries.at(step.statement).name, static_cast<int>(values.size()),
+                                               values.data(), nullptr, nullptr, 0);
+            broken = broken || !sent;
+        }
+        Result failed(nullptr, PQclear);
+        Result last(nullptr, PQclear);
+        broken = broken || !PQpipelineSync(link);
+        for (std::size_t step = 0; !broken && step < steps.size(); ++step) {
+            bool answered = false;
+            while (PGresult* answer = PQgetResult(link)) {
+                answered = true;
+                Result result(answer, PQclear);
+                const ExecStatusType status = PQresultStatus(answer);
+                if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed) {
+                    failed = std::move(result);
+                } else {
+                    last = std::move(result);
+                }
+            }
+            broken = !answered;
+        }
+        if (!broken) {
+            const Result synced(PQgetResult(link), PQclear);
+            broken = !synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC;
+        }
+        // A connection left with answers unread is of no more use.
+        if (broken || !PQexitPipelineMode(link)) {
+            connection.reset();
+            Fail(failed.get(), nullptr);
+        }
+        if (failed) Fail(failed.get(), link);
+        return last;
+    }
+
+    Result Run(Statement statement, std::initializer_list<Parameter> parameters) {
         Reconnect();
         std::array<const char*, 5> values{};
         std::size_t count = 0;
         for (const Parameter& parameter : parameters) values.at(count++) = parameter.Value();
-        const Result result = Check(Result(PQexecPrepared(connection.get(), kQueries.at(statement).name,
-                                                          static_cast<int>(count), values.data(), nullptr, nullptr, 0),
-                                           PQclear),
-                                    connection.get());
-        if (!visit) return;
+        return Check(Result(PQexecPrepared(connection.get(), kQueries.at(statement).name, static_cast<int>(count),
+                                           values.data(), nullptr, nullptr, 0),
+                            PQclear),
+                     connection.get());
+    }
+
+    // Visits the first two columns of each row.
+    void Run(Statement statement, const Visit& visit, std::initializer_list<Parameter> parameters) {
+        const Result result = Run(statement, parameters);
         const int columns = PQnfields(result.get());
         for (int row = 0; row < PQntuples(result.get()); ++row) {
             const auto column = [&](int index) -> std::string_view {
@@ -336,7 +439,9 @@ private:
         std::optional<std::string> json;
         std::optional<std::int64_t> rank;
     };
-    std::map<std::pair<std::string, std::string>, Changed> changes;
+    std::map<Place, Changed> changes;
+    // What ReadAhead found, none for a record that is missing.
+    std::map<Place, std::optional<std::string>> readAhead;
     Json::Array events;
     bool inTransaction = false;
     bool begun = false;  // on the server

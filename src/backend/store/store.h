@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,12 @@ public:
 
     virtual ~Store() = default;
 
+    using Place = std::pair<std::string, std::string>;  // a record's collection and key
+
     virtual std::optional<std::string> Get(std::string_view collection, std::string_view key) = 0;
+    // Says which records the next Gets will ask for. A store on a server reads them all in one round trip and answers
+    // those Gets from what it read, until the next Commit or RollBack; a store whose reads are cheap does nothing.
+    virtual void ReadAhead(std::span<const Place> /*places*/) {}
     // A record with a rank is in its collection's index.
     virtual void Put(std::string_view collection, std::string_view key, std::string_view json,
                      std::optional<std::int64_t> rank) = 0;
@@ -59,6 +65,7 @@ public:
     }
     void Put(std::string_view key, const T& record) { store.Put(collection, key, ToJson(record).Dump(), std::nullopt); }
     void Remove(std::string_view key) { store.Remove(collection, key); }
+    Store::Place PlaceOf(std::string_view key) const { return {collection, std::string(key)}; }
 
 private:
     Store& store;
