@@ -41,9 +41,10 @@ Device& Boot(Cluster& cluster, LineQuality line, bool isServer) {
     return device;
 }
 
-// Six phones on a room server play one match of the mode, from the server's start of it to its end.
+// Six phones on a room server, which keeps its tick rate, play one match of the mode, from the server's start of it
+// to its end.
 void MeasureMode(const std::string& scene) {
-    tools::Party party({.clients = 6, .games = {scene}, .latency = 0.1});
+    tools::Party party({.clients = 6, .games = {scene}, .latency = 0.1, .serverAtTickRate = true});
     party.RunUntilPlaying();
     std::vector<SimulatedNetwork::Line> before;
     for (const Device* phone : party.Clients()) before.push_back(phone->Line());

@@ -68,7 +68,8 @@ Party::Party(PartyOptions given)
 }
 
 void Party::OpenRoomServer() {
-    Add({.name = "server", .runtime = {.assetFolders = AssetFolders(options), .headless = true}}).Do([&] {
+    Device& server = Add({.name = "server", .runtime = {.assetFolders = AssetFolders(options), .headless = true}});
+    server.Do([&] {
         StartDataServices(DataRole::Server);
         StartRoomServices(options.miniGames);
         DescribeRoom(options);
@@ -76,6 +77,7 @@ void Party::OpenRoomServer() {
         const auto manager = VadedNetworkManager::Instance();
         manager->port = kRoomPort;
         manager->StartServer();
+        if (options.serverAtTickRate) server.SetFramePeriod(1.0 / manager->serverTickRate);
     });
 }
 

@@ -23,6 +23,8 @@ struct PartyOptions {
     std::uint64_t seed = 1;
     double latency = 0;  // seconds, there and back
     bool pilots = true;  // the players play; otherwise they stand until a test steers them
+    // The room server runs at its network manager's tick rate, as romp-room does, rather than every frame.
+    bool serverAtTickRate = false;
     std::vector<game::Game> miniGames = app::MiniGames();
     // Mounted on every device over the built-in ones, for games that come from elsewhere.
     std::vector<std::filesystem::path> assetFolders;

@@ -1,5 +1,6 @@
 #include "platform/net/transport/transport.h"
 
+#include "platform/engine/time.h"
 #include "support/test_cluster.h"
 
 namespace platform::net {
@@ -148,6 +149,19 @@ TEST_F(SlowLine, DelaysStallsAndCutsHoldPacketsBackAndLoseNone) {
     cluster.Step();
     EXPECT_EQ(server.got.size(), 22u);
     EXPECT_EQ(server.closed + client.closed, 0);
+}
+
+// A room server keeps its own tick rate among phones that run at their displays' pace.
+TEST(SlowerDevice, RunsAFrameOnlyWhenItsPeriodHasPassedAndSeesAllTheTimeThatDid) {
+    support::TestCluster cluster;
+    Device& phone = cluster.Add({.name = "phone"});
+    Device& server = cluster.Add({.name = "server"});
+    server.SetFramePeriod(1 / 30.0);
+    cluster.Run(2);
+    EXPECT_EQ(phone.Do([] { return Time::Frame(); }), 120);
+    EXPECT_EQ(server.Do([] { return Time::Frame(); }), 61);  // at once, and then once every second frame
+    EXPECT_NEAR(server.Do([] { return Time::Delta(); }), 1 / 30.0, 1e-4);
+    EXPECT_NEAR(server.Do([] { return Time::Now(); }), phone.Do([] { return Time::Now(); }), 1 / 30.0);
 }
 
 }  // namespace

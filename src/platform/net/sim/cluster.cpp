@@ -55,6 +55,9 @@ void Cluster::Step(int frames) {
         for (std::size_t i = 0; i < devices.size(); ++i) {
             Device& device = devices[i];
             if (!device.IsAlive()) continue;
+            // Half a cluster frame early is on time.
+            if (device.period > 0 && clock->Now() < device.dueAt - options.frame / 2) continue;
+            device.dueAt = std::max(device.dueAt + device.period, clock->Now());
             if (!device.runtime->IsPaused()) device.runtime->Step();
             if (device.runtime->HasQuit()) device.Kill();
         }

@@ -41,6 +41,9 @@ public:
     // Minimises the app: it gets the pause hooks and no frames, and its connections stay open.
     void Pause() { GetRuntime().SetPaused(true); }
     void Resume() { GetRuntime().SetPaused(false); }
+    // From now on it runs a frame only when this many seconds have passed since its last, as a device slower than the
+    // cluster does; 0 runs it every frame of the cluster.
+    void SetFramePeriod(double seconds) { period = seconds; }
     // Nobody is told: only time-outs find out.
     void PullCable() { line->cut = true; }
     void PlugCable() { line->cut = false; }
@@ -58,6 +61,8 @@ private:
     std::vector<std::string> lines;
     std::shared_ptr<SimulatedNetwork::Line> line;
     std::unique_ptr<Runtime> runtime;
+    double period = 0;
+    double dueAt = 0;
 };
 
 struct ClusterOptions {
