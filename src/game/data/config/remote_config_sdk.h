@@ -1,7 +1,9 @@
 // Owns the live remote configuration and fills it once per start. Whatever no source supplies keeps its default.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/data/config/remote_config_data.h"
 #include "platform/engine/json_mapping.h"
@@ -23,6 +25,17 @@ public:
             Log::Error("{}", error.what());
             return ParseJson<T>(RemoteConfigData().*key);
         }
+    }
+
+    // As Parse, and a record that `faultOf` finds unfit to play with (it names the fault) is logged under `name`, and
+    // the built-in text is read instead.
+    template <class T, class FaultOf>
+    static T ParseChecked(std::string RemoteConfigData::* key, std::string_view name, FaultOf faultOf) {
+        T record = Parse<T>(key);
+        const std::optional<std::string> fault = faultOf(record);
+        if (!fault) return record;
+        Log::Error("The remote {} is not used: {}", name, *fault);
+        return ParseJson<T>(RemoteConfigData().*key);
     }
 
     // From now on, five seconds without a load start the download of the configuration file.

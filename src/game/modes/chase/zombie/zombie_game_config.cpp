@@ -17,11 +17,8 @@ std::optional<std::string> ZombieGameConfig::FaultOf(const ZombieGameConfig& con
 }
 
 ZombieGameConfig ZombieGameConfig::Load() {
-    const auto config = RemoteConfigSDK::Parse<ZombieGameConfig>(&RemoteConfigData::zombie_game_config);
-    const auto fault = FaultOf(config);
-    if (!fault) return config;
-    Log::Error("The remote zombie_game_config is not used: {}", *fault);
-    return ParseJson<ZombieGameConfig>(RemoteConfigData().zombie_game_config);
+    return RemoteConfigSDK::ParseChecked<ZombieGameConfig>(&RemoteConfigData::zombie_game_config, "zombie_game_config",
+                                                           FaultOf);
 }
 
 }  // namespace game::modes::zombie

@@ -15,11 +15,8 @@ std::optional<std::string> BumerangGameConfig::FaultOf(const BumerangGameConfig&
 }
 
 BumerangGameConfig BumerangGameConfig::Load() {
-    const auto config = RemoteConfigSDK::Parse<BumerangGameConfig>(&RemoteConfigData::bumerang_game_config);
-    const auto fault = FaultOf(config);
-    if (!fault) return config;
-    Log::Error("The remote bumerang_game_config is not used: {}", *fault);
-    return ParseJson<BumerangGameConfig>(RemoteConfigData().bumerang_game_config);
+    return RemoteConfigSDK::ParseChecked<BumerangGameConfig>(&RemoteConfigData::bumerang_game_config,
+                                                             "bumerang_game_config", FaultOf);
 }
 
 }  // namespace game::modes::boomerang

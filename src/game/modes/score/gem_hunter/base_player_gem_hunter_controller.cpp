@@ -409,6 +409,16 @@ void BasePlayerGemHunterController::HideBody() const {
     otherIndir->Hide();
 }
 
+void BasePlayerGemHunterController::SetHidden(bool hidden) const {
+    if (hidden) {
+        HideBody();
+        HideInfor();
+    } else if (isAlive) {
+        ShowBody();
+        ShowInfor();
+    }
+}
+
 void BasePlayerGemHunterController::ShowInfor() const {
     if (playerInfo) playerInfo->Self().Show();
 }

@@ -118,6 +118,8 @@ public:
     void HideBody() const;
     void ShowInfor() const;
     void HideInfor() const;
+    // Hides the body and the bar over it, or shows them again while the hunter is alive.
+    void SetHidden(bool hidden) const;
 
     void CalculateScore() override;
     // The bar over the hunter carries its name, so the plain label stays hidden.

@@ -87,14 +87,7 @@ void PlayerGemHunterController::OnRevive() {
 
 // Hiding is for the others' screens: one always sees one's own hunter.
 void PlayerGemHunterController::HideFromOthers(bool hidden) const {
-    if (IsLocalOwn()) return;
-    if (hidden) {
-        HideBody();
-        HideInfor();
-    } else if (isAlive) {
-        ShowBody();
-        ShowInfor();
-    }
+    if (!IsLocalOwn()) SetHidden(hidden);
 }
 
 void PlayerGemHunterController::SetPlayerInGrass() {

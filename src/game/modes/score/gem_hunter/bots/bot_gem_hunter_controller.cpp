@@ -241,37 +241,23 @@ void BotGemHunterController::ChangeBotStragedyWhenNearTimeOut() {
 
 void BotGemHunterController::SetPlayerInGrass() {
     BasePlayerGemHunterController::SetPlayerInGrass();
-    if (!isShowByOtherPlayer) {
-        HideBody();
-        HideInfor();
-    }
+    if (!isShowByOtherPlayer) SetHidden(true);
 }
 
 void BotGemHunterController::SetPlayerInGrassShowInCam() {
     BasePlayerGemHunterController::SetPlayerInGrassShowInCam();
-    if (isAlive) {
-        ShowBody();
-        ShowInfor();
-    }
+    SetHidden(false);
 }
 
 void BotGemHunterController::SetPlayerInGrassShowOutCam() {
     BasePlayerGemHunterController::SetPlayerInGrassShowOutCam();
-    if (isInGrass) {
-        HideBody();
-        HideInfor();
-    } else if (isAlive) {
-        ShowBody();
-        ShowInfor();
-    }
+    SetHidden(isInGrass);
 }
 
 // Out of one patch of two, it is still hidden.
 void BotGemHunterController::SetPlayerOutGrass() {
     BasePlayerGemHunterController::SetPlayerOutGrass();
-    if (isInGrass || !isAlive) return;
-    ShowBody();
-    ShowInfor();
+    if (!isInGrass) SetHidden(false);
 }
 
 void BotAttackHead::OnTriggerEnter(Collider& other) {

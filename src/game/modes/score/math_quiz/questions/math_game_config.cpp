@@ -46,11 +46,8 @@ std::optional<std::string> FaultOf(const MathGameConfig& config) {
 }  // namespace
 
 MathGameConfig MathGameConfig::Load() {
-    auto config = RemoteConfigSDK::Parse<MathGameConfig>(&RemoteConfigData::math_game_config);
-    const auto fault = FaultOf(config);
-    if (!fault) return config;
-    Log::Error("The remote math_game_config is not used: {}", *fault);
-    return ParseJson<MathGameConfig>(RemoteConfigData().math_game_config);
+    return RemoteConfigSDK::ParseChecked<MathGameConfig>(&RemoteConfigData::math_game_config, "math_game_config",
+                                                         FaultOf);
 }
 
 std::optional<RangeInt> MathGameConfig::DifficultyOf(int question) const {
