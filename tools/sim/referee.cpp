@@ -217,7 +217,7 @@ void Referee::JudgeSeries() {
         const PointsMap theirs = Party::Points(phone);
         if (&phone != &party.Server()) points.push_back(theirs);
         // Devices may list them in different orders, but not leave out those who scored nothing, unless the phone
-        // never heard of them: they came and went while it was frozen.
+        // never heard of them: they came and went before it had loaded the first game, or while it was frozen.
         std::map<PlayerId, int> expected = totals;
         phone.Do([&] {
             const auto& known = GameScoreManager::Instance().dictPlayerIdName;
