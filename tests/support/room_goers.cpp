@@ -90,6 +90,15 @@ void RoomGoers::Create(Device& phone, const GameContainer& room) {
     });
 }
 
+std::vector<Device*> RoomGoers::SeatTwo(const GameContainer& room) {
+    const std::vector<Device*> both{&AddPhone(), &AddPhone()};
+    Create(*both[0], room);
+    AwaitSeated({both[0]}, 1);
+    Join(*both[1], AwaitListed(*both[1], room.roomName));
+    AwaitSeated(both, 2);
+    return both;
+}
+
 void RoomGoers::Join(Device& phone, const GameContainer& room) {
     phone.Do([&] {
         SetOut(JoinRoomType::JOIN);

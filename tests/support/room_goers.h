@@ -27,6 +27,8 @@ public:
     net::Device& AddPhone(std::string host = std::string(net::kLoopback), bool awaitBackEnd = true);
 
     void Create(net::Device& phone, const game::GameContainer& room);
+    // Two new phones seated in that room, which the first has made and the second found in the list.
+    std::vector<net::Device*> SeatTwo(const game::GameContainer& room);
     void Join(net::Device& phone, const game::GameContainer& room);
     void JoinByCode(net::Device& phone, const std::string& code);
     game::RoomList List(net::Device& phone);

@@ -20,6 +20,7 @@ public:
     std::string Log() const;
     // The rooms' standard output is its own.
     ChildProcess& Master() { return master.value(); }
+    CloudProcess& Cloud() { return cloud; }
 
 private:
     ChildProcess& Starter() { return master ? *master : cloud.Process(); }

@@ -13,6 +13,7 @@ using namespace platform;
 
 constexpr const char* kDescription =
     R"(Plays whole series under a virtual clock, and prints one JSON line for each seed.
+With --games random, each seed's series is drawn as the room draws it, and printed as "series".
 It fails when a series does not end, devices disagree on the points, a reward is paid twice or never, or a hook throws.)";
 
 struct Options {
@@ -24,14 +25,16 @@ struct Options {
     bool verbose = false;
 };
 
+// None for a series that the room draws.
 std::vector<std::string> ParseGames(const std::string& text) {
+    if (text == "random") return {};
     std::vector<std::string> all;
     for (const game::Game& game : app::MiniGames()) all.push_back(game.gameScene);
     const std::vector<std::string> games = text == "all" ? all : game::Split(text, ',');
     const bool known =
         std::ranges::all_of(games, [&](const auto& scene) { return std::ranges::count(all, scene) > 0; });
     if (games.empty() || !known)
-        throw app::UsageError(fmt::format("--games takes all, or some of {}", fmt::join(all, ",")));
+        throw app::UsageError(fmt::format("--games takes all, random, or some of {}", fmt::join(all, ",")));
     return games;
 }
 
@@ -55,12 +58,13 @@ Json Report(const tools::PartyOptions& party, const tools::Verdict& verdict, dou
     }
     const auto rounded = [](double seconds) { return std::round(seconds * 1000) / 1000; };
     Json report = Json::Members{{"seed", party.seed},
-                                {"games", ToJson(party.games)},
+                                {"games", party.games.empty() ? Json("random") : ToJson(party.games)},
                                 {"ok", verdict.problems.empty()},
                                 {"sim_s", rounded(verdict.seconds)},
                                 {"cpu_s", rounded(cpuSeconds)},
                                 {"points", points},
                                 {"digest", fmt::format("{:016x}", verdict.digest)}};
+    if (party.games.empty()) report["series"] = ToJson(verdict.series);
     if (!verdict.mishaps.empty()) report["faults"] = ToJson(verdict.mishaps);
     if (!verdict.problems.empty()) report["problems"] = ToJson(verdict.problems);
     return report;
@@ -88,7 +92,10 @@ int Run(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     const auto addOptions = [&](CLI::App& parser) {
-        parser.add_option("--games", options.games, "The series' scenes, or all")->type_name("SCENE,...");
+        parser
+            .add_option("--games", options.games,
+                        "The series' scenes, all, or random to draw it as a training room does")
+            ->type_name("SCENE,...");
         parser.add_option("--clients", options.clients, "Phones on a room server; with 0, one phone hosts")
             ->check(CLI::Range(0, 6));
         parser.add_option("--seeds", options.seeds, "One series is played for each")->type_name("A..B");

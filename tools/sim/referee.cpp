@@ -51,7 +51,14 @@ void Referee::Watch() {
 
 void Referee::WatchServer() {
     const GameScoreManager& scores = GameScoreManager::Instance();
-    const int index = CurrentRoomDataHolder::Instance().currentGameIndex;
+    const CurrentRoomDataHolder& room = CurrentRoomDataHolder::Instance();
+    // A series is played from its first match, and over once the room is back to waiting.
+    if (const Stage stage = CurrentStage(); stage == Stage::WaitingRoom) {
+        isInSeries = false;
+    } else if (IsInMatch(stage) && !std::exchange(isInSeries, true)) {
+        series.push_back(room.listGame);
+    }
+    const int index = room.currentGameIndex;
     if (index > std::exchange(gamesScored, index)) {
         for (const auto& [id, score] : scores.dictPlayerScore) {
             Mix(id);
@@ -78,8 +85,9 @@ void Referee::WatchMatches() {
         for (const auto& [id, sighting] : seen) {
             for (int axis = 0; isSampling && axis < 3; ++axis) Mix(std::lround(sighting.position[axis] * 1000));
         }
-        // What a device shows while it is cut off or frozen is out of date, and it catches up once it is back.
-        if (!IsListening(device)) {
+        // What a device shows while it is cut off or frozen is out of date, and it catches up once it is back: the
+        // moves it missed still have to arrive, and its smoothers play them at no more than twice their pace.
+        if (IsCatchingUp(device)) {
             watcher = {.room = watcher.room};
             continue;
         }
@@ -177,6 +185,18 @@ bool Referee::IsListening(const Device& device) const {
            party.Now() >= device.Line().stalledUntil;
 }
 
+bool Referee::IsCatchingUp(const Device& device) {
+    constexpr double kFastestReplay = 2;
+    Hearing& hearing = hearings[&device];
+    if (!IsListening(device)) {
+        hearing.deafSince = hearing.deafSince.value_or(party.Now());
+        return true;
+    }
+    if (const auto since = std::exchange(hearing.deafSince, std::nullopt))
+        hearing.caughtUpAt = party.Now() + (party.Now() - *since) / kFastestReplay;
+    return party.Now() < hearing.caughtUpAt;
+}
+
 // Long enough for news to cross the network twice, and for a smoother to come to rest.
 double Referee::TimeToAgree() const {
     return 1.5 + 2 * party.Latency();
@@ -196,8 +216,15 @@ void Referee::JudgeSeries() {
 
         const PointsMap theirs = Party::Points(phone);
         if (&phone != &party.Server()) points.push_back(theirs);
-        // Devices may list them in different orders, but not leave out those who scored nothing.
-        if (std::map<PlayerId, int>(theirs.begin(), theirs.end()) != totals)
+        // Devices may list them in different orders, but not leave out those who scored nothing, unless the phone
+        // never heard of them: they came and went before it had loaded the first game, or while it was frozen.
+        std::map<PlayerId, int> expected = totals;
+        phone.Do([&] {
+            const auto& known = GameScoreManager::Instance().dictPlayerIdName;
+            std::erase_if(expected,
+                          [&](const auto& entry) { return entry.second == 0 && !known.contains(entry.first); });
+        });
+        if (std::map<PlayerId, int>(theirs.begin(), theirs.end()) != expected)
             Complain(fmt::format("{} has the points {} and the server {}", phone.Name(), Listed(theirs),
                                  Listed(serverTotals)));
     }

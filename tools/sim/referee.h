@@ -20,6 +20,8 @@ public:
     const std::vector<std::string>& Problems() const { return problems; }
     // Of the last series judged: the server's totals, then those of each remote phone at the end board.
     const std::vector<game::PointsMap>& Points() const { return points; }
+    // Every series that the server started, in order: a replay's is drawn again.
+    const std::vector<std::vector<std::string>>& Series() const { return series; }
     // Sums up where everybody was on every device, second by second, and what they scored.
     std::uint64_t Digest() const { return digest; }
 
@@ -47,12 +49,19 @@ private:
         std::map<game::PlayerId, double> disagreesSince;
     };
 
+    // When a device stopped hearing the others, and when it will have heard what it missed.
+    struct Hearing {
+        std::optional<double> deafSince;
+        double caughtUpAt = 0;
+    };
+
     void WatchServer();
     void WatchMatches();
     Sightings Look(Watcher& watcher);
     void HoldStill(const Device& device, Watcher& watcher, const Sightings& seen);
     void CompareWithServer(const Device& device, Watcher& watcher, const Sightings& seen, const Sightings& server);
     bool IsListening(const Device& device) const;
+    bool IsCatchingUp(const Device& device);
     double TimeToAgree() const;
     void Mix(std::int64_t value);
 
@@ -61,10 +70,13 @@ private:
     // A room server returns to its waiting room, and forgets the series, as soon as the phones have hung up.
     game::PointsMap serverTotals;
     int gamesScored = 0;
+    bool isInSeries = false;
     double nextSampleAt = 0;
     std::map<const Device*, Watcher> watchers;
+    std::map<const Device*, Hearing> hearings;
 
     std::vector<game::PointsMap> points;
+    std::vector<std::vector<std::string>> series;
     std::vector<std::string> problems;
     std::uint64_t digest = 0xCBF29CE484222325;
 };

@@ -21,8 +21,9 @@ public:
     Verdict Run() {
         PlaySeries();
         if (withReplay && referee.Problems().empty() && PressReplay()) PlaySeries();
-        return {referee.Problems(), mischief ? mischief->Story() : std::vector<std::string>{}, referee.Points(),
-                party.Now(), referee.Digest()};
+        return {referee.Problems(), mischief ? mischief->Story() : std::vector<std::string>{},
+                referee.Points(),   referee.Series(),
+                party.Now(),        referee.Digest()};
     }
 
 private:

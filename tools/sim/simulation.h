@@ -9,6 +9,7 @@ struct Verdict {
     std::vector<std::string> problems;  // none when all was well
     std::vector<std::string> mishaps;
     std::vector<game::PointsMap> points;
+    std::vector<std::vector<std::string>> series;  // as the server played them
     double seconds = 0;
     std::uint64_t digest = 0;
 };

@@ -22,14 +22,10 @@ namespace {
 
 constexpr int kGamesLooked = 3;
 
-bool Holds(const std::vector<GameEnum>& list, GameEnum game) {
-    return std::ranges::find(list, game) != list.end();
-}
-
 }  // namespace
 
 void TestRandomGame::OnStart() {
-    const RandomGameHelper& helper = RandomGameHelper::Instance();
+    RandomGameHelper& helper = RandomGameHelper::Instance();
     for (int test = 0; test < numTest; ++test) {
         const std::vector<GameEnum> series = helper.ChooseRandomGameNewAlgorithm();
         if (series.size() < kGamesLooked) {
@@ -39,11 +35,11 @@ void TestRandomGame::OnStart() {
         listFirstGame.push_back(series[0]);
         listSecondGame.push_back(series[1]);
         listThirdGame.push_back(series[2]);
-        const auto has = [&](const std::vector<GameEnum>& kind) {
-            return std::ranges::any_of(series, [&](GameEnum game) { return Holds(kind, game); });
+        const auto has = [&](bool (RandomGameHelper::*kind)(GameEnum) const) {
+            return std::ranges::any_of(series, [&](GameEnum game) { return (helper.*kind)(game); });
         };
-        numRoundHasBoringGame += has(helper.listGameBoring);
-        numRoundHasSurvivalGame += has(helper.listGameSurvival);
+        numRoundHasBoringGame += has(&RandomGameHelper::IsBoringGame);
+        numRoundHasSurvivalGame += has(&RandomGameHelper::IsSurvivalGame);
     }
     Log::Info("Num round has boring: {}", numRoundHasBoringGame);
     Log::Info("Num round has survival: {}", numRoundHasSurvivalGame);
@@ -61,9 +57,7 @@ void TestRandomGame::PrintInfoListGame(const std::vector<GameEnum>& list) const 
 void TestRandomGame::PrintList(const std::vector<GameEnum>& list) const {
     const RandomGameHelper& helper = RandomGameHelper::Instance();
     for (const GameEnum game : list) {
-        const char* color = Holds(helper.listGameBoring, game)   ? "yellow"
-                            : Holds(helper.listGameRacing, game) ? "green"
-                                                                 : "red";
+        const char* color = helper.IsBoringGame(game) ? "yellow" : helper.IsRacingGame(game) ? "green" : "red";
         Log::Info("<color={}>{}</color>", color, EnumName(game));
     }
 }

@@ -84,12 +84,9 @@ protected:
 
 TEST_P(Serve, ARoomPlaysOnToItsEndBoardWhenItsServersEndAndStopsWithTheScript) {
     RoomGoers friends({.settings = phones, .real = true});
-    const std::vector<net::Device*> both{&friends.AddPhone(), &friends.AddPhone()};
+    const std::vector<net::Device*> both =
+        friends.SeatTwo({.roomName = "Den", .maxPlayers = 2, .hostName = "Ana", .gameString = "MonsterGame"});
     net::Device &ana = *both[0], &ben = *both[1];
-    friends.Create(ana, {.roomName = "Den", .maxPlayers = 2, .hostName = "Ana", .gameString = "MonsterGame"});
-    friends.AwaitSeated({&ana}, 1);
-    friends.Join(ben, friends.AwaitListed(ben, "Den"));
-    friends.AwaitSeated(both, 2);
     friends.PressStart(both);
     friends.AwaitStage(both, Stage::Match);
 

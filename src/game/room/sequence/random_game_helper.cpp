@@ -49,12 +49,13 @@ std::vector<std::string> RandomGameHelper::ChooseRandomGameLocal() {
     return DrawScenes();
 }
 
-std::vector<std::string> RandomGameHelper::DrawScenes() const {
+std::vector<std::string> RandomGameHelper::DrawScenes() {
     // The rarest game is in one draw of eight, so only a catalogue with none of the listed games gets this far.
     constexpr int kMostDraws = 1000;
     for (int draw = 0; draw < kMostDraws; ++draw) {
         std::vector<std::string> scenes;
-        for (const GameEnum game : ChooseRandomGameNewAlgorithm()) {
+        selectedGames = ChooseRandomGameNewAlgorithm();
+        for (const GameEnum game : selectedGames) {
             if (auto scene = GetGameFromTheme(game)) scenes.push_back(std::move(*scene));
         }
         if (!scenes.empty()) return scenes;
@@ -73,16 +74,17 @@ std::optional<std::string> RandomGameHelper::GetGameFromTheme(GameEnum title) {
     return Random::Pick(game->themeList).gameScene;
 }
 
-Games RandomGameHelper::ChooseRandomGameNewAlgorithm() const {
+Games RandomGameHelper::ChooseRandomGameNewAlgorithm() {
     const float shape = Random::Value();
     if (shape < 0.1f) return SurvivalSeries();
     return shape < 0.2f ? RacingOpenerSeries() : MixedSeries();
 }
 
-Games RandomGameHelper::SurvivalSeries() const {
-    Games games = Shuffled(Without(listGameSurvival, GameEnum::DiBombGame));
-    games.push_back(GameEnum::DiBombGame);
-    return games;
+Games RandomGameHelper::SurvivalSeries() {
+    std::erase(listGameSurvival, GameEnum::DiBombGame);
+    Random::Shuffle(listGameSurvival);
+    listGameSurvival.push_back(GameEnum::DiBombGame);
+    return listGameSurvival;
 }
 
 // A race takes the place of one survival game, and opens the series.
@@ -97,19 +99,68 @@ Games RandomGameHelper::MixedSeries() const {
     const bool hasBoringGame = Random::Value() < 0.3f;
     const float choice = Random::Value();
     if (!hasBoringGame) {
-        if (choice < 0.33f) return Shuffled(listGameRacing);
-        const GameEnum survival = Random::Pick(listGameSurvival);
-        return WithSecondOrThird(RacesButOne(), survival);
+        if (choice < 0.33f) return SuffleListGame(listGameRacing, false, false);
+        Games games{Random::Pick(listGameSurvival)};
+        std::ranges::copy(RacesButOne(), std::back_inserter(games));
+        return SuffleListGame(std::move(games), false, true);
     }
 
-    const GameEnum calm = choice < 0.4f ? listGameBoring.front() : listGameBoring.back();
+    Games games{choice < 0.4f ? GameEnum::MathGame : GameEnum::BumerangGame};
     const bool hasSurvivalGame = Random::Value() < 0.5f;
-    if (!hasSurvivalGame) return WithSecondOrThird(RacesButOne(), calm);
-    return WithSecondOrThird({Random::Pick(listGameRacing4Game), Random::Pick(listGameSurvival)}, calm);
+    if (hasSurvivalGame) {
+        games.push_back(Random::Pick(listGameSurvival));
+        games.push_back(Random::Pick(listGameRacing4Game));
+    } else {
+        std::ranges::copy(RacesButOne(), std::back_inserter(games));
+    }
+    return SuffleListGame(std::move(games), true, hasSurvivalGame);
 }
 
+// In list order: the arrangement shuffles them.
 Games RandomGameHelper::RacesButOne() const {
-    return Shuffled(Without(listGameRacing, Random::Pick(listGameRacing)));
+    return Without(listGameRacing, Random::Pick(listGameRacing));
+}
+
+Games RandomGameHelper::SuffleListGame(Games games, bool hasBoringGame, bool hasSurvivalGame) const {
+    Random::Shuffle(games);
+    return hasBoringGame ? SuffleCaseHasBoringGame(std::move(games), hasSurvivalGame)
+                         : SuffleCaseNoBoringGame(std::move(games), hasSurvivalGame);
+}
+
+// Never first: the calm game is second or third, and so is the survival game beside it.
+Games RandomGameHelper::SuffleCaseHasBoringGame(Games games, bool hasSurvivalGame) const {
+    const GameEnum calm = TakeFirstOf(games, listGameBoring, GameEnum::MathGame);
+    if (!hasSurvivalGame) return WithSecondOrThird(std::move(games), calm);
+    const GameEnum survival = TakeFirstOf(games, listGameSurvival, GameEnum::CuopQua);
+    const bool survivalFirst = Random::Value() < 0.5f;
+    games.push_back(survivalFirst ? survival : calm);
+    games.push_back(survivalFirst ? calm : survival);
+    return games;
+}
+
+Games RandomGameHelper::SuffleCaseNoBoringGame(Games games, bool hasSurvivalGame) const {
+    if (!hasSurvivalGame) return games;
+    const GameEnum survival = TakeFirstOf(games, listGameSurvival, GameEnum::CuopQua);
+    return WithSecondOrThird(std::move(games), survival);
+}
+
+GameEnum RandomGameHelper::TakeFirstOf(Games& games, const Games& list, GameEnum otherwise) {
+    const auto found = std::ranges::find_if(games, [&](GameEnum game) { return std::ranges::count(list, game) > 0; });
+    const GameEnum taken = found == games.end() ? otherwise : *found;
+    if (const auto at = std::ranges::find(games, taken); at != games.end()) games.erase(at);
+    return taken;
+}
+
+bool RandomGameHelper::IsBoringGame(GameEnum game) const {
+    return std::ranges::count(listGameBoring, game) > 0;
+}
+
+bool RandomGameHelper::IsRacingGame(GameEnum game) const {
+    return std::ranges::count(listGameRacing, game) > 0;
+}
+
+bool RandomGameHelper::IsSurvivalGame(GameEnum game) const {
+    return std::ranges::count(listGameSurvival, game) > 0;
 }
 
 Games RandomGameHelper::ChooseRandomGame(GameWeights weights) {
@@ -117,7 +168,11 @@ Games RandomGameHelper::ChooseRandomGame(GameWeights weights) {
 
     float lowest = 0;
     for (const auto& [game, weight] : weights) lowest = std::min(lowest, weight);
-    for (auto& [game, weight] : weights) weight -= lowest;
+    for (auto& [game, weight] : weights) {
+        if (lowest >= 0) break;
+        Log::Info("Game: {}", EnumName(game));
+        weight -= lowest;
+    }
 
     Games games;
     while (std::ssize(games) < numGameRandom && !weights.empty()) {

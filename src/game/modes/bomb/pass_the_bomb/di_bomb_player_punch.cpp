@@ -231,12 +231,13 @@ bool DiBombPlayerController::SwitchOffBombState() {
     return true;
 }
 
-// The fuse's every step names the holder: a phone whose own judgement of a bot's punch went otherwise follows it.
+// The fuse's every step names the holder: a phone whose own judgement of a punch went otherwise follows it. That
+// includes a pass that the server refused, which left a second bomb here beside the one that it dropped afresh.
 void DiBombPlayerController::FollowFuse(float percentage) {
+    for (const auto& other : gameController->roomController->Participants<DiBombPlayerController>()) {
+        if (other != this) other->SwitchOffBombState();
+    }
     if (!isHoldingBomb) {
-        for (const auto& other : gameController->roomController->Participants<DiBombPlayerController>()) {
-            if (other != this) other->SwitchOffBombState();
-        }
         if (isPlayerFinish) return;
         HoldBomb();
     }
