@@ -100,6 +100,7 @@ public:
                 ? Run(kTakeOneStatement, {first.limit, first.key, Number(now), Number(first.step), Number(first.most)})
                 : Run(kTakeManyStatement, {Json(Rows(attempts)).Dump(), Number(now)});
         std::vector<RateOutcome> outcomes;
+        outcomes.reserve(attempts.size());
         for (int row = 0; row < PQntuples(result.get()); ++row) {
             outcomes.push_back(
                 {Field(result.get(), row, 0) == "t", std::stod(std::string(Field(result.get(), row, 1)))});

@@ -89,6 +89,7 @@ void DatabaseService::EraseRecordsOf(const std::string& userId) {
     const auto repeated = std::ranges::unique(paths);
     paths.erase(repeated.begin(), repeated.end());
     std::vector<Change> removals;
+    removals.reserve(paths.size());
     for (Path& path : paths) removals.push_back({std::move(path)});
     Write(std::move(removals));
     store.Remove(kUsage, userId);

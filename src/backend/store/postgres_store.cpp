@@ -370,6 +370,7 @@ private:
         bool broken = false;
         for (const Step& step : steps) {
             std::vector<const char*> values;
+            values.reserve(step.parameters.size());
             for (const Parameter& parameter : step.parameters) values.push_back(parameter.Value());
             const int sent =
                 step.sql ? PQsendQueryParams(link, step.sql, 0, nullptr, nullptr, nullptr, nullptr, 0)

@@ -50,6 +50,7 @@ public:
     // What the other nodes have announced since the last call, oldest first.
     virtual std::vector<std::string> News() { return {}; }
     // Calls `wake`, from a thread of its own, whenever there may be news, until it is told another or none.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a store that watches keeps it.
     virtual void WatchNews(std::function<void()> /*wake*/) {}
 };
 

@@ -54,8 +54,8 @@ TEST_F(CrownRankingTest, TheTopListIsByCrownsWithTheLaterOfEqualsFirstAndBadReco
     EXPECT_FALSE(Shows("The ranking could not be loaded. Try again later."));
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 4u);  // the pinned card is hidden while the row is in sight
-    std::vector<std::string> order;
-    for (std::size_t i = 0; i < 4; ++i) order.push_back(rows[i].playerId);
+    std::vector<std::string> order(4);
+    for (std::size_t i = 0; i < 4; ++i) order[i] = rows[i].playerId;
     EXPECT_EQ(order, (std::vector<std::string>{"p3", "p2", me, "p1"}));
     EXPECT_TRUE(rows[2].isMine);
     EXPECT_EQ(rows[2].rank, 3);
