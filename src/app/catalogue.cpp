@@ -73,7 +73,14 @@ std::vector<game::Game> MiniGames() {
     // clang-format on
 }
 
+void ListModeTestScenes() {
+    namespace box_stealing = game::modes::box_stealing;
+    game::AddTestScene(
+        {.name = box_stealing::kStandAloneScene, .scene = box_stealing::StandAloneScene(), .firstSceneOnly = true});
+}
+
 std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
+    ListModeTestScenes();
     auto catalogue = std::make_shared<Catalogue>();
     engine::RegisterComponents(catalogue->components);
     physics::RegisterComponents(catalogue->components);
