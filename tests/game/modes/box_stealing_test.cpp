@@ -470,6 +470,7 @@ TEST_F(StandAloneVillage, ItsPlayerHasTheFirstHouseAndPBringsBotsOfTheNextOnlyIn
     EXPECT_FALSE(own->IsBotPlayer);
     EXPECT_EQ(own->House(), HomeList::Instance()->At(0));
     EXPECT_TRUE(HomeList::Instance()->At(0)->ownerName->Self().IsActive());
+    EXPECT_EQ(HomeList::Instance()->At(0)->ownerName->Shown(), "Player 1") << "its sign names it";
     EXPECT_LT(glm::length(Vec2(own->Position().x, own->Position().z)), 0.05f) << "at the middle of the village";
 
     PressP();
@@ -485,6 +486,7 @@ TEST_F(StandAloneVillage, ItsPlayerHasTheFirstHouseAndPBringsBotsOfTheNextOnlyIn
         EXPECT_TRUE(bot->IsBot());
         EXPECT_TRUE(bot->IsBotPlayer);
         EXPECT_EQ(bot->House(), HomeList::Instance()->At(index));
+        EXPECT_EQ(bot->House()->ownerName->Shown(), fmt::format("Bot {}", index + 1));
         const auto& controller = *bot->botController.As<BotController>();
         EXPECT_EQ(controller.player, bot);
         EXPECT_EQ(bot->agent->speed, bot->maxSpeedOfBot) << "its bot settings replace the speed it was made with";

@@ -58,6 +58,8 @@ void MyNetworkManager::OnServerAddPlayer(NetworkConnection& conn, const AddPlaye
     Object& made = Instantiate(playerPrefab, {.position = Vec3(0), .rotation = kNoRotation});
     Player& player = made.Require<Player>();
     player.IsBotPlayer = false;
+    // Nobody has a seat here to give a name, and a house's sign shows its owner's.
+    player.playerName = fmt::format("Player {}", currentPlayerIndex + 1);
     NetworkServer::Instance().SetPlayerForConnection(conn, made);
     player.RpcSetIndex(currentPlayerIndex++);
 }
@@ -72,6 +74,7 @@ void MyNetworkManager::AddBot() {
     Object& made = Instantiate(playerPrefab, {.position = Vec3(0), .rotation = kNoRotation});
     Player& bot = made.Require<Player>();
     bot.agent->speed = kBotSpeed;
+    bot.playerName = fmt::format("Bot {}", currentPlayerIndex + 1);
     NetworkServer::Instance().Spawn(made);
     bot.BotSetting(bot.Identity(), currentPlayerIndex++);
 }
