@@ -1,5 +1,7 @@
 #include "app/catalogue.h"
 
+#include <mutex>
+
 #include "game/core/components.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/screens/login_screen.h"
@@ -73,7 +75,18 @@ std::vector<game::Game> MiniGames() {
     // clang-format on
 }
 
+// Once, for servers of a test may make their catalogues on threads of their own.
+void ListModeTestScenes() {
+    static std::once_flag listed;
+    std::call_once(listed, [] {
+        namespace box_stealing = game::modes::box_stealing;
+        game::AddTestScene(
+            {.name = box_stealing::kStandAloneScene, .scene = box_stealing::StandAloneScene(), .firstSceneOnly = true});
+    });
+}
+
 std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
+    ListModeTestScenes();
     auto catalogue = std::make_shared<Catalogue>();
     engine::RegisterComponents(catalogue->components);
     physics::RegisterComponents(catalogue->components);

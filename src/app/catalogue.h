@@ -11,6 +11,9 @@ namespace app {
 // Every mode of this build, in the order in which lists show them.
 std::vector<game::Game> MiniGames();
 
+// Adds the modes' own developer scenes to the test scenes. Calling it again adds nothing.
+void ListModeTestScenes();
+
 std::shared_ptr<platform::Catalogue> MakeCatalogue(const std::vector<game::Game>& games = MiniGames());
 
 }  // namespace app

@@ -64,6 +64,7 @@ void AddGameOptions(CLI::App& parser, GameOptions& options) {
     parser.add_option("--server", options.server, "The servers to play on")->type_name("HOST");
     parser.add_option("--data", options.client.runtime.dataFolder, "Where progress is kept")->type_name("DIR");
     parser.add_option("--settings", options.settingsFile, "Settings to lay over the defaults")->type_name("FILE");
+    ListModeTestScenes();
     std::vector<std::string> scenes;
     for (const game::TestScene& scene : game::TestScenes()) scenes.push_back(scene.name);
     parser.add_option("--scene", options.scene, "A test scene to start in, for developers")

@@ -331,6 +331,7 @@ void DevInfo::SetOnlineKeyValue(Service service, std::string_view serviceLabel) 
 void DevInfo::FillTestScenes() {
     Object& list = testScenesPanel->Find("Window/List/Content");
     for (const TestScene& scene : TestScenes()) {
+        if (scene.firstSceneOnly) continue;
         Object& entry = Instantiate({"devtools/scene_button"}, {.parent = list});
         entry.name = scene.name;
         entry.Find<Text>("Label").text = scene.name;

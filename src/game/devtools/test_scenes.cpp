@@ -216,8 +216,10 @@ void EntryList::OnLateUpdate() {
     }
 }
 
-const std::vector<TestScene>& TestScenes() {
-    static const std::vector<TestScene> scenes = {
+namespace {
+
+std::vector<TestScene>& Listed() {
+    static std::vector<TestScene> scenes = {
         {"TestScene", TestCharacter()},
         {"Ranking", Ranking()},
         {"TestShowLeaderBoard", ShowLeaderBoard()},
@@ -237,6 +239,19 @@ const std::vector<TestScene>& TestScenes() {
         {"MasterClient", MasterClient(), true},
     };
     return scenes;
+}
+
+}  // namespace
+
+const std::vector<TestScene>& TestScenes() {
+    return Listed();
+}
+
+void AddTestScene(TestScene scene) {
+    std::vector<TestScene>& scenes = Listed();
+    if (std::ranges::none_of(scenes, [&](const TestScene& listed) { return listed.name == scene.name; })) {
+        scenes.push_back(std::move(scene));
+    }
 }
 
 void RegisterTestScenes(Catalogue& catalogue) {

@@ -2,11 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "app/catalogue.h"
 #include "game/core/score/game_score_manager.h"
+#include "game/data/local/core_data.h"
 #include "game/modes/score/box_stealing/bot_controller.h"
 #include "game/modes/score/box_stealing/cuop_qua_game_controller.h"
 #include "game/modes/score/box_stealing/scenery.h"
+#include "game/modes/score/box_stealing/standalone.h"
+#include "platform/ui/input.h"
 #include "support/mode_test.h"
+#include "support/test_device.h"
 
 namespace game::modes::box_stealing {
 namespace {
@@ -390,6 +395,139 @@ TEST_F(BoxStealingBots, ABumpedBotWalksAgainAtItsNextTarget) {
     party.Run(2.5);  // past the longest pause, two seconds
     EXPECT_FALSE(bot->agent->IsStopped());
     EXPECT_GT(glm::length(bot->agent->Velocity()), 0.5f);
+}
+
+// The match scene with the pieces of the village alone laid in: a state holder and a prepare screen.
+Game WithTheStandAlonePieces() {
+    Game game = Definition();
+    game.scene.wire = [wire = game.scene.wire](Object& root) {
+        wire(root);
+        root.Add<GameManager>()._boxSpawner = root.Find("Boxes").Require<BoxSpawner>();
+        root.Add<PrepareCanvas>();
+    };
+    return game;
+}
+
+class BoxStealingBesideTheStandAlonePieces : public support::ModeTest<Player> {
+protected:
+    BoxStealingBesideTheStandAlonePieces()
+        : ModeTest({.clients = 2,
+                    .games = {"CuopQua"},
+                    .bots = 0,
+                    .pilots = false,
+                    .miniGames = {WithTheStandAlonePieces()}}) {}
+};
+
+TEST_F(BoxStealingBesideTheStandAlonePieces, TheMatchSpawnsAndScoresAsWithoutThem) {
+    party.Run(1);
+    const std::size_t spawned = party.Server().Do([] { return BoxServices::Instance()->AllBoxList.size(); });
+    EXPECT_GE(spawned, static_cast<std::size_t>(BoxSpawnerConfigs{}.amountSpawnAtStartTime));
+    for (game::Device& device : party.Devices()) {
+        device.Do([&] {
+            EXPECT_EQ(GameManager::Instance()->CurrentState(), GameManager::State::Begin) << device.Name();
+            EXPECT_TRUE(CuopQuaGameController::Instance()->botEnable) << device.Name();
+            EXPECT_EQ(BoxServices::Instance()->AllBoxList.size(), spawned) << device.Name();
+        });
+    }
+
+    const Vec3 at = party.Server().Do([] { return BoxServices::Instance()->AllBoxList.front()->Position(); });
+    Place(0, at);
+    party.Run(1);
+    Place(0, party.Server().Do([&] { return HomeList::Instance()->At(OnServer(0).index)->Position(); }));
+    party.Run(1);
+    EXPECT_THAT(Everywhere(0, [](const Player& thief) { return thief.score; }), Each(1));
+}
+
+// The village alone, on one device that hosts it.
+class StandAloneVillage : public testing::Test {
+protected:
+    StandAloneVillage() {
+        Scenes::Instance().Load(kStandAloneScene);
+        device.Run(1);
+    }
+
+    static std::vector<Ref<Player>> Thieves() { return FindComponents<Player>(); }
+    static Ref<Player> WithIndex(int index) {
+        for (const auto& thief : Thieves()) {
+            if (thief->index == index) return thief;
+        }
+        return nullptr;
+    }
+    void PressP() {
+        Input::Instance().TapKey(Key::P);
+        device.Run(0.2);
+    }
+
+    support::TestDevice device{{.catalogue = app::MakeCatalogue()}};
+};
+
+TEST_F(StandAloneVillage, ItsPlayerHasTheFirstHouseAndPBringsBotsOfTheNextOnlyInDebugMode) {
+    ASSERT_TRUE(NetworkServer::Active() && NetworkClient::Active()) << "it hosts";
+    ASSERT_EQ(Thieves().size(), 1u);
+    const Ref<Player> own = WithIndex(0);
+    ASSERT_TRUE(own);
+    EXPECT_FALSE(own->IsBot());
+    EXPECT_FALSE(own->IsBotPlayer);
+    EXPECT_EQ(own->House(), HomeList::Instance()->At(0));
+    EXPECT_TRUE(HomeList::Instance()->At(0)->ownerName->Self().IsActive());
+    EXPECT_EQ(HomeList::Instance()->At(0)->ownerName->Shown(), "Player 1") << "its sign names it";
+    EXPECT_LT(glm::length(Vec2(own->Position().x, own->Position().z)), 0.05f) << "at the middle of the village";
+
+    PressP();
+    EXPECT_EQ(Thieves().size(), 1u) << "without the debug flag, P is only a letter";
+
+    CoreData::Instance().globalData.isDebug = true;
+    PressP();
+    PressP();
+    ASSERT_EQ(Thieves().size(), 3u);
+    for (const int index : {1, 2}) {
+        const Ref<Player> bot = WithIndex(index);
+        ASSERT_TRUE(bot) << index;
+        EXPECT_TRUE(bot->IsBot());
+        EXPECT_TRUE(bot->IsBotPlayer);
+        EXPECT_EQ(bot->House(), HomeList::Instance()->At(index));
+        EXPECT_EQ(bot->House()->ownerName->Shown(), fmt::format("Bot {}", index + 1));
+        const auto& controller = *bot->botController.As<BotController>();
+        EXPECT_EQ(controller.player, bot);
+        EXPECT_EQ(bot->agent->speed, bot->maxSpeedOfBot) << "its bot settings replace the speed it was made with";
+        EXPECT_EQ(controller.State(), BotController::StateBot::None) << "its search found no box to go for";
+    }
+    EXPECT_EQ(own->index, 0);
+}
+
+TEST_F(StandAloneVillage, TheGameWaitsAtItsBeginningAndOnlyThePlayLetsTheSpawnerGo) {
+    GameManager& game = *GameManager::Instance();
+    EXPECT_EQ(game.CurrentState(), GameManager::State::Begin);
+    EXPECT_FALSE(game._boxSpawner->IsEnabled());
+    device.Run(5);
+    EXPECT_EQ(game.CurrentState(), GameManager::State::Begin) << "nothing starts the play";
+    EXPECT_TRUE(BoxServices::Instance()->AllBoxList.empty());
+
+    for (const int bad : {-1, 4, 99}) {
+        EXPECT_THROW(game.ChangeState(static_cast<GameManager::State>(bad)), std::out_of_range) << bad;
+        EXPECT_EQ(game.CurrentState(), GameManager::State::Begin) << bad;
+    }
+    game.ChangeState(GameManager::State::CompleteGame);
+    EXPECT_FALSE(game._boxSpawner->IsEnabled()) << "only the play enables it";
+    game.ChangeState(GameManager::State::Begin);
+
+    game.StartGame(2);
+    device.Run(1.9);
+    EXPECT_EQ(game.CurrentState(), GameManager::State::Begin);
+    device.Run(0.2);
+    EXPECT_EQ(game.CurrentState(), GameManager::State::InGame);
+    EXPECT_TRUE(game._boxSpawner->IsEnabled());
+}
+
+TEST_F(StandAloneVillage, ItsPrepareScreenPopsItsTextOnlyWhenAsked) {
+    const Animator& text = *PrepareCanvas::Instance()->textAnimator;
+    device.Run(1);
+    EXPECT_FALSE(text.IsIn("Pop"));
+    PrepareCanvas::Instance()->PlayTextAnimator();
+    device.Step(2);
+    EXPECT_TRUE(text.IsIn("Pop"));
+    device.Run(1);
+    EXPECT_FALSE(text.IsIn("Pop")) << "and settles again";
 }
 
 }  // namespace

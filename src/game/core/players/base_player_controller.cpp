@@ -42,13 +42,18 @@ void BasePlayerController::OnStartServer() {
         playerName = seat->name;
         uniquePlayerId = seat->id;
     }
-    GlobalGameManager::RoomController()->OnPlayerJoinRoom(*this);
+    JoinRoom();
     StartRoutine(IERegisterWithPlayerDataTracker());
+}
+
+// A character in a scene without a match, such as a developer's, has no room to join.
+void BasePlayerController::JoinRoom() {
+    if (const auto room = GlobalGameManager::RoomController()) room->OnPlayerJoinRoom(*this);
 }
 
 void BasePlayerController::OnStartClient() {
     if (HasAuthority()) GlobalGameManager::SetLocalPlayerController(this);
-    GlobalGameManager::RoomController()->OnPlayerJoinRoom(*this);
+    JoinRoom();
     StartRoutine(IERegisterWithPlayerDataTracker());
 
     if (txtName) txtName->color = HasAuthority() ? localPlayerColor : otherPlayerColor;
@@ -70,7 +75,7 @@ void BasePlayerController::OnStartLocalPlayer() {
 }
 
 void BasePlayerController::OnStart() {
-    GlobalGameManager::GameController()->RegisterGameSessionEvent(this);
+    if (const auto game = GlobalGameManager::GameController()) game->RegisterGameSessionEvent(this);
 }
 
 std::optional<Seat> BasePlayerController::OwnersSeat() const {

@@ -122,6 +122,7 @@ private:
         return [&field](std::string value) { field = std::move(value); };
     }
 
+    void JoinRoom();
     std::optional<Seat> OwnersSeat() const;
     static std::optional<Seat> OwnSeat();
     void SetNameAndUniqueId(const std::string& newPlayerName, PlayerId claimedId);

@@ -6,6 +6,7 @@
 #include "game/modes/score/box_stealing/cuop_qua_game_controller.h"
 #include "game/modes/score/box_stealing/pilot.h"
 #include "game/modes/score/box_stealing/scenery.h"
+#include "game/modes/score/box_stealing/standalone.h"
 #include "game/modes/shared/demo_stage.h"
 #include "platform/net/smoothing/transform_smoother.h"
 
@@ -36,6 +37,10 @@ Box& WireBox(Object& object) {
     return box;
 }
 
+Template BoxTemplate() {
+    return Spawnable("CuopQua/Box", {"modes/box_stealing/box", [](Object& box) { WireBox(box); }});
+}
+
 Home& WireHome(Object& object, int index) {
     auto& home = object.Add<Home>();
     home.index = index;
@@ -53,6 +58,12 @@ Home& WireHome(Object& object, int index) {
         home.boxSlots.back()->id = id++;
     }
     return home;
+}
+
+HomeList& WireHouses(Object& houses) {
+    auto& list = houses.Add<HomeList>();
+    for (Object& house : houses.Children()) list.homeList.push_back(WireHome(house, house.SiblingIndex()));
+    return list;
 }
 
 void WireScenery(Object& root) {
@@ -82,15 +93,11 @@ void WireScene(Object& root) {
     game.clock = scene.AddClock(kGameTime);
     game.joystick = scene.hud.Find<Stick>("Stick");
 
-    Object& houses = root.Find("Houses");
-    game.homes = houses.Add<HomeList>();
-    for (Object& house : houses.Children()) {
-        game.homes->homeList.push_back(WireHome(house, house.SiblingIndex()));
-    }
+    game.homes = WireHouses(root.Find("Houses"));
 
     Object& boxes = root.Find("Boxes");
     game.boxServices = boxes.Add<BoxServices>();
-    game.boxServices->box = Spawnable("CuopQua/Box", {"modes/box_stealing/box", [](Object& box) { WireBox(box); }});
+    game.boxServices->box = BoxTemplate();
     game.boxSpawner = boxes.Add<BoxSpawner>();
 
     game.scoreBoxesController = scene.hud.Find("ScoreBoxes").Add<ScoreBoxesController>();
@@ -112,7 +119,29 @@ void WireScene(Object& root) {
     scene.AddCountdown();
 }
 
+// The houses, the box services and a spawner that waits for the play, which nothing here starts.
+void WireStandAloneScene(Object& root) {
+    root.name = kStandAloneScene;
+    WireHouses(root.Find("Houses"));
+    Object& boxes = root.Find("Boxes");
+    boxes.Add<BoxServices>().box = BoxTemplate();
+    auto& spawner = boxes.Add<BoxSpawner>();
+    spawner.SetEnabled(false);
+    root.Add<GameManager>()._boxSpawner = spawner;
+
+    auto& network = root.Find("Network").Add<MyNetworkManager>();
+    network.playerPrefab = Spawnable("CuopQua/Thief", {"modes/box_stealing/thief", WirePlayer});
+
+    Object& prepare = root.Find("Prepare");
+    prepare.Add<PrepareCanvas>().textAnimator = prepare.Find<Animator>("CountDown");
+    WireScenery(root);
+}
+
 }  // namespace
+
+Template StandAloneScene() {
+    return {"modes/box_stealing/standalone", WireStandAloneScene};
+}
 
 Game Definition() {
     return Game::InFolder("modes/box_stealing",

@@ -1,6 +1,5 @@
 #include "game/modes/score/box_stealing/boxes.h"
 
-#include "game/modes/score/box_stealing/cuop_qua_game_controller.h"
 #include "game/modes/score/box_stealing/player.h"
 #include "game/modes/score/box_stealing/scenery.h"
 #include "platform/net/smoothing/transform_smoother.h"
@@ -20,9 +19,27 @@ bool Home::Has(const BoxSlot& slot) const {
     return std::ranges::any_of(boxSlots, [&](const auto& mine) { return mine.Get() == &slot; });
 }
 
+namespace {
+
+// The one of each that the scene holds, set when it wakes: a scene without a game controller has them too.
+struct Present {
+    Ref<HomeList> homes;
+    Ref<BoxServices> boxServices;
+    Ref<BoxSpawner> boxSpawner;
+};
+
+Present& Current() {
+    return Service<Present>();
+}
+
+}  // namespace
+
 Ref<HomeList> HomeList::Instance() {
-    const auto game = CuopQuaGameController::Instance();
-    return game ? game->homes : nullptr;
+    return Current().homes;
+}
+
+void HomeList::OnCreate() {
+    Current().homes = this;
 }
 
 Ref<Home> HomeList::At(int index) const {
@@ -72,8 +89,11 @@ void Box::OnDestroy() {
 }
 
 Ref<BoxServices> BoxServices::Instance() {
-    const auto game = CuopQuaGameController::Instance();
-    return game ? game->boxServices : nullptr;
+    return Current().boxServices;
+}
+
+void BoxServices::OnCreate() {
+    Current().boxServices = this;
 }
 
 // Every box stays once made, so none is ever taken back from the pool: each call makes a new one.
@@ -95,8 +115,11 @@ void BoxServices::Unregister(const Box& gone) {
 }
 
 Ref<BoxSpawner> BoxSpawner::Instance() {
-    const auto game = CuopQuaGameController::Instance();
-    return game ? game->boxSpawner : nullptr;
+    return Current().boxSpawner;
+}
+
+void BoxSpawner::OnCreate() {
+    Current().boxSpawner = this;
 }
 
 void BoxSpawner::OnStart() {

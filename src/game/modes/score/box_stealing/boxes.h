@@ -61,6 +61,9 @@ public:
     Ref<Home> At(int index) const;
     // The other houses that hold the most boxes, when they hold any.
     std::vector<Ref<Home>> GetBestAmountBoxHomeList(const Player& player) const;
+
+protected:
+    void OnCreate() override;
 };
 
 class Box : public NetworkBehaviour {
@@ -116,6 +119,9 @@ public:
     Box& GetBox(Vec3 position);
     void Register(Box& newBox);
     void Unregister(const Box& gone);
+
+protected:
+    void OnCreate() override;
 };
 
 // Scatters boxes round the world's origin on the server: some at once, then one at a time until there are enough.
@@ -131,6 +137,7 @@ public:
     Vec3 SpawnPosition(float a, float b, float d) const;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -117,6 +117,25 @@ void Player::FindHome() {
     }
 }
 
+// A client's own copy tells nobody and runs no hook, so the house is looked up here. A host's runs the hook, and
+// reaches the clients that come later too.
+void Player::SetIndex(int newIndex) {
+    index = newIndex;
+    if (!IsServer()) FindHome();
+}
+
+void Player::BecomeBot(const Id& networkIdentity, int currentPlayerIndex) {
+    const auto participant = networkIdentity ? networkIdentity->Self().GetComponent<Player>() : nullptr;
+    if (!participant) return Log::Warning("A bot's setting names no thief, and was dropped");
+    participant->SetIndex(currentPlayerIndex);
+    auto& bot = participant->Self().Add<BotController>();
+    participant->botController = bot;
+    bot.player = participant;
+    bot.EnableBotSettings();
+    bot.ChangeState(BotController::StateBot::SearchBox);
+    participant->IsBotPlayer = true;
+}
+
 void Player::GameSessionEnd() {
     BasePlayerController::GameSessionEnd();
     EndGameOffline();

@@ -89,6 +89,11 @@ public:
     // Unseen while it passes under the ground between two holes.
     Relay<bool> SetActiveOnServer{this, {"CmdSetActive"}, {"RpcSetActive"}, &Player::ShowBody};
     Rpc<Id> RpcSetScoreBox{this, "RpcSetScoreBox", Skip::Server, &Player::BindScoreBox};
+    // For a village without a match, where the network manager hands out the houses in the order people and bots
+    // come.
+    Rpc<int> RpcSetIndex{this, "RpcSetIndex", &Player::SetIndex};
+    // Makes the participant named a bot of that house, on every client.
+    Rpc<Id, int> BotSetting{this, "BotSetting", &Player::BecomeBot};
 
     Synced<int> index{this, -1, &Player::FindHome};  // the house
     Synced<bool> IsBotPlayer{this};
@@ -161,6 +166,8 @@ private:
     void ShowScore(const Player& player) const;
 
     void FindHome();
+    void SetIndex(int newIndex);
+    void BecomeBot(const Id& networkIdentity, int currentPlayerIndex);
     void BindScoreBox(const Id& scoreBoxIdentity);
     void ShowBody(bool shown) const;
     void Steer();
