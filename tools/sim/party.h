@@ -52,7 +52,11 @@ public:
     // Until the server and every phone that is still in the room are there.
     void RunUntilStage(Stage stage, double limit = 900);
     void RunUntilPlaying() { RunUntilStage(Stage::Match); }
-    void RunUntilEndBoard() { RunUntilStage(Stage::EndBoard); }
+    void RunUntilEndBoard() { RunUntilStage(Stage::EndBoard, SeriesLimit()); }
+    // Virtual seconds that a whole series may take, stalls and all: a drawn one has at least four games.
+    double SeriesLimit() const {
+        return 600 + 300. * static_cast<double>(std::max<std::size_t>(options.games.size(), 4));
+    }
 
     double Latency() const { return options.latency; }
     static Stage StageOf(const Device& device) { return device.Do(CurrentStage); }

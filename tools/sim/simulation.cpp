@@ -12,9 +12,7 @@ using namespace game;
 class Simulation {
 public:
     Simulation(const PartyOptions& options, bool faults)
-        : party(options),
-          withReplay(faults && options.seed % 2 == 0),
-          limit(600 + 300. * std::max<std::size_t>(options.games.size(), 4)) {
+        : party(options), withReplay(faults && options.seed % 2 == 0), limit(party.SeriesLimit()) {
         if (faults) mischief.emplace(party, options.seed, withReplay);
     }
 
