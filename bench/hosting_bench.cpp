@@ -2,6 +2,7 @@
 // usage: hosting_bench [ROOMS]    the size of the crowd, 100 unless given
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <thread>
@@ -144,6 +145,7 @@ struct Crowd {
 
     std::atomic<int> seated;
     std::array<std::atomic<int>, kProcesses> playing;
+    std::atomic<bool> isEnough;  // once every room has been in its match together for long enough
 };
 
 // One process's part of the phones. They send as often as real ones, on half the frames.
@@ -159,11 +161,11 @@ void PlayPart(const Json& settings, Crowd& crowd, int part, int rooms) {
     for (const Table& table : tables) people.PressStart(table);
 
     const auto hasPlayed = [](const Table& table) { return tools::Party::StageOf(*table[0]) >= Stage::Board; };
-    const auto haveAllPlayed = [&] {
+    const auto isDone = [&] {
         crowd.playing[part] = static_cast<int>(std::ranges::count_if(tables, IsInMatch));
-        return std::ranges::all_of(tables, hasPlayed);
+        return crowd.isEnough || std::ranges::all_of(tables, hasPlayed);
     };
-    people.Await("the matches' ends", haveAllPlayed, 600);
+    people.Await("the matches' ends", isDone, 600);
 }
 
 void StartPart(const Json& settings, Crowd& crowd, int part, int rooms, std::vector<int>& started) {
@@ -193,31 +195,71 @@ std::string LastLines(const std::string& text, int count) {
     return text.substr(at == std::string::npos ? 0 : at);
 }
 
-void MeasureCrowd(int rooms) {
-    ServerProcesses servers(DedicatedServerType::VANTOR, rooms);
-    void* shared = mmap(nullptr, sizeof(Crowd), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    Crowd& crowd = *std::construct_at(static_cast<Crowd*>(shared));
-    std::vector<int> parts;
-    for (int part = 0; part < Crowd::kProcesses; ++part) StartPart(servers.PhoneSettings(), crowd, part, rooms, parts);
+// A crowd of rooms, each a match of its own, on servers of their own. Its phones play in processes of their own, which
+// it forks before this process has threads, and it plays while the modes are measured one room each.
+class CrowdOfRooms {
+public:
+    // Time enough for every room's frames to be counted under the whole crowd's load.
+    static constexpr auto kHeldTogether = std::chrono::seconds(20);
 
-    int mostAtOnce = 0;
-    while (!parts.empty()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        mostAtOnce = std::max(mostAtOnce, std::accumulate(crowd.playing.begin(), crowd.playing.end(), 0));
-        std::erase_if(parts, [&](int part) {
-            int status = 0;
-            const bool hasEnded = waitpid(part, &status, WNOHANG) != 0;
-            if (status != 0)
-                throw std::runtime_error("a part of the crowd failed; the servers' log ends:\n" +
-                                         LastLines(servers.Log(), 60));
-            return hasEnded;
-        });
+    explicit CrowdOfRooms(int rooms)
+        : rooms(rooms),
+          servers(DedicatedServerType::VANTOR, rooms),
+          shared(mmap(nullptr, sizeof(Crowd), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+        if (shared == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+        crowd = std::construct_at(static_cast<Crowd*>(shared));
+        for (int part = 0; part < Crowd::kProcesses; ++part)
+            StartPart(servers.PhoneSettings(), *crowd, part, rooms, parts);
+        watcher = std::jthread([this](const std::stop_token& stop) { Watch(stop); });
     }
-    const std::vector<double> percentiles = EndRooms(servers, rooms);
-    Report("Rooms of six in a match at once", mostAtOnce, "rooms", bench::AtLeast(rooms));
-    Report("Their frames' 99th percentile, in the median room", Median(percentiles), "ms");
-    Report("Their frames' 99th percentile, in the worst room", std::ranges::max(percentiles), "ms", AtMost(16));
-}
+
+    ~CrowdOfRooms() {
+        watcher.request_stop();
+        if (watcher.joinable()) watcher.join();
+        for (const int part : parts) kill(part, SIGKILL);
+        for (const int part : parts) waitpid(part, nullptr, 0);
+        munmap(shared, sizeof(Crowd));
+    }
+
+    void Finish() {
+        watcher.join();
+        if (failed)
+            throw std::runtime_error("a part of the crowd failed; the servers' log ends:\n" +
+                                     LastLines(servers.Log(), 60));
+        const std::vector<double> percentiles = EndRooms(servers, rooms);
+        Report("Rooms of six in a match at once", mostAtOnce, "rooms", bench::AtLeast(rooms));
+        Report("Their frames' 99th percentile, in the median room", Median(percentiles), "ms");
+        Report("Their frames' 99th percentile, in the worst room", std::ranges::max(percentiles), "ms", AtMost(16));
+    }
+
+private:
+    void Watch(const std::stop_token& stop) {
+        std::optional<std::chrono::steady_clock::time_point> allPlaying;
+        while (!parts.empty() && !stop.stop_requested()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            const int atOnce = std::accumulate(crowd->playing.begin(), crowd->playing.end(), 0);
+            mostAtOnce = std::max(mostAtOnce, atOnce);
+            if (atOnce == rooms && !allPlaying) allPlaying = std::chrono::steady_clock::now();
+            if (allPlaying && std::chrono::steady_clock::now() - *allPlaying > kHeldTogether) crowd->isEnough = true;
+            std::erase_if(parts, [&](int part) {
+                int status = 0;
+                const bool hasEnded = waitpid(part, &status, WNOHANG) != 0;
+                if (hasEnded && status != 0) failed = true;
+                return hasEnded;
+            });
+            if (failed) return;
+        }
+    }
+
+    int rooms;
+    ServerProcesses servers;
+    void* shared;
+    Crowd* crowd = nullptr;
+    std::vector<int> parts;
+    int mostAtOnce = 0;
+    bool failed = false;
+    std::jthread watcher;
+};
 
 }  // namespace
 
@@ -225,8 +267,9 @@ int main(int argc, char** argv) {
     const auto measure = [&] {
         MeasureStart();
         MeasureCreate();
+        CrowdOfRooms crowd(argc > 1 ? std::stoi(argv[1]) : 100);
         MeasureMatches();
-        MeasureCrowd(argc > 1 ? std::stoi(argv[1]) : 100);
+        crowd.Finish();
     };
     return Guard("the benchmark", measure) ? 0 : 1;
 }
