@@ -12,7 +12,8 @@ namespace {
 using namespace game;
 
 // Farther than the smoother's rounding, and nearer than any step.
-constexpr float kStill = 0.02f;  // metres
+constexpr float kStill = 0.02f;           // metres
+constexpr double kGhostsHeadStart = 0.3;  // seconds
 
 bool IsInMatch(Stage stage) {
     return stage == Stage::Preview || stage == Stage::Match;
@@ -73,6 +74,14 @@ void Referee::WatchMatches() {
     const bool isSampling = party.Now() >= nextSampleAt;
     if (isSampling) nextSampleAt = party.Now() + 1;
 
+    // What a phone sent while it was cut off or frozen reaches the others late, and they play it as it comes: its own
+    // player may still be on the way to where it fell.
+    std::set<PlayerId> arriving;
+    for (const Device* phone : party.Clients()) {
+        if (phone->IsAlive() && IsCatchingUp(*phone))
+            arriving.insert(phone->Do([] { return GameScoreManager::Instance().localPlayerId; }));
+    }
+
     std::optional<Sightings> onServer;
     std::vector<std::pair<const Device*, Sightings>> onPhones;
     for (const Device& device : party.Devices()) {
@@ -91,7 +100,7 @@ void Referee::WatchMatches() {
             watcher = {.room = watcher.room};
             continue;
         }
-        HoldStill(device, watcher, seen);
+        HoldStill(device, watcher, seen, arriving);
         if (&device == &party.Server()) {
             onServer = std::move(seen);
         } else {
@@ -134,11 +143,17 @@ Referee::Sightings Referee::Look(Watcher& watcher) {
     return seen;
 }
 
-void Referee::HoldStill(const Device& device, Watcher& watcher, const Sightings& seen) {
+void Referee::HoldStill(const Device& device, Watcher& watcher, const Sightings& seen,
+                        const std::set<PlayerId>& arriving) {
     for (const auto& [id, sighting] : seen) {
         if (!sighting.isOut) {
             if (watcher.outSince.erase(id) > 0)
                 Complain(fmt::format("{} came back into play on {}", id, device.Name()));
+            continue;
+        }
+        if (arriving.contains(id)) {
+            watcher.outSince[id] = party.Now();
+            watcher.stilled.erase(id);
             continue;
         }
         // Its last moves may still be on their way, and its smoother coming to rest.
@@ -147,11 +162,18 @@ void Referee::HoldStill(const Device& device, Watcher& watcher, const Sightings&
 
         const auto [still, isFirst] = watcher.stilled.try_emplace(id, sighting);
         if (isFirst) continue;
-        // Once its body is hidden it may roam as a ghost.
+        // Once its body is hidden it may roam as a ghost. Its owner lets the ghost go as it hides the body there, and
+        // the others hide it as long after they have heard of the death: the ghost's first steps may reach them first.
+        if (const auto slid = watcher.slid.find(id); slid != watcher.slid.end()) {
+            if (sighting.isShown && party.Now() - slid->second.at > kGhostsHeadStart) Complain(slid->second.complaint);
+            if (!sighting.isShown || party.Now() - slid->second.at > kGhostsHeadStart) watcher.slid.erase(slid);
+        }
         if (sighting.isShown && glm::distance(still->second.position, sighting.position) > kStill) {
             const Vec3 from = still->second.position, to = sighting.position;
-            Complain(fmt::format("{} moved on {} while out, from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f})",
-                                 id, device.Name(), from.x, from.y, from.z, to.x, to.y, to.z));
+            watcher.slid.try_emplace(
+                id, party.Now(),
+                fmt::format("{} moved on {} while out, from ({:.2f}, {:.2f}, {:.2f}) to ({:.2f}, {:.2f}, {:.2f})", id,
+                            device.Name(), from.x, from.y, from.z, to.x, to.y, to.z));
         }
         if (still->second.score != sighting.score) {
             Complain(fmt::format("{} scored on {} while out, from {} to {}", id, device.Name(), still->second.score,

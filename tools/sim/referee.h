@@ -47,6 +47,12 @@ private:
         std::map<game::PlayerId, double> outSince;
         Sightings stilled;  // as they were once they had been out long enough to have settled
         std::map<game::PlayerId, double> disagreesSince;
+        // A body that moved while it was shown, which is a fault unless it vanishes at once.
+        struct Slid {
+            double at = 0;
+            std::string complaint;
+        };
+        std::map<game::PlayerId, Slid> slid;
     };
 
     // When a device stopped hearing the others, and when it will have heard what it missed.
@@ -58,7 +64,8 @@ private:
     void WatchServer();
     void WatchMatches();
     Sightings Look(Watcher& watcher);
-    void HoldStill(const Device& device, Watcher& watcher, const Sightings& seen);
+    void HoldStill(const Device& device, Watcher& watcher, const Sightings& seen,
+                   const std::set<game::PlayerId>& arriving);
     void CompareWithServer(const Device& device, Watcher& watcher, const Sightings& seen, const Sightings& server);
     bool IsListening(const Device& device) const;
     bool IsCatchingUp(const Device& device);

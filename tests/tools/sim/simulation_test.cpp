@@ -63,5 +63,14 @@ TEST(Simulation, TheRefereeHoldsEveryDeviceToTheModesInvariants) {
     }
 }
 
+// Runners that it takes for out while they run on.
+TEST(Simulation, TheRefereeSeesABodyMoveOnceItIsOut) {
+    PartyOptions options{.clients = 2, .games = {"MonsterGame"}};
+    for (game::Game& game : options.miniGames) {
+        game.invariants.isOut = [](const game::BasePlayerController&) { return platform::Time::Now() > 20; };
+    }
+    EXPECT_THAT(Simulate(options, false).problems, testing::Contains(testing::HasSubstr("while out")));
+}
+
 }  // namespace
 }  // namespace tools
