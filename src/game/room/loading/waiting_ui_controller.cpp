@@ -60,10 +60,11 @@ void WaitingUIController::Open() {
     Show();
     StartRoutine(IEOfferButtons());
 
-    const GameEnum title = VadedNetworkManager::Instance()->CurrentGameEnum();
+    const std::optional<GameEnum> title = VadedNetworkManager::Instance()->CurrentGameEnum();
+    if (!title) return Log::Warning("The next game of the series is not known here, and the ready screen names none");
     const bool isDrawn = CurrentRoomDataHolder::Instance().roomType == RoomType::RANDOM_GAME;
-    if (!isDrawn && !LocalData::GetIsInprogessTutorial()) return SetGame(title);
-    randomGamePanel->Require<RandomGamePreview>().Spin(title);
+    if (!isDrawn && !LocalData::GetIsInprogessTutorial()) return SetGame(*title);
+    randomGamePanel->Require<RandomGamePreview>().Spin(*title);
 }
 
 void WaitingUIController::Close() {

@@ -95,8 +95,10 @@ void VadedNetworkManager::FetchListGameFromRoom(const std::vector<std::string>& 
     }
 }
 
-GameEnum VadedNetworkManager::CurrentGameEnum() const {
-    return listGameConfig.at(CurrentRoomDataHolder::Instance().currentGameIndex)->gameTitle;
+std::optional<GameEnum> VadedNetworkManager::CurrentGameEnum() const {
+    const int index = CurrentRoomDataHolder::Instance().currentGameIndex;
+    if (index < 0 || index >= std::ssize(listGameConfig)) return std::nullopt;
+    return listGameConfig[index]->gameTitle;
 }
 
 const Game* VadedNetworkManager::ActiveGame() const {

@@ -76,7 +76,8 @@ public:
     void FetchListGameFromRoom();
     void FetchListGameFromRoom(const std::vector<std::string>& scenes);
     // Of the game at the room's current index.
-    GameEnum CurrentGameEnum() const;
+    // None on a phone that came back into a series that had started without it: it never heard the list.
+    std::optional<GameEnum> CurrentGameEnum() const;
     // Of the active scene's game; empty outside one.
     Template GetPlayerPrefab() const;
     Template GetBotPrefab() const;
