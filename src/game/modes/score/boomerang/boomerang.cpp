@@ -74,27 +74,32 @@ void WirePlayer(Object& character) {
     score.hitRabbitScore = burst("Score/Rabbit");
     score.hitBombScore = burst("Score/Bomb");
     player.bumerangScore = score;
-    character.Find("Sensor").SetActive(false);
 }
 
-// The levels differ in how often they throw on sight, and in which pillars they leave alone.
+// The levels differ in how often they throw on sight, in which pillars they leave alone, and in how far ahead of a
+// pillar they see it coming: the narrow strip of an easy or normal bot leads the near lanes only, and the hard bot's
+// wider one leads all but the farthest.
 void WireBot(Object& character) {
     WirePlayer(character);
     auto& player = character.Require<BumerangPlayerController>();
     auto& bot = character.Add<BumerangBotController>();
     player.bumerangBotController = bot;
-    Object& sensor = character.Find("Sensor");
-    sensor.SetActive(true);
-    sensor.Add<BumerangBotSensor>().bumerangBotController = bot;
+    Object& strip = character.Find("Sensor");
+    strip.Add<BumerangBotSensor>().bumerangBotController = bot;
+    Object& lead = character.Find("LeadSensor");
+    lead.Add<BumerangBotSensor>().bumerangBotController = bot;
 
     auto& easy = character.Add<EasyBumreangAI>();
     easy.percentThrowCorrect = 0.2f;
     easy.rangeDelayThrow = {0.6f, 1.6f};
+    easy.sensor = strip;
     bot._easyAI = easy;
     auto& normal = character.Add<NormalBumerangAI>();
     normal.percentSmartVoidBomb = 0.1f;
+    normal.sensor = strip;
     bot._normalAI = normal;
     auto& hard = character.Add<HardBumerangAI>();
+    hard.sensor = lead;
     hard.percentSmartVoidBomb = 0.75f;
     bot._hardAI = hard;
 }

@@ -69,7 +69,10 @@ void WirePlayer(Object& character) {
     character.Find("Sensor").SetActive(false);
 }
 
-// Easy and hard bots differ from a normal one in the temper they may draw; easy ones also aim wide and fire slowly.
+// A hard bot is the bot of the rules. A normal one draws a temper that wanders a little more, heeds a call to the gems
+// later, aims a little wide and fires more slowly, and near the end goes for the leader only where it can see it. An
+// easy one wanders or picks fights that it mostly loses, and heeds
+// the gems later still.
 void WireBot(Object& character) {
     auto& bot = WireHunter<BotGemHunterController>(character);
     bot.isPlayer = false;
@@ -82,14 +85,22 @@ void WireBot(Object& character) {
 
     auto& brain = character.Add<BaseBotController>();
     brain._easyAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Idot, BotType::Normal, BotType::Farmmer},
+        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Idot, BotType::Hunter, BotType::Normal},
                                                          .aimSpread = 16,
                                                          .minShotPause = 0.4f,
-                                                         .maxShotPause = 0.8f});
-    // A normal bot plays by the rules' own values.
-    brain._normalAI = character.Add<GemHunterBotAI>(GemHunterBotTuning{});
-    brain._hardAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Hunter, BotType::Hard}, .aimSpread = 0});
+                                                         .maxShotPause = 0.8f,
+                                                         .minHeed = 1.5f,
+                                                         .maxHeed = 3,
+                                                         .findsLeaderUnseen = false});
+    brain._normalAI =
+        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Normal, BotType::Hunter, BotType::Farmmer},
+                                                         .aimSpread = 8,
+                                                         .minShotPause = 0.2f,
+                                                         .maxShotPause = 0.45f,
+                                                         .minHeed = 0.6f,
+                                                         .maxHeed = 1.4f,
+                                                         .findsLeaderUnseen = false});
+    brain._hardAI = character.Add<GemHunterBotAI>(GemHunterBotTuning{});
 }
 
 void WireBox(GemHunterGameManager& game, Object& box) {
