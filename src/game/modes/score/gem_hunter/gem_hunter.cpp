@@ -69,10 +69,9 @@ void WirePlayer(Object& character) {
     character.Find("Sensor").SetActive(false);
 }
 
-// A hard bot is the bot of the rules. A normal one draws a temper that wanders a little more, heeds a call to the gems
-// later, aims a little wide and fires more slowly, and near the end goes for the leader only where it can see it. An
-// easy one wanders or picks fights that it mostly loses, and heeds
-// the gems later still.
+// A hard bot is the bot of the rules. A normal one draws its temper as the rules do, but heeds a call to the gems a
+// second or two late, aims wide, fires more slowly and, near the end, goes for the leader only where it can see it.
+// An easy one wanders, heeds the gems later still and shoots no better.
 void WireBot(Object& character) {
     auto& bot = WireHunter<BotGemHunterController>(character);
     bot.isPlayer = false;
@@ -85,20 +84,20 @@ void WireBot(Object& character) {
 
     auto& brain = character.Add<BaseBotController>();
     brain._easyAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Idot, BotType::Hunter, BotType::Normal},
+        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Idot, BotType::Normal, BotType::Normal},
                                                          .aimSpread = 16,
                                                          .minShotPause = 0.4f,
                                                          .maxShotPause = 0.8f,
-                                                         .minHeed = 1.5f,
-                                                         .maxHeed = 3,
+                                                         .minHeed = 3,
+                                                         .maxHeed = 5,
                                                          .findsLeaderUnseen = false});
     brain._normalAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Normal, BotType::Hunter, BotType::Farmmer},
-                                                         .aimSpread = 8,
-                                                         .minShotPause = 0.2f,
-                                                         .maxShotPause = 0.45f,
-                                                         .minHeed = 0.6f,
-                                                         .maxHeed = 1.4f,
+        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Hard, BotType::Hunter, BotType::Farmmer},
+                                                         .aimSpread = 14,
+                                                         .minShotPause = 0.3f,
+                                                         .maxShotPause = 0.6f,
+                                                         .minHeed = 1,
+                                                         .maxHeed = 2,
                                                          .findsLeaderUnseen = false});
     brain._hardAI = character.Add<GemHunterBotAI>(GemHunterBotTuning{});
 }
