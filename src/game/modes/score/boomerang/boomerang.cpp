@@ -23,6 +23,7 @@ struct Field {
     float laneSpacing;
     SpawnArea area;
     Vec3 previewStart;
+    float stripWidth;  // of an easy or normal bot's sight of the lanes: the nearer the lanes, the less it must lead
 };
 
 const Field kMeadow{.scene = "BumerangGame",
@@ -30,13 +31,15 @@ const Field kMeadow{.scene = "BumerangGame",
                     .lanes = 4,
                     .laneSpacing = 2,
                     .area = {.x = 0, .y = 3.5f, .width = 22, .height = 6},
-                    .previewStart = {0, 24, 6}};
+                    .previewStart = {0, 24, 6},
+                    .stripWidth = 0.5f};
 const Field kBeach{.scene = "BumerangGame_Horizontal",
                    .title = GameEnum::BumerangGame_Old,
                    .lanes = 4,
                    .laneSpacing = 2.4f,
                    .area = {.x = 0, .y = 0, .width = 20, .height = 7.2f},
-                   .previewStart = {0, 34, -6}};
+                   .previewStart = {0, 34, -6},
+                   .stripWidth = 0.15f};
 
 void WireSkins(BumerangController& model, Object& object) {
     for (const char* skin : {"Skins/Plain", "Skins/Own"}) {
@@ -79,12 +82,13 @@ void WirePlayer(Object& character) {
 // The levels differ in how often they throw on sight, in which pillars they leave alone, and in how far ahead of a
 // pillar they see it coming: the narrow strip of an easy or normal bot leads the near lanes only, and the hard bot's
 // wider one leads all but the farthest.
-void WireBot(Object& character) {
+void WireBot(Object& character, float stripWidth) {
     WirePlayer(character);
     auto& player = character.Require<BumerangPlayerController>();
     auto& bot = character.Add<BumerangBotController>();
     player.bumerangBotController = bot;
     Object& strip = character.Find("Sensor");
+    strip.Require<BoxCollider>().size.x = stripWidth;
     strip.Add<BumerangBotSensor>().bumerangBotController = bot;
     Object& lead = character.Find("LeadSensor");
     lead.Add<BumerangBotSensor>().bumerangBotController = bot;
@@ -206,7 +210,7 @@ Game Common(const Field& field, Game game) {
     game.gameTitle = field.title;
     game.gameScene = field.scene;
     game.playerPrefab = {"thrower", WirePlayer};
-    game.botPrefab = {"thrower", WireBot};
+    game.botPrefab = {"thrower", [strip = field.stripWidth](Object& bot) { WireBot(bot, strip); }};
     game.pilot = Thrower;
     return Game::InFolder("modes/boomerang", std::move(game));
 }
