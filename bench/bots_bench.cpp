@@ -1,8 +1,8 @@
 // Whether the bots' three levels play apart. Each mode is played many times on a phone that hosts, under the virtual
 // clock and from fixed seeds, by its careful player: once against five bots of each level, to tell how often it wins,
 // and once against a mixed field, to tell how each level fares beside the others.
-// Name scenes to measure only those; `--matches N` sets the matches of each kind (100 by default), and `--workers N`
-// the processes that play them side by side (4).
+// Name scenes to measure only those; `--matches N` sets the matches of each kind (100 by default; a mode may ask for
+// more mixed ones), and `--workers N` the processes that play them side by side (4).
 
 #include <charconv>
 #include <cstdio>
@@ -96,12 +96,13 @@ struct Match {
     std::uint64_t seed = 0;
 };
 
-std::vector<Match> MatchesOf(int matches) {
+std::vector<Match> MatchesOf(int matches, int mixedMatches) {
     std::vector<Match> all;
     for (const BotLevel level : kLevels) {
         for (int seed = 1; seed <= matches; ++seed) all.push_back({level, static_cast<std::uint64_t>(seed)});
     }
-    for (int seed = 1; seed <= matches; ++seed) all.push_back({std::nullopt, static_cast<std::uint64_t>(1000 + seed)});
+    for (int seed = 1; seed <= mixedMatches; ++seed)
+        all.push_back({std::nullopt, static_cast<std::uint64_t>(1000 + seed)});
     return all;
 }
 
@@ -153,8 +154,8 @@ std::vector<std::vector<Participant>> PlayAll(const std::string& scene, const st
     return results;
 }
 
-Figures Measure(const std::string& scene, int matches, int workers) {
-    const std::vector<Match> all = MatchesOf(matches);
+Figures Measure(const std::string& scene, int matches, int mixedMatches, int workers) {
+    const std::vector<Match> all = MatchesOf(matches, mixedMatches);
     const std::vector<std::vector<Participant>> results = PlayAll(scene, all, workers);
     Figures figures;
     std::array<double, kLevels.size()> wins{}, own{}, theirs{}, scores{}, places{}, counted{};
@@ -213,6 +214,9 @@ void ReportMixedPlaces(const std::string& name, const Figures& figures) {
 struct Mode {
     std::string scene;
     std::function<void(const std::string&, const Figures&)> report;
+    // Mixed matches for each of the others: a hunt's gems are mostly luck, so its levels' scores need more of them to
+    // settle.
+    int mixedShare = 1;
 };
 
 const std::vector<Mode> kModes{
@@ -225,7 +229,8 @@ const std::vector<Mode> kModes{
      [](const std::string& scene, const Figures& figures) {
          ReportWins(scene, figures, Between(35, 65));
          ReportMixedScores(scene, figures, "gems", 0.2);
-     }},
+     },
+     3},
     {"BumerangGame",
      [](const std::string& scene, const Figures& figures) {
          ReportWins(scene, figures, Between(35, 65));
@@ -262,6 +267,6 @@ int main(int argc, char** argv) {
     }
     for (const Mode& mode : kModes) {
         if (scenes.empty() || std::ranges::count(scenes, mode.scene) > 0)
-            mode.report(mode.scene, Measure(mode.scene, matches, workers));
+            mode.report(mode.scene, Measure(mode.scene, matches, matches * mode.mixedShare, workers));
     }
 }
