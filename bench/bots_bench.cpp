@@ -230,7 +230,7 @@ const std::vector<Mode> kModes{
          ReportWins(scene, figures, Between(35, 65));
          ReportMixedScores(scene, figures, "gems", 0.2);
      },
-     3},
+     4},
     {"BumerangGame",
      [](const std::string& scene, const Figures& figures) {
          ReportWins(scene, figures, Between(35, 65));

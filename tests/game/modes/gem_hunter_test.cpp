@@ -382,7 +382,7 @@ TEST(GemHunterBots, ABotOutOfOneOfTwoPatchesStaysHidden) {
 }
 
 // A call to the gems, and where the bot is a moment and two seconds later: the rules' bot, which is the hard level,
-// goes at once, a normal one after a second or two, an easy one later still.
+// goes at once, a normal one after a second or two, an easy one not at all.
 TEST(GemHunterBots, EachLevelHeedsACallToTheGemsAsLateAsItsTuningSays) {
     struct Case {
         BotLevel level;

@@ -71,7 +71,7 @@ void WirePlayer(Object& character) {
 
 // A hard bot is the bot of the rules. A normal one draws its temper as the rules do, but heeds a call to the gems a
 // second or two late, aims wide, fires more slowly and, near the end, goes for the leader only where it can see it.
-// An easy one wanders, heeds the gems later still and shoots no better.
+// An easy one wanders, shoots no better and takes no notice of the box's throws, nor of anybody's fall.
 void WireBot(Object& character) {
     auto& bot = WireHunter<BotGemHunterController>(character);
     bot.isPlayer = false;
@@ -88,8 +88,7 @@ void WireBot(Object& character) {
                                                          .aimSpread = 16,
                                                          .minShotPause = 0.4f,
                                                          .maxShotPause = 0.8f,
-                                                         .minHeed = 3,
-                                                         .maxHeed = 5,
+                                                         .heeds = false,
                                                          .findsLeaderUnseen = false});
     brain._normalAI =
         character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Hard, BotType::Hunter, BotType::Farmmer},

@@ -220,6 +220,7 @@ void BotGemHunterController::AttackDone() {
 void BotGemHunterController::WhenOhterDie() {
     if (!IsThinking()) return;
     const auto& tuning = Tuning();
+    if (!tuning.heeds) return;
     const float heed = Random::Range(tuning.minHeed, tuning.maxHeed);
     if (heed <= 0) return GoCollecting();
     if (!calls.IsPending("GoCollecting")) calls.Invoke("GoCollecting", heed, [this] { GoCollecting(); });

@@ -20,7 +20,8 @@ struct GemHunterBotTuning {
     float aimSpread = 0;         // degrees either way
     float minShotPause = 0.1f;   // seconds between the shots of a burst
     float maxShotPause = 0.3f;
-    float minHeed = 0;  // seconds from a throw, a fall or its own hit to its going for the gems
+    bool heeds = true;  // goes for the gems when the box throws, somebody falls or its own shot lands
+    float minHeed = 0;  // seconds from then to its going
     float maxHeed = 0;
     // In the last thirty seconds, it knows where the leader is and aims at it from afar, in grass or not.
     bool findsLeaderUnseen = true;
