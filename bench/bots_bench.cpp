@@ -1,9 +1,14 @@
 // Whether the bots' three levels play apart. Each mode is played many times on a phone that hosts, under the virtual
 // clock and from fixed seeds, by its careful player: once against five bots of each level, to tell how often it wins,
 // and once against a mixed field, to tell how each level fares beside the others.
-// Name scenes to measure only those; `--matches N` sets the matches of each kind (100 by default).
+// Name scenes to measure only those; `--matches N` sets the matches of each kind (100 by default; a mode may ask for
+// more mixed ones), and `--workers N` the processes that play them side by side (4).
 
 #include <charconv>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "game/core/match/base_game_controller.h"
 #include "game/core/players/base_bot_controller.h"
@@ -85,25 +90,83 @@ struct Figures {
     std::array<double, kLevels.size()> mixedPlace{};    // and its mean place
 };
 
-Figures Measure(const std::string& scene, int matches) {
-    Figures figures;
-    for (std::size_t level = 0; level < kLevels.size(); ++level) {
-        double wins = 0, own = 0, theirs = 0;
-        for (int seed = 1; seed <= matches; ++seed) {
-            const std::vector<Participant> match = PlayOne(scene, seed, {kLevels[level]});
-            wins += PersonsWin(match);
-            for (const Participant& one : match) (one.level ? theirs : own) += one.score;
-        }
-        figures.winsAgainst[level] = 100 * wins / matches;
-        figures.personsScore[level] = own / matches;
-        figures.fieldsScore[level] = theirs / matches / kMixedField.size();
-    }
+// One match to play: against a field of one level, or the mixed field turned by its seed.
+struct Match {
+    std::optional<BotLevel> level;  // none for the mixed field
+    std::uint64_t seed = 0;
+};
 
-    std::array<double, kLevels.size()> scores{}, places{}, counted{};
-    for (int seed = 1; seed <= matches; ++seed) {
-        std::vector<BotLevel> field(kMixedField.begin(), kMixedField.end());
-        std::ranges::rotate(field, field.begin() + seed % field.size());
-        const std::vector<Participant> match = PlayOne(scene, 1000 + seed, field);
+std::vector<Match> MatchesOf(int matches, int mixedMatches) {
+    std::vector<Match> all;
+    for (const BotLevel level : kLevels) {
+        for (int seed = 1; seed <= matches; ++seed) all.push_back({level, static_cast<std::uint64_t>(seed)});
+    }
+    for (int seed = 1; seed <= mixedMatches; ++seed)
+        all.push_back({std::nullopt, static_cast<std::uint64_t>(1000 + seed)});
+    return all;
+}
+
+std::vector<Participant> Play(const std::string& scene, const Match& match) {
+    if (match.level) return PlayOne(scene, match.seed, {*match.level});
+    std::vector<BotLevel> field(kMixedField.begin(), kMixedField.end());
+    std::ranges::rotate(field, field.begin() + static_cast<std::ptrdiff_t>(match.seed % field.size()));
+    return PlayOne(scene, match.seed, field);
+}
+
+// Each worker is a process of its own, since a party's devices are the process's; it plays every `workers`-th match
+// and writes "match level score" lines, with -1 for the person's level.
+std::vector<std::vector<Participant>> PlayAll(const std::string& scene, const std::vector<Match>& matches,
+                                              int workers) {
+    std::vector<std::pair<pid_t, int>> children;
+    for (int worker = 0; worker < workers; ++worker) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::runtime_error("no pipe for a worker");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("no process for a worker");
+        if (child == 0) {
+            close(ends[0]);
+            FILE* out = fdopen(ends[1], "w");
+            for (std::size_t index = worker; index < matches.size(); index += workers) {
+                for (const Participant& one : Play(scene, matches[index]))
+                    fmt::print(out, "{} {} {}\n", index, one.level ? static_cast<int>(*one.level) : -1, one.score);
+            }
+            std::fclose(out);
+            std::_Exit(0);
+        }
+        close(ends[1]);
+        children.emplace_back(child, ends[0]);
+    }
+    std::vector<std::vector<Participant>> results(matches.size());
+    for (const auto& [child, from] : children) {
+        FILE* in = fdopen(from, "r");
+        std::size_t index = 0;
+        int level = 0;
+        float score = 0;
+        while (std::fscanf(in, "%zu %d %f", &index, &level, &score) == 3 && index < results.size()) {
+            results[index].push_back({level < 0 ? std::nullopt : std::optional(static_cast<BotLevel>(level)), score});
+        }
+        std::fclose(in);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw std::runtime_error(fmt::format("a worker playing {} failed", scene));
+    }
+    return results;
+}
+
+Figures Measure(const std::string& scene, int matches, int mixedMatches, int workers) {
+    const std::vector<Match> all = MatchesOf(matches, mixedMatches);
+    const std::vector<std::vector<Participant>> results = PlayAll(scene, all, workers);
+    Figures figures;
+    std::array<double, kLevels.size()> wins{}, own{}, theirs{}, scores{}, places{}, counted{};
+    for (std::size_t index = 0; index < all.size(); ++index) {
+        const std::vector<Participant>& match = results[index];
+        if (all[index].level) {
+            const auto level = static_cast<std::size_t>(*all[index].level);
+            wins[level] += PersonsWin(match);
+            for (const Participant& one : match) (one.level ? theirs : own)[level] += one.score;
+            continue;
+        }
         for (const Participant& one : match) {
             if (!one.level) continue;
             const auto level = static_cast<std::size_t>(*one.level);
@@ -113,6 +176,9 @@ Figures Measure(const std::string& scene, int matches) {
         }
     }
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
+        figures.winsAgainst[level] = 100 * wins[level] / matches;
+        figures.personsScore[level] = own[level] / matches;
+        figures.fieldsScore[level] = theirs[level] / matches / kMixedField.size();
         figures.mixedScore[level] = scores[level] / std::max(1.0, counted[level]);
         figures.mixedPlace[level] = places[level] / std::max(1.0, counted[level]);
     }
@@ -148,6 +214,9 @@ void ReportMixedPlaces(const std::string& name, const Figures& figures) {
 struct Mode {
     std::string scene;
     std::function<void(const std::string&, const Figures&)> report;
+    // Mixed matches for each of the others: a hunt's gems are mostly luck, so its levels' scores need more of them to
+    // settle.
+    int mixedShare = 1;
 };
 
 const std::vector<Mode> kModes{
@@ -158,44 +227,46 @@ const std::vector<Mode> kModes{
      }},
     {"GemHunterGame",
      [](const std::string& scene, const Figures& figures) {
-         ReportWins(scene, figures, Between(30, 70));
-         ReportMixedScores(scene, figures, "gems", 0.5);
-     }},
+         ReportWins(scene, figures, Between(35, 65));
+         ReportMixedScores(scene, figures, "gems", 0.2);
+     },
+     4},
     {"BumerangGame",
      [](const std::string& scene, const Figures& figures) {
-         ReportWins(scene, figures, Between(30, 70));
+         ReportWins(scene, figures, Between(35, 65));
          ReportMixedScores(scene, figures, "points", 1);
      }},
     {"BumerangGame_Horizontal",
      [](const std::string& scene, const Figures& figures) {
-         ReportWins(scene, figures, Between(30, 70));
+         ReportWins(scene, figures, Between(35, 65));
          ReportMixedScores(scene, figures, "points", 1);
      }},
 };
 
-int ParseMatches(std::string_view text) {
-    int matches = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), matches);
-    if (error != std::errc{} || end != text.end() || matches < 1)
-        throw std::invalid_argument("--matches takes a count");
-    return matches;
+int ParseCount(std::string_view option, std::string_view text) {
+    int count = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), count);
+    if (error != std::errc{} || end != text.end() || count < 1)
+        throw std::invalid_argument(fmt::format("{} takes a count", option));
+    return count;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     int matches = 100;
+    int workers = 4;
     std::vector<std::string> scenes;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
-        if (argument == "--matches" && i + 1 < argc) {
-            matches = ParseMatches(argv[++i]);
+        if ((argument == "--matches" || argument == "--workers") && i + 1 < argc) {
+            (argument == "--matches" ? matches : workers) = ParseCount(argument, argv[++i]);
         } else {
             scenes.emplace_back(argument);
         }
     }
     for (const Mode& mode : kModes) {
         if (scenes.empty() || std::ranges::count(scenes, mode.scene) > 0)
-            mode.report(mode.scene, Measure(mode.scene, matches));
+            mode.report(mode.scene, Measure(mode.scene, matches, matches * mode.mixedShare, workers));
     }
 }

@@ -441,6 +441,56 @@ TEST_F(BoomerangOnAHost, ABotThrowsOnlyInPlayAndNotWhileItsBoomerangIsOut) {
     EXPECT_EQ(throws, 2);
 }
 
+// A stack that walks toward a bot's line in the third lane: the hard bot's wider strip sees it soon enough to meet
+// it, the normal bot's narrow one too late.
+TEST_F(BoomerangOnAHost, AHardBotLeadsAStackInTheThirdLaneWhereANormalOneThrowsTooLate) {
+    struct Throw {
+        float ahead = 0;  // how far the stack still had to walk to the line when the boomerang left
+        int points = 0;
+    };
+    const auto watch = [&](BotLevel level) {
+        const Ref<Thrower> bot = ABot();
+        party.Server().Do([&] {
+            for (const auto& thrower : GlobalGameManager::RoomController()->Participants<Thrower>()) {
+                if (thrower->IsBot()) thrower->botController->botAI = nullptr;
+            }
+            BumerangBotController& brain = *bot->bumerangBotController;
+            brain.OnBotCompletedGame();
+            brain.botAI = level == BotLevel::HARD ? brain._hardAI : brain._normalAI;
+            brain.OnBotStartGame();
+        });
+        auto throwAt = std::make_shared<std::optional<float>>();
+        const float line = party.Server().Do([&] { return bot->bumerang->Position().x; });
+        const NetId id = party.Server().Do([&] {
+            auto& pillar =
+                Instantiate(Spawner().pillarTemplate, {.position = Vec3(line - 4, 0, 4.5f)}).Require<TargetMonster>();
+            pillar.numPart = 5;
+            pillar.moveSpeed = 2.2f;
+            pillar.isMoveRight = true;
+            pillar.isMoving = true;
+            NetworkServer::Instance().Spawn(pillar.Self());
+            const NetId spawned = pillar.GetNetId();
+            bot->OnStartThrow.Subscribe(bot.Get(), [throwAt, line, spawned] {
+                if (const auto walking = PillarOf(spawned); walking && !*throwAt)
+                    *throwAt = line - walking->Position().x;
+            });
+            return spawned;
+        });
+        party.Run(4.5);
+        const int points = party.Server().Do([&] {
+            if (const auto pillar = PillarOf(id)) NetworkServer::Instance().Destroy(pillar->Self());
+            return bot->visualScore.Get();
+        });
+        EXPECT_TRUE(*throwAt) << "it never threw";
+        return Throw{throwAt->value_or(0), points};
+    };
+    const Throw normal = watch(BotLevel::NORMAL);
+    const Throw hard = watch(BotLevel::HARD);
+    EXPECT_GT(hard.ahead, normal.ahead + 0.4f);
+    EXPECT_EQ(normal.points, 0);
+    EXPECT_EQ(hard.points - normal.points, 1);
+}
+
 // Each level's mean points over whole matches on a phone that hosts, its bots seated by turns from a mixed field.
 std::map<BotLevel, double> MeanPointsOfEachLevel(int matches) {
     constexpr std::array kField{BotLevel::EASY, BotLevel::NORMAL, BotLevel::HARD};

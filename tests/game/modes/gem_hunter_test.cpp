@@ -381,6 +381,79 @@ TEST(GemHunterBots, ABotOutOfOneOfTwoPatchesStaysHidden) {
     });
 }
 
+// A call to the gems, and where the bot is a moment and two seconds later: the rules' bot, which is the hard level,
+// goes at once, a normal one after a second or two, an easy one not at all.
+TEST(GemHunterBots, EachLevelHeedsACallToTheGemsAsLateAsItsTuningSays) {
+    struct Case {
+        BotLevel level;
+        std::string_view atOnce, twoSecondsOn;
+    };
+    const Case cases[] = {{BotLevel::HARD, "gemCollect", "gemCollect"},
+                          {BotLevel::NORMAL, "idle", "gemCollect"},
+                          {BotLevel::EASY, "idle", "idle"}};
+    for (const Case& heed : cases) {
+        SCOPED_TRACE(static_cast<int>(heed.level));
+        support::Party party{
+            {.clients = 1, .games = {"GemHunterGame"}, .bots = 1, .pilots = false, .miniGames = {Definition()}}};
+        party.RunUntilPlaying();
+        ASSERT_TRUE(
+            party.RunUntil([&] { return party.Server().Do([] { return !Match().GetListGemCanGet().empty(); }); }, 5));
+        const auto bot = [] {
+            return GlobalGameManager::RoomController()->Participants<BotGemHunterController>().front();
+        };
+        const auto state = [&] { return party.Server().Do([&] { return std::string(bot()->StateName()); }); };
+        party.Server().Do([&] {
+            BaseBotController& brain = *bot()->botController;
+            brain.botAI = heed.level == BotLevel::HARD     ? brain._hardAI
+                          : heed.level == BotLevel::NORMAL ? brain._normalAI
+                                                           : brain._easyAI;
+            bot()->SetState("idle");
+            bot()->WhenOhterDie();
+        });
+        party.Run(0.2);
+        EXPECT_EQ(state(), heed.atOnce);
+        party.Run(2);
+        EXPECT_EQ(state(), heed.twoSecondsOn);
+    }
+}
+
+// In the last thirty seconds the rules' bot knows where the leader is and aims at it from anywhere; a milder one goes
+// for it only while it is in the open, and shoots at it only within reach.
+TEST(GemHunterBots, NearTheEndOnlyAHardBotFindsALeaderInTheGrassOrOutOfReach) {
+    support::Party party{
+        {.clients = 1, .games = {"GemHunterGame"}, .bots = 1, .pilots = false, .miniGames = {Definition()}}};
+    party.RunUntilPlaying();
+    struct Case {
+        BotLevel level;
+        bool inGrass;
+        float radius;
+        bool found;
+    };
+    const Case cases[] = {
+        {BotLevel::HARD, true, 300, true},    {BotLevel::HARD, false, 1, true},    {BotLevel::NORMAL, true, 300, false},
+        {BotLevel::NORMAL, false, 300, true}, {BotLevel::NORMAL, false, 1, false}, {BotLevel::EASY, true, 300, false},
+        {BotLevel::EASY, false, 300, true},
+    };
+    party.Server().Do([&] {
+        BotGemHunterController& bot =
+            *GlobalGameManager::RoomController()->Participants<BotGemHunterController>().front();
+        Hunter& leader = *GlobalGameManager::RoomController()->Participants<PlayerGemHunterController>().front();
+        leader.CollectGem();
+        bot.ChangeBotStragedyWhenNearTimeOut();
+        ASSERT_GT(glm::distance(bot.Position(), leader.Position()), 1);
+        for (const Case& one : cases) {
+            BaseBotController& brain = *bot.botController;
+            brain.botAI = one.level == BotLevel::HARD     ? brain._hardAI
+                          : one.level == BotLevel::NORMAL ? brain._normalAI
+                                                          : brain._easyAI;
+            leader.isInGrass = one.inGrass;
+            EXPECT_EQ(bot.GetTarGetPlayer(one.radius) == &leader, one.found)
+                << static_cast<int>(one.level) << (one.inGrass ? " in grass" : " in the open") << " within "
+                << one.radius;
+        }
+    });
+}
+
 // Five hunting bots against a leader who hides in grass while no gem lies about, near the end.
 TEST(GemHunterBots, FiveHuntersSurviveALeaderInGrassWithNoGemsAndTheClockEndsTheMatch) {
     support::Party party{

@@ -23,6 +23,7 @@ struct Field {
     float laneSpacing;
     SpawnArea area;
     Vec3 previewStart;
+    float stripWidth;  // of an easy or normal bot's sight of the lanes: the nearer the lanes, the less it must lead
 };
 
 const Field kMeadow{.scene = "BumerangGame",
@@ -30,13 +31,15 @@ const Field kMeadow{.scene = "BumerangGame",
                     .lanes = 4,
                     .laneSpacing = 2,
                     .area = {.x = 0, .y = 3.5f, .width = 22, .height = 6},
-                    .previewStart = {0, 24, 6}};
+                    .previewStart = {0, 24, 6},
+                    .stripWidth = 0.5f};
 const Field kBeach{.scene = "BumerangGame_Horizontal",
                    .title = GameEnum::BumerangGame_Old,
                    .lanes = 4,
                    .laneSpacing = 2.4f,
                    .area = {.x = 0, .y = 0, .width = 20, .height = 7.2f},
-                   .previewStart = {0, 34, -6}};
+                   .previewStart = {0, 34, -6},
+                   .stripWidth = 0.15f};
 
 void WireSkins(BumerangController& model, Object& object) {
     for (const char* skin : {"Skins/Plain", "Skins/Own"}) {
@@ -74,27 +77,33 @@ void WirePlayer(Object& character) {
     score.hitRabbitScore = burst("Score/Rabbit");
     score.hitBombScore = burst("Score/Bomb");
     player.bumerangScore = score;
-    character.Find("Sensor").SetActive(false);
 }
 
-// The levels differ in how often they throw on sight, and in which pillars they leave alone.
-void WireBot(Object& character) {
+// The levels differ in how often they throw on sight, in which pillars they leave alone, and in how far ahead of a
+// pillar they see it coming: the narrow strip of an easy or normal bot leads the near lanes only, and the hard bot's
+// wider one leads all but the farthest.
+void WireBot(Object& character, float stripWidth) {
     WirePlayer(character);
     auto& player = character.Require<BumerangPlayerController>();
     auto& bot = character.Add<BumerangBotController>();
     player.bumerangBotController = bot;
-    Object& sensor = character.Find("Sensor");
-    sensor.SetActive(true);
-    sensor.Add<BumerangBotSensor>().bumerangBotController = bot;
+    Object& strip = character.Find("Sensor");
+    strip.Require<BoxCollider>().size.x = stripWidth;
+    strip.Add<BumerangBotSensor>().bumerangBotController = bot;
+    Object& lead = character.Find("LeadSensor");
+    lead.Add<BumerangBotSensor>().bumerangBotController = bot;
 
     auto& easy = character.Add<EasyBumreangAI>();
     easy.percentThrowCorrect = 0.2f;
     easy.rangeDelayThrow = {0.6f, 1.6f};
+    easy.sensor = strip;
     bot._easyAI = easy;
     auto& normal = character.Add<NormalBumerangAI>();
     normal.percentSmartVoidBomb = 0.1f;
+    normal.sensor = strip;
     bot._normalAI = normal;
     auto& hard = character.Add<HardBumerangAI>();
+    hard.sensor = lead;
     hard.percentSmartVoidBomb = 0.75f;
     bot._hardAI = hard;
 }
@@ -201,7 +210,7 @@ Game Common(const Field& field, Game game) {
     game.gameTitle = field.title;
     game.gameScene = field.scene;
     game.playerPrefab = {"thrower", WirePlayer};
-    game.botPrefab = {"thrower", WireBot};
+    game.botPrefab = {"thrower", [strip = field.stripWidth](Object& bot) { WireBot(bot, strip); }};
     game.pilot = Thrower;
     return Game::InFolder("modes/boomerang", std::move(game));
 }

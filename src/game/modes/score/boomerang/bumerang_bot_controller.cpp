@@ -22,11 +22,13 @@ void BumerangBotController::OnStart() {
 void BumerangBotController::OnBotStartGame() {
     BaseBotController::OnBotStartGame();
     isPlaying = true;
+    if (const auto ai = botAI.As<BumerangBotAI>(); ai && ai->sensor) ai->sensor->SetActive(true);
 }
 
 void BumerangBotController::OnBotCompletedGame() {
     BaseBotController::OnBotCompletedGame();
     isPlaying = false;
+    if (const auto ai = botAI.As<BumerangBotAI>(); ai && ai->sensor) ai->sensor->SetActive(false);
 }
 
 void BumerangBotController::Throw() const {

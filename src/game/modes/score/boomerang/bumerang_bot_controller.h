@@ -27,7 +27,7 @@ protected:
 };
 
 // A strip in front of the bot, over the lanes and wide enough to lead a pillar: it meets the legs of each pillar that
-// walks into it.
+// walks into it. Each level has its own.
 class BumerangBotSensor : public Component, public ContactListener {
 public:
     Ref<BumerangBotController> bumerangBotController;
@@ -38,6 +38,8 @@ private:
 
 class BumerangBotAI : public BaseBotAI {
 public:
+    Ref<Object> sensor;  // through which it sees pillars coming, switched on while its bot plays
+
     // Whether it means to throw at that pillar; the throw may come later.
     virtual bool CheckToThrowBumerang(const TargetMonster& pillar);
 

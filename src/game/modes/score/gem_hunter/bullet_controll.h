@@ -36,6 +36,9 @@ public:
     float timeOut = 5;  // seconds
 
     bool CanAttack() const { return canatck; }
+    bool IsFlying() const { return canmove; }
+    Vec3 Velocity() const { return move; }
+    const Ref<BasePlayerGemHunterController>& Shooter() const { return parent; }
     void Move(Vec3 direction, BasePlayerGemHunterController& shooter, bool canAttack);
 
 protected:

@@ -69,7 +69,9 @@ void WirePlayer(Object& character) {
     character.Find("Sensor").SetActive(false);
 }
 
-// Easy and hard bots differ from a normal one in the temper they may draw; easy ones also aim wide and fire slowly.
+// A hard bot is the bot of the rules. A normal one draws its temper as the rules do, but heeds a call to the gems a
+// second or two late, aims wide, fires more slowly and, near the end, goes for the leader only where it can see it.
+// An easy one wanders, shoots no better and takes no notice of the box's throws, nor of anybody's fall.
 void WireBot(Object& character) {
     auto& bot = WireHunter<BotGemHunterController>(character);
     bot.isPlayer = false;
@@ -82,14 +84,21 @@ void WireBot(Object& character) {
 
     auto& brain = character.Add<BaseBotController>();
     brain._easyAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Idot, BotType::Normal, BotType::Farmmer},
+        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Idot, BotType::Normal, BotType::Normal},
                                                          .aimSpread = 16,
                                                          .minShotPause = 0.4f,
-                                                         .maxShotPause = 0.8f});
-    // A normal bot plays by the rules' own values.
-    brain._normalAI = character.Add<GemHunterBotAI>(GemHunterBotTuning{});
-    brain._hardAI =
-        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Hunter, BotType::Hard}, .aimSpread = 0});
+                                                         .maxShotPause = 0.8f,
+                                                         .heeds = false,
+                                                         .findsLeaderUnseen = false});
+    brain._normalAI =
+        character.Add<GemHunterBotAI>(GemHunterBotTuning{.types = {BotType::Hard, BotType::Hunter, BotType::Farmmer},
+                                                         .aimSpread = 14,
+                                                         .minShotPause = 0.3f,
+                                                         .maxShotPause = 0.6f,
+                                                         .minHeed = 1,
+                                                         .maxHeed = 2,
+                                                         .findsLeaderUnseen = false});
+    brain._hardAI = character.Add<GemHunterBotAI>(GemHunterBotTuning{});
 }
 
 void WireBox(GemHunterGameManager& game, Object& box) {

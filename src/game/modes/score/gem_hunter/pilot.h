@@ -1,4 +1,4 @@
-// The simulator's hunter: it walks to the nearest gem, fires at whoever comes near, and sometimes wanders off.
+// How a simulated person plays the gem hunt: carefully, and from what its screen shows.
 #pragma once
 
 #include "game/prelude.h"

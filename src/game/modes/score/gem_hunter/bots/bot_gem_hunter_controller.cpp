@@ -178,7 +178,12 @@ void BotGemHunterController::ChangeToIdle() {
 }
 
 Ref<BasePlayerGemHunterController> BotGemHunterController::GetTarGetPlayer(float radius) const {
-    if (isAlmostEndGame && gemHunterGameManager) return gemHunterGameManager->GetHighestScorePlayer(uniquePlayerId);
+    if (isAlmostEndGame && gemHunterGameManager) {
+        const auto leader = gemHunterGameManager->GetHighestScorePlayer(uniquePlayerId);
+        if (Tuning().findsLeaderUnseen || !leader) return leader;
+        // A milder bot goes for the leader only while it is in the open, and shoots at it only within reach.
+        if (!leader->isInGrass && glm::distance(Position(), leader->Position()) <= radius) return leader;
+    }
     return BasePlayerGemHunterController::GetTarGetPlayer(radius);
 }
 
@@ -213,6 +218,15 @@ void BotGemHunterController::AttackDone() {
 }
 
 void BotGemHunterController::WhenOhterDie() {
+    if (!IsThinking()) return;
+    const auto& tuning = Tuning();
+    if (!tuning.heeds) return;
+    const float heed = Random::Range(tuning.minHeed, tuning.maxHeed);
+    if (heed <= 0) return GoCollecting();
+    if (!calls.IsPending("GoCollecting")) calls.Invoke("GoCollecting", heed, [this] { GoCollecting(); });
+}
+
+void BotGemHunterController::GoCollecting() {
     if (!IsThinking()) return;
     stateForce = kStreak;
     if (HasLandedGem()) SetState("gemCollect");

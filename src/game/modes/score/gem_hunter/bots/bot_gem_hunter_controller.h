@@ -12,12 +12,19 @@ namespace game::modes::gem_hunter {
 
 BOOST_DEFINE_ENUM_CLASS(BotType, Farmmer, Hunter, Idot, Normal, Hard)
 
-// What a bot's level changes: the types it may be, how well it aims and how soon it fires again.
+// What a bot's level changes: the types it may be, how well it aims, how soon it fires again, how long it takes to
+// heed a call to the gems and whether it knows where the leader hides. Left as they are, they make the bot of the
+// rules.
 struct GemHunterBotTuning {
     std::vector<BotType> types;  // each as likely
     float aimSpread = 0;         // degrees either way
     float minShotPause = 0.1f;   // seconds between the shots of a burst
     float maxShotPause = 0.3f;
+    bool heeds = true;  // goes for the gems when the box throws, somebody falls or its own shot lands
+    float minHeed = 0;  // seconds from then to its going
+    float maxHeed = 0;
+    // In the last thirty seconds, it knows where the leader is and aims at it from afar, in grass or not.
+    bool findsLeaderUnseen = true;
 };
 
 class GemHunterBotAI : public BaseBotAI {
@@ -82,6 +89,7 @@ protected:
 
 private:
     void OnUpdate() override;
+    void GoCollecting();
     bool HasLandedGem() const;
     void DrawType();
 
