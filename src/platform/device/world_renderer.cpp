@@ -22,9 +22,10 @@ struct Finish {
     int triangles;     // beyond these in view, the meshes coarsen
 };
 // Without a GPU each triangle costs its setup and the ragged blocks of pixels along its edges, which are shaded whole,
-// and the shaded pixels cost the most: drawn at 0.8 of the side, the world has 0.64 of them. The screens on top
-// stay sharp, being drawn on the window itself.
-constexpr Finish kLow{.samples = 1, .scale = 0.8f, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 34'000};
+// and the shaded pixels cost the most. Drawn at 0.7 of the side, the world has half of them; the filtered stretch over
+// the window costs about what 0.8 would save, so the frame is an eighth cheaper at 0.7 and no cheaper at 0.8. The
+// screens on top stay sharp, being drawn on the window itself.
+constexpr Finish kLow{.samples = 1, .scale = 0.7f, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 34'000};
 constexpr Finish kHigh{.samples = 4, .scale = 1, .shadowMapSide = 2048, .pixelError = 0.2f, .triangles = 1'000'000};
 
 constexpr Color kBackdrop = Color::Hex(0x2B2160);
