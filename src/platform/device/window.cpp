@@ -72,7 +72,8 @@ Window::Window(const WindowOptions& options) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+        // The world is drawn into a picture of its own, and only flat layers over it into the window.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
         const Pixels size = options.size.value_or(FittedSize());
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,

@@ -7,6 +7,7 @@
 #include "platform/device/world/piece_painter.h"
 #include "platform/device/world/shape_gatherer.h"
 #include "platform/device/world/sky_painter.h"
+#include "platform/device/world/stretch_painter.h"
 #include "platform/device/world/stroke_painter.h"
 #include "platform/engine/time.h"
 
@@ -15,13 +16,17 @@ namespace {
 
 struct Finish {
     int samples;
+    float scale;  // of the window's side, at which the world is drawn before it is stretched over the window
     int shadowMapSide;
     float pixelError;  // how far an outline may stray from the true curve
     int triangles;     // beyond these in view, the meshes coarsen
 };
-// Without a GPU each triangle costs its setup and the ragged blocks of pixels along its edges, which are shaded whole.
-constexpr Finish kLow{.samples = 1, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 34'000};
-constexpr Finish kHigh{.samples = 4, .shadowMapSide = 2048, .pixelError = 0.2f, .triangles = 1'000'000};
+// Without a GPU each triangle costs its setup and the ragged blocks of pixels along its edges, which are shaded whole,
+// and the shaded pixels cost the most. Drawn at 0.7 of the side, the world has half of them; the filtered stretch over
+// the window costs about what 0.8 would save, so the frame is an eighth cheaper at 0.7 and no cheaper at 0.8. The
+// screens on top stay sharp, being drawn on the window itself.
+constexpr Finish kLow{.samples = 1, .scale = 0.7f, .shadowMapSide = 512, .pixelError = 0.6f, .triangles = 34'000};
+constexpr Finish kHigh{.samples = 4, .scale = 1, .shadowMapSide = 2048, .pixelError = 0.2f, .triangles = 1'000'000};
 
 constexpr Color kBackdrop = Color::Hex(0x2B2160);
 
@@ -34,6 +39,17 @@ void Clear(Color color) {
     glDepthMask(GL_TRUE);
     glClearColor(color.r, color.g, color.b, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+using Area = std::pair<Pixels, Pixels>;  // in pixels, from the bottom left corner to past the top right one
+
+// The pixels of a picture drawn at `scale` of the window that, stretched over it, are seen within that part alone:
+// each pixel of the window mixes the two nearest of the picture along each axis.
+std::optional<Area> Within(const Area& part, Vec2 scale) {
+    const Pixels from = glm::ceil(Vec2(part.first) * scale + 0.5f);
+    const Pixels to = glm::floor(Vec2(part.second) * scale - 0.5f);
+    if (to.x <= from.x || to.y <= from.y) return std::nullopt;
+    return Area(from, to);
 }
 
 // True when the target is a new one.
@@ -72,13 +88,28 @@ public:
         if (!camera) {
             window.Bind();
             Clear(kBackdrop);
-        } else if (finish.samples == 1) {
-            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { window.Bind(); }, covered);
-        } else {
-            FitTarget(windowTarget, window.Size(), finish.samples);
-            Draw(View(*camera, window.Size()), WindowLeeway(), [&] { windowTarget->Bind(); }, covered);
-            windowTarget->CopyToWindow();
+            return;
         }
+        const Pixels size = window.Size();
+        FitTarget(windowTarget, glm::max(Pixels(glm::round(Vec2(size) * finish.scale)), 1), finish.samples);
+        const Pixels drawn = windowTarget->Size();
+        // The window's shape, not the rounded one of the picture, so that it meets the camera's sums.
+        const View view(*camera, drawn, static_cast<float>(size.x) / size.y);
+        if (drawn == size) {
+            Draw(view, WindowLeeway(), [&] { windowTarget->Bind(); }, covered);
+            windowTarget->CopyToWindow();
+            return;
+        }
+
+        // Rounded to whole pixels, the two sides' scales differ a little.
+        const Vec2 scale = Vec2(drawn) / Vec2(size);
+        coveredInTarget.clear();
+        for (const Area& part : covered) {
+            if (const std::optional<Area> within = Within(part, scale)) coveredInTarget.push_back(*within);
+        }
+        Draw(view, WindowLeeway(), [&] { windowTarget->Bind(); }, coveredInTarget);
+        window.Bind();
+        stretch.Paint(windowTarget->Picture());
     }
 
     unsigned DrawToTexture(const Camera& camera, Pixels size) {
@@ -114,7 +145,7 @@ private:
     }
 
     void Draw(const View& view, DrawList::Leeway leeway, const std::function<void()>& bindTarget,
-              std::span<const std::pair<Pixels, Pixels>> hidden = {}) {
+              std::span<const Area> hidden = {}) {
         const std::optional<ShadowBox> shadows = shadowMap.Fit(view);
         list.Begin(view, shadows, leeway);
         shapes.Gather(view, list);
@@ -140,7 +171,7 @@ private:
     }
 
     // Nearer than anything in the world, so that all fails the depth test there before it is shaded.
-    static void Hide(std::span<const std::pair<Pixels, Pixels>> parts) {
+    static void Hide(std::span<const Area> parts) {
         if (parts.empty()) return;
         glEnable(GL_SCISSOR_TEST);
         glClearDepthf(0);
@@ -196,8 +227,10 @@ private:
     PiecePainter painter;
     SkyPainter sky;
     StrokePainter strokes{looks};
+    StretchPainter stretch;
     std::optional<gl::RenderTarget> windowTarget;
-    std::vector<std::pair<Pixels, Pixels>> covered;
+    std::vector<Area> covered;
+    std::vector<Area> coveredInTarget;
 };
 
 WorldRenderer::WorldRenderer(Quality quality, std::function<void(const WorldView&)> drawInWorld)

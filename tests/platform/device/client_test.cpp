@@ -91,6 +91,27 @@ TEST_F(ClientTest, ABatchIsDrawnWhereItIsAsItMovesAndLosesParts) {
     EXPECT_EQ(client.Stats().triangles, 0);
 }
 
+TEST_F(ClientTest, TheWorldFillsTheWindowToItsCornersWhereTheCameraSaysItIs) {
+    // Far from the middle, any slip between the picture as drawn and the window shows most.
+    const struct {
+        Vec3 at;
+        const char* hex;
+        Vec3 color;
+    } corners[] = {
+        {{-4.4f, -4.4f, 0}, "#FF0000", {1, 0, 0}},
+        {{4.4f, -4.4f, 0}, "#00FF00", {0, 1, 0}},
+        {{-4.4f, 4.4f, 0}, "#0000FF", {0, 0, 1}},
+        {{4.4f, 4.4f, 0}, "#FFFFFF", {1, 1, 1}},
+    };
+    std::string boxes;
+    for (const auto& [at, hex, color] : corners) {
+        boxes += fmt::format(R"({}{{"position": [{}, {}, 0], "Shape": {{"form": "Box", "color": "{}", "unlit": 1}}}})",
+                             boxes.empty() ? "" : ",", at.x, at.y, hex);
+    }
+    Show(boxes);
+    for (const auto& [at, hex, color] : corners) EXPECT_EQ(ColorAt(at), color) << hex;
+}
+
 TEST_F(ClientTest, AMaterialFadesAWholeModelWithoutShowingItsInsides) {
     Object& model = Show(R"({"name": "Model", "Batch": {}, "Shape": {"size": 4, "color": "#FF0000", "unlit": 1},
         "children": [{"Material": {}, "Shape": {"color": "#00FF00", "unlit": 1}}]})")

@@ -3,10 +3,6 @@
 namespace platform::device {
 namespace {
 
-Mat4 ProjectionOf(const Camera& camera, Pixels size) {
-    return camera.ProjectionMatrix(static_cast<float>(size.x) / size.y);
-}
-
 Vec3 OverLeftShoulder(Quat facing) {
     // The camera's right stays level even when it looks straight down.
     const Vec3 right = Normalize(Flat(facing * kRight));
@@ -23,11 +19,13 @@ Frustum::Frustum(const Mat4& viewProjection) {
     }
 }
 
-View::View(const Camera& camera, Pixels size)
-    : WorldView{camera, camera.OnStage(), ProjectionOf(camera, size) * camera.ViewMatrix(), size},
+View::View(const Camera& camera, Pixels size) : View(camera, size, static_cast<float>(size.x) / size.y) {}
+
+View::View(const Camera& camera, Pixels size, float aspect)
+    : WorldView{camera, camera.OnStage(), camera.ProjectionMatrix(aspect) * camera.ViewMatrix(), size},
       eye(camera.Position()),
       facing(camera.Self().Rotation()),
-      projection(ProjectionOf(camera, size)),
+      projection(camera.ProjectionMatrix(aspect)),
       zoom(projection[1][1] * size.y / 2),
       frustum(viewProjection) {
     const Environment* environment = Environment::Of(stage);

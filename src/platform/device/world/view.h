@@ -27,6 +27,8 @@ private:
 
 struct View : WorldView {
     View(const Camera& camera, Pixels size);
+    // Drawn at that size and then stretched to a picture of that width over height.
+    View(const Camera& camera, Pixels size, float aspect);
 
     bool Sees(const Visual& visual) const { return visual.OnStage() == stage && Sees(visual.Self().layer); }
     bool Sees(int layer) const { return camera.cullingMask >> layer & 1; }
