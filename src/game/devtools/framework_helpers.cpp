@@ -78,7 +78,7 @@ bool JsonPlayerPrefs::HasKey(std::string_view key) const {
 
 std::string JsonPlayerPrefs::GetString(std::string_view key, std::string fallback) const {
     const PlayerPref* found = Find(key);
-    return found ? found->value : fallback;
+    return found ? found->value : std::move(fallback);
 }
 
 int JsonPlayerPrefs::GetInt(std::string_view key, int fallback) const {
