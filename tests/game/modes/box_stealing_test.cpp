@@ -17,7 +17,6 @@ namespace game::modes::box_stealing {
 namespace {
 
 using testing::Each;
-using testing::ElementsAre;
 
 CuopQuaGameController& Match() {
     return *CuopQuaGameController::Instance();
@@ -362,6 +361,7 @@ TEST_F(BoxStealing, ABobbingThingStartsAgainFromItsPhaseWhenShownAgainAndARotorW
     party.Server().Do([&] { object->Show(); });
     party.Step(1);
     EXPECT_NEAR(height(), 2.5f, 0.05f) << "shown again, it starts from its phase";
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
     EXPECT_TRUE(party.Server().Do([&] { return still->Rotation() == kNoRotation; }));
 }
 
