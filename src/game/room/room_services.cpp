@@ -43,7 +43,9 @@ void SetMatchHooks() {
     hooks.afterEachNotice = [](Object& notices) -> Event<>& {
         return notices.Require<InGameNotificationHandler>().onNotice;
     };
-    hooks.drawCurtain = [](const std::function<void()>& whenDrawn) { SceneFader::Instance()->ShowLoadingCanvas(whenDrawn); };
+    hooks.drawCurtain = [](const std::function<void()>& whenDrawn) {
+        SceneFader::Instance()->ShowLoadingCanvas(whenDrawn);
+    };
     hooks.liftCurtain = [](bool byServer) { SceneFader::Instance()->HideLoadingCanvas(byServer); };
     hooks.isCurtainDrawn = [] { return SceneFader::Instance()->IsLoading(); };
     hooks.showLoaded = [](PlayerId id) {
