@@ -234,6 +234,7 @@ void MeasureTwoNodes() {
 // For MeasureTwoNodes: connects the clients of one node, says so, and holds them until it is killed.
 [[noreturn]] void HoldClients(const std::string& server) {
     WebConnector connector;
+    // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): holding them keeps them connected
     const std::vector<Player> players = ConnectPlayers(connector, Endpoint::Parse(server));
     fmt::print("ready\n");
     std::fflush(stdout);

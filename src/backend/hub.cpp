@@ -88,6 +88,7 @@ void Hub::ReceiveAll(std::span<const Frame> frames) {
             continue;
         }
         auto& [_, decoded] = *request++;
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
         if (Takes(session)) Attempt(session, decoded.id, [&] { Dispatch(session, std::move(decoded)); });
     }
 }

@@ -126,7 +126,7 @@ TEST_F(HubTest, BadFramesGetAnErrorAndChangeNothing) {
 
 // Frames taken together are answered as if one came after the other, though the store reads ahead for them all.
 TEST_F(HubTest, FramesTakenTogetherAreAnsweredInTurn) {
-    const auto frame = [&](SessionId session, const char* method, Json arguments, std::string token = {}) {
+    const auto frame = [&](SessionId session, const char* method, Json arguments, const std::string& token = {}) {
         return Hub::Frame{session, Encode(RequestFrame{.id = 1,
                                                        .method = method,
                                                        .token = token.empty() ? tokens[session] : token,

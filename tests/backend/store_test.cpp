@@ -65,6 +65,7 @@ TEST_F(StoreTest, ListsByKeyBytesAndRanksFromTheTop) {
 
     const auto keys = [](const std::vector<std::pair<std::string, std::string>>& rows) {
         std::vector<std::string> names;
+        names.reserve(rows.size());
         for (const auto& row : rows) names.push_back(row.first);
         return names;
     };

@@ -48,7 +48,7 @@ OwnPostgresServer::OwnPostgresServer() : folder(fmt::format("/tmp/romp-own-postg
 OwnPostgresServer::~OwnPostgresServer() {
     try {
         Run("stop");
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a destructor cannot throw
         // Nothing more can be done for it here.
     }
 }
@@ -89,7 +89,7 @@ TestDatabase::~TestDatabase() {
     if (name.empty()) return;
     try {
         Execute(Connect(server + " dbname=postgres").get(), fmt::format("DROP DATABASE {} WITH (FORCE)", name));
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): a destructor cannot throw
         // The server's folder goes at the end of the run in any case.
     }
 }
@@ -98,6 +98,7 @@ std::vector<std::string> TestDatabase::Column(const std::string& sql) const {
     const Link opened = Connect(connection);
     const Result result = Execute(opened.get(), sql);
     std::vector<std::string> values;
+    values.reserve(PQntuples(result.get()));
     for (int row = 0; row < PQntuples(result.get()); ++row) values.emplace_back(PQgetvalue(result.get(), row, 0));
     return values;
 }

@@ -78,6 +78,7 @@ public:
     std::vector<std::string> TakeOutSilentHosts() override {
         const Result result = Run(kTakeOut, {std::to_string(silentAfter)});
         std::vector<std::string> hosts;
+        hosts.reserve(PQntuples(result.get()));
         for (int row = 0; row < PQntuples(result.get()); ++row) hosts.emplace_back(Field(result.get(), row, 0));
         return hosts;
     }
@@ -166,6 +167,7 @@ private:
     std::vector<GameSession> SessionsWhere(const std::string& condition, const std::string& value) {
         const Result result = Run("SELECT session FROM fleet_sessions WHERE " + condition + " ORDER BY id", {value});
         std::vector<GameSession> found;
+        found.reserve(PQntuples(result.get()));
         for (int row = 0; row < PQntuples(result.get()); ++row) {
             found.push_back(ParseJson<GameSession>(std::string(Field(result.get(), row, 0))));
         }

@@ -33,6 +33,7 @@ PGconn* Connected(Connection& connection, const std::string& settings, const cha
 
 Result Run(PGconn* connection, const char* sql, const std::vector<Parameter>& parameters) {
     std::vector<const char*> values;
+    values.reserve(parameters.size());
     for (const Parameter& each : parameters) values.push_back(each.Value());
     return Check(Result(PQexecParams(connection, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
                                      nullptr, 0),
@@ -42,6 +43,7 @@ Result Run(PGconn* connection, const char* sql, const std::vector<Parameter>& pa
 
 Result RunPrepared(PGconn* connection, const char* name, const std::vector<Parameter>& parameters) {
     std::vector<const char*> values;
+    values.reserve(parameters.size());
     for (const Parameter& each : parameters) values.push_back(each.Value());
     return Check(
         Result(PQexecPrepared(connection, name, static_cast<int>(values.size()), values.data(), nullptr, nullptr, 0),

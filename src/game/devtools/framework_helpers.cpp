@@ -77,8 +77,8 @@ bool JsonPlayerPrefs::HasKey(std::string_view key) const {
 }
 
 std::string JsonPlayerPrefs::GetString(std::string_view key, std::string fallback) const {
-    const PlayerPref* found = Find(key);
-    return found ? found->value : fallback;
+    if (const PlayerPref* found = Find(key)) return found->value;
+    return fallback;
 }
 
 int JsonPlayerPrefs::GetInt(std::string_view key, int fallback) const {

@@ -139,6 +139,7 @@ void DictionaryStoreExample::OnAfterDeserialize() {
 
 std::vector<std::string> DictionaryStoreExample::Labels() const {
     std::vector<std::string> labels;
+    labels.reserve(_myDictionary.size());
     for (const auto& [key, value] : _myDictionary) labels.push_back(fmt::format("Key: {} value: {}", key, value));
     return labels;
 }

@@ -43,7 +43,9 @@ void SetMatchHooks() {
     hooks.afterEachNotice = [](Object& notices) -> Event<>& {
         return notices.Require<InGameNotificationHandler>().onNotice;
     };
-    hooks.drawCurtain = [](std::function<void()> whenDrawn) { SceneFader::Instance()->ShowLoadingCanvas(whenDrawn); };
+    hooks.drawCurtain = [](const std::function<void()>& whenDrawn) {
+        SceneFader::Instance()->ShowLoadingCanvas(whenDrawn);
+    };
     hooks.liftCurtain = [](bool byServer) { SceneFader::Instance()->HideLoadingCanvas(byServer); };
     hooks.isCurtainDrawn = [] { return SceneFader::Instance()->IsLoading(); };
     hooks.showLoaded = [](PlayerId id) {
@@ -59,7 +61,7 @@ void SetMatchHooks() {
             .SetText("Do you want to quit?")
             .WithCharacter(PopupCharacterType::SAD)
             .WithRedButton("Yes",
-                           [leave] {
+                           [leave = std::move(leave)] {
                                leave();
                                NotificationController::Instance()->Hide();
                            })

@@ -38,7 +38,7 @@ bool FriendDatabase::IsFriendId(std::string_view id) {
 std::optional<FriendData> FriendDatabase::ConvertToFriendData(const cloud::Snapshot& snapshot) {
     if (!snapshot.Exists() || !snapshot.value.IsObject()) return std::nullopt;
     try {
-        const auto data = snapshot.As<FriendData>();
+        auto data = snapshot.As<FriendData>();
         const auto status = static_cast<int>(data.status);
         if (status < 0 || status > static_cast<int>(FriendStatus::ACCEPTED)) return std::nullopt;
         return data;
@@ -83,10 +83,11 @@ void FriendDatabase::Write(const std::string& path, Json value, Completion compl
         if (completed) completed(false);
         return;
     }
-    database->Set(path, std::move(value)).Then(this, [path, completed](const cloud::Result<>& result) {
-        if (!result) Log::Error("Writing {} failed: {}", path, result.GetError().message);
-        if (completed) completed(result.Ok());
-    });
+    database->Set(path, std::move(value))
+        .Then(this, [path, completed = std::move(completed)](const cloud::Result<>& result) {
+            if (!result) Log::Error("Writing {} failed: {}", path, result.GetError().message);
+            if (completed) completed(result.Ok());
+        });
 }
 
 void FriendDatabase::AddFriend(std::string userId, Completion completed) {
@@ -136,10 +137,11 @@ void FriendDatabase::AcceptFriend(const std::string& userId, Completion complete
         return;
     }
     // The other side may claim the link only once mine says so, so my record goes first.
-    SaveMyDataToFriend(userId, FriendStatus::ACCEPTED, kOnlineInMenus, [this, userId, completed](bool saved) {
-        if (saved) UpdateFriendStatus(userId, FriendStatus::ACCEPTED);
-        if (completed) completed(saved);
-    });
+    SaveMyDataToFriend(userId, FriendStatus::ACCEPTED, kOnlineInMenus,
+                       [this, userId, completed = std::move(completed)](bool saved) {
+                           if (saved) UpdateFriendStatus(userId, FriendStatus::ACCEPTED);
+                           if (completed) completed(saved);
+                       });
 }
 
 void FriendDatabase::SaveMyDataToFriend(const std::string& userId, FriendStatus status, double online,

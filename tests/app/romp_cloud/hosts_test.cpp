@@ -133,6 +133,7 @@ protected:
 TEST_F(Hosts, PlaceRoomsOnAllAndMoveTheWaitingOnesOfAHostWhoseNodeDies) {
     // Each goes to the least loaded host, whichever node is asked.
     std::vector<std::string> placedOn;
+    placedOn.reserve(kHosts);
     for (int room = 0; room < kHosts; ++room)
         placedOn.push_back(Place(room % 2, fmt::format("room-{}", room)).ipAddress);
     EXPECT_THAT(placedOn, UnorderedElementsAre(hosts->Address(0), hosts->Address(1), hosts->Address(2)));

@@ -17,7 +17,6 @@ namespace game::modes::box_stealing {
 namespace {
 
 using testing::Each;
-using testing::ElementsAre;
 
 CuopQuaGameController& Match() {
     return *CuopQuaGameController::Instance();
@@ -354,6 +353,7 @@ TEST_F(BoxStealing, ABobbingThingStartsAgainFromItsPhaseWhenShownAgainAndARotorW
         spinner.Add<Rotor>().SetDirection({0, 0, 0}, 50);
         return std::pair{Ref<Object>(bobber), Ref<Object>(spinner)};
     });
+    // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): the analyzer misreads a captured structured binding
     const auto height = [&] { return party.Server().Do([&] { return object->Position().y; }); };
     party.Run(1.01);
     EXPECT_NEAR(height(), 2, 0.05f) << "a quarter turn later it passes its middle";
@@ -363,6 +363,7 @@ TEST_F(BoxStealing, ABobbingThingStartsAgainFromItsPhaseWhenShownAgainAndARotorW
     party.Step(1);
     EXPECT_NEAR(height(), 2.5f, 0.05f) << "shown again, it starts from its phase";
     EXPECT_TRUE(party.Server().Do([&] { return still->Rotation() == kNoRotation; }));
+    // NOLINTEND(clang-analyzer-core.CallAndMessage)
 }
 
 // A phone that hosts its player and five bots.

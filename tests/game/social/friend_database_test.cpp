@@ -140,7 +140,7 @@ TEST_F(FriendDatabaseTest, AnInvalidOrUnreadableLinkIsRemovedAndNeverListed) {
 
 TEST_F(FriendDatabaseTest, MyProfileAndOnlineStateReachAcceptedFriendsOnly) {
     const std::string anaId = StartAs(ana, "Ana");
-    const std::string benId = StartAs(ben, "Ben");
+    StartAs(ben, "Ben");
     MakeFriends(ben, ana, anaId);
     Use(ana);
     Player().AddCrown(7);

@@ -6,9 +6,7 @@
 namespace game::social {
 namespace {
 
-using data::Player;
 using data::Shows;
-using support::operator""_json;
 
 class FriendScreensTest : public FriendsTest {
 protected:

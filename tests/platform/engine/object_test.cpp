@@ -93,7 +93,7 @@ TEST_F(Objects, TheActiveOnesOfATagAreFoundAndADelayedDestructionWaitsItsTime) {
     ASSERT_EQ(bombs.size(), 2u);
     EXPECT_EQ(bombs[0].Get(), &first);
 
-    const Ref<Object> bomb = bombs[0];
+    const Ref<Object>& bomb = bombs[0];
     bomb->DestroyAfter(1);
     device.Run(0.9);
     EXPECT_TRUE(bomb);

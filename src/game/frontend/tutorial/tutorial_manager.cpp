@@ -344,6 +344,7 @@ void TutorialManager::HideHand() {
 
 std::vector<std::string> TutorialManager::GetListGameForRoom() const {
     std::vector<std::string> scenes;
+    scenes.reserve(listGameRandomTutorial.size());
     for (const Game* game : listGameRandomTutorial) scenes.push_back(game->gameScene);
     return scenes;
 }

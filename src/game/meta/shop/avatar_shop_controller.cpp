@@ -254,13 +254,15 @@ bool AvatarShopController::SelectAvatarWithID(const std::string& avatarId) {
 
 std::vector<std::string> AvatarShopController::PendingEmotes() const {
     std::vector<std::string> ids;
+    ids.reserve(temporaryEmotionList.size());
     for (const Ref<EmoShopButtonController>& preview : temporaryEmotionList) ids.push_back(preview->emoteId);
     return ids;
 }
 
 void AvatarShopController::StoreEmotes() const {
     std::vector<std::string> ids = PendingEmotes();
-    Player().SaveListEmotionsData(ids.empty() ? Player().GetEmotionsList() : std::move(ids));
+    if (ids.empty()) ids = Player().GetEmotionsList();
+    Player().SaveListEmotionsData(std::move(ids));
 }
 
 void AvatarShopController::SwitchAvatarTab(bool on) {

@@ -11,6 +11,7 @@ void Offer(Button& button, const Ref<Referable>& owner, const std::shared_ptr<Un
     button.onClick.Clear();
     button.onClick.Subscribe(owner.Get(), [unlock] {
         // A handler may rebuild the grid, so the list is walked as it was.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy is the point
         const UnlockAction steps = *unlock;
         for (const auto& step : steps) step();
     });

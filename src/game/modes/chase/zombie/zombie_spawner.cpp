@@ -18,6 +18,7 @@ void ComplexSpawnArea::OnCreate() {
     if (indices.empty()) Log::Error("The spawn area {} has no triangle", Self().name);
     if (!isDebugging) return;
     std::vector<Vec3> vertices;
+    vertices.reserve(spawnAreaPoints.size());
     for (const auto& point : spawnAreaPoints)
         vertices.emplace_back(point->LocalPosition().x, 0.5f, point->LocalPosition().z);
     Self().Add<Shape>().SetMesh(std::move(vertices), {indices.begin(), indices.end()});

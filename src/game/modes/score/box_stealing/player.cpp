@@ -203,7 +203,7 @@ void Player::TryStore(const Home& home) {
 }
 
 Ref<Box> Player::Named(const Id& playerIdentity, const Id& boxIdentity) const {
-    const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
+    auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
     if (playerIdentity == Identity() && box) return box;
     Log::Warning("A call for {} that names somebody else or no box was dropped", playerName.Get());
     return nullptr;
