@@ -111,7 +111,7 @@ bool BumerangPlayerController::DecidesHitsHere() const {
 }
 
 void BumerangPlayerController::ReportHit(const TargetMonster& pillar, int direction) {
-    const Ref<NetworkIdentity> target = pillar.Identity();
+    const Ref<NetworkIdentity>& target = pillar.Identity();
     HitPillarOf(target, direction);
     IsServer() ? RpcHitPillar(target, direction) : CmdHitPillar(target, direction);
 }
@@ -141,12 +141,10 @@ void BumerangPlayerController::GetPoint(int point) {
     if (point == TargetMonster::RABBIT_SCORE) ++hitRabbitCount;
     ShowPoint(point);
     if (!MayScore()) return;
-    if (IsServer() && IsClient()) {
-        visualScore = visualScore + point;
-    } else if (IsClientOnly()) {
+    if (IsClientOnly()) {
         if (HasAuthority() && !IsBot()) CmdGetPoint(point);
-    } else if (IsBot()) {
-        // A person's points come from its own phone.
+    } else if (IsClient() || IsBot()) {
+        // A host counts everybody's points, and a room server its bots': a person's come from its own phone.
         visualScore = visualScore + point;
     }
 }
