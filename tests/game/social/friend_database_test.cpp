@@ -141,6 +141,7 @@ TEST_F(FriendDatabaseTest, AnInvalidOrUnreadableLinkIsRemovedAndNeverListed) {
 TEST_F(FriendDatabaseTest, MyProfileAndOnlineStateReachAcceptedFriendsOnly) {
     const std::string anaId = StartAs(ana, "Ana");
     StartAs(ben, "Ben");
+    const std::string carlId = StartAs(carl, "Carl");
     MakeFriends(ben, ana, anaId);
     Use(ana);
     Player().AddCrown(7);
@@ -157,6 +158,8 @@ TEST_F(FriendDatabaseTest, MyProfileAndOnlineStateReachAcceptedFriendsOnly) {
     Use(ben);
     EXPECT_GE(LinkTo(anaId)->lastTimeOnline, 0);
     EXPECT_TRUE(server.Read("scores/scores_global/" + anaId + "/crown") == Json(7));
+    // Carl, who is no friend of hers, hears none of it.
+    EXPECT_EQ(server.Read(Link(carlId, anaId)), Json());
 }
 
 TEST_F(FriendDatabaseTest, AGameThatIsKilledShowsOfflineToItsFriends) {
