@@ -100,7 +100,11 @@ void MeasureRunners() {
 
 }  // namespace
 
-int main() {
-    MeasureRunners();
-    for (const game::Game& game : app::MiniGames()) MeasureMode(game.gameScene);
+// Name scenes to measure only those.
+int main(int argc, char** argv) {
+    const std::set<std::string> chosen(argv + 1, argv + argc);
+    if (chosen.empty()) MeasureRunners();
+    for (const game::Game& game : app::MiniGames()) {
+        if (chosen.empty() || chosen.contains(game.gameScene)) MeasureMode(game.gameScene);
+    }
 }
