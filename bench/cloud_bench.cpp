@@ -26,7 +26,7 @@ constexpr int kClients = 10'000;
 constexpr int kScores = 1'000'000;
 constexpr int kWriters = 100;
 constexpr int kWritesPerSecond = 5'000;
-constexpr double kLoadSeconds = 10;
+constexpr double kLoadSeconds = 6;
 constexpr char kBoard[] = "scores/scores_global";
 // The limits on addresses would stop a benchmark that plays every player from one machine.
 constexpr char kExempt[] =

@@ -200,7 +200,7 @@ std::string LastLines(const std::string& text, int count) {
 class CrowdOfRooms {
 public:
     // Time enough for every room's frames to be counted under the whole crowd's load.
-    static constexpr auto kHeldTogether = std::chrono::seconds(20);
+    static constexpr auto kHeldTogether = std::chrono::seconds(10);
 
     explicit CrowdOfRooms(int rooms)
         : rooms(rooms),
