@@ -53,7 +53,8 @@ void PlayerGemHunterController::OnUpdate() {
     walk.speed = playerSpeed;
     walk.Walk(direction);
     if (isShooting) FaceTowards(dirBullet);
-    walk.SetMoving(moving);
+    if (sendingAsMoving != moving) walk.SetMoving(moving);
+    sendingAsMoving = moving;
     if (!isShooting) moving ? ChangeToMove() : ChangeToIdle();
 
     // The keyboard's fire key is a tap of the fire button.

@@ -40,6 +40,8 @@ private:
 
     Locomotion walk;
     Vec3 move{0};
+    // What the smoother was last told, so that it is switched, and made to send at once, only when that changes.
+    std::optional<bool> sendingAsMoving;
 };
 
 }  // namespace game::modes::gem_hunter
