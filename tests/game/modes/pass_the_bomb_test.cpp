@@ -247,6 +247,17 @@ TEST_F(PassTheBomb, EachBandOfTheArenaHasItsBelt) {
     }
 }
 
+// The sea far below once lay inside the walking mesh too, which took the better part of a second to bake at every
+// match's start.
+TEST_F(PassTheBomb, TheBotsWalkingMeshCoversTheDeckAndNotTheSea) {
+    const auto near = [&](Vec3 point) {
+        return party.Server().Do([&] { return NavMesh::SamplePosition(point, 1).has_value(); });
+    };
+    EXPECT_TRUE(near({3, 0, -3}));
+    EXPECT_TRUE(near({-9.5f, 0, 9.5f})) << "a corner of the belts";
+    EXPECT_FALSE(near({0, -8.5f, 30})) << "the sea";
+}
+
 TEST_F(PassTheBomb, AStickCentredOnABeltLetsTheBeltCarryThePlayerWithoutRunning) {
     const int other = (Holder() + 1) % 3;
     Place(other, {0, 0, 9});
