@@ -18,8 +18,11 @@ namespace {
 // A key asked for again within this many seconds is busy, and its lease lasts as long.
 constexpr double kBusyWithin = 0.25;
 constexpr double kLeaseLife = 1;
-// At most so many, and an eighth of the burst, so that a client who moves loses little of its limit meanwhile.
-constexpr int kMostLeased = 8;
+// A busy key's first lease. One that is spent before it lapses is followed by one twice as large, up to an eighth
+// of the burst, so that a client who moves loses little of its limit meanwhile, and a key that a user spends fast
+// costs few exchanges.
+constexpr int kFirstLease = 8;
+constexpr int kShareOfBurst = 8;
 
 }  // namespace
 
@@ -66,9 +69,9 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
             --lease.left;
             spent.push_back({limiter, key});
         } else {
+            asked.push_back({limiter, key, limiter->LeaseSize(lease, now)});
             if (lease.left > 0)
                 lapsed.push_back({limiter->name, key, std::exchange(lease.left, 0) * limiter->interval, 0});
-            asked.push_back({limiter, key, limiter->LeaseSize(lease.lastTaken, now)});
         }
         lease.lastTaken = now;
     }
@@ -105,6 +108,7 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
         for (const Asked& each : asked) {
             Lease& lease = each.limiter->leases[each.key];
             lease.left = each.count - 1;
+            lease.size = each.count;
             lease.until = now + kLeaseLife;
         }
         return;
@@ -126,9 +130,11 @@ bool RateLimiter::HasLeased(const std::string& key, double now) const {
     return found != leases.end() && found->second.left > 0 && now < found->second.until;
 }
 
-int RateLimiter::LeaseSize(double lastTaken, double now) const {
-    if (now - lastTaken > kBusyWithin) return 1;
-    return std::clamp(burst / kMostLeased, 1, kMostLeased);
+int RateLimiter::LeaseSize(const Lease& lease, double now) const {
+    if (now - lease.lastTaken > kBusyWithin) return 1;
+    const bool spentInTime = lease.left == 0 && now < lease.until;
+    const int wanted = spentInTime ? std::max(kFirstLease, 2 * lease.size) : kFirstLease;
+    return std::clamp(wanted, 1, std::max(burst / kShareOfBurst, 1));
 }
 
 // In one exchange for all the keys of this limiter whose leases have lapsed since the last time.

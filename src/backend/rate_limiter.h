@@ -42,10 +42,11 @@ public:
 private:
     // Attempts that a node has taken from the shared counts ahead, for a key that it is asked for often: it spends
     // them without asking, and gives back what it has not spent when they lapse. So a busy key costs one exchange
-    // with the server for several attempts, and a client that moves to another node gets no more than its limit,
-    // only a few fewer until the lease lapses.
+    // with the server for many attempts, and a client that moves to another node gets no more than its limit, only
+    // up to an eighth of its burst fewer until the lease lapses.
     struct Lease {
         int left = 0;
+        int size = 0;  // how many it held when it was taken
         double until = 0;
         double lastTaken = -1e300;
     };
@@ -57,8 +58,8 @@ private:
     // Refuses what this node knows to be spent, which the shared counts can only confirm.
     void RefuseIfSpent(const std::string& key, double now);
     bool HasLeased(const std::string& key, double now) const;
-    // How many to take at once for a key that was last taken then.
-    int LeaseSize(double lastTaken, double now) const;
+    // How many to take at once for a key with that lease, none of it to be spent.
+    int LeaseSize(const Lease& lease, double now) const;
     void GiveBackLapsed(double now);
 
     std::shared_ptr<const Clock> clock;
