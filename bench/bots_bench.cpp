@@ -126,6 +126,7 @@ std::vector<std::vector<Participant>> PlayAll(const std::string& scene, const st
         if (child == 0) {
             close(ends[0]);
             FILE* out = fdopen(ends[1], "w");
+            if (!out) std::_Exit(1);
             for (std::size_t index = worker; index < matches.size(); index += workers) {
                 for (const Participant& one : Play(scene, matches[index]))
                     fmt::print(out, "{} {} {}\n", index, one.level ? static_cast<int>(*one.level) : -1, one.score);
@@ -139,6 +140,7 @@ std::vector<std::vector<Participant>> PlayAll(const std::string& scene, const st
     std::vector<std::vector<Participant>> results(matches.size());
     for (const auto& [child, from] : children) {
         FILE* in = fdopen(from, "r");
+        if (!in) throw std::runtime_error(fmt::format("no word from a worker playing {}", scene));
         std::size_t index = 0;
         int level = 0;
         float score = 0;

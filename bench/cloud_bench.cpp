@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
+#include <future>
 #include <thread>
 
 #include "backend/server/server.h"
@@ -107,18 +107,23 @@ void MeasureWrites(Connector& connector, const Endpoint& server, std::span<Playe
                   bench::Percentile(delays, 0.99) * 1000, "ms", bench::AtMost(50));
 }
 
-// Writes a second.
+// Writes a second: the median of a few rounds, as one of a second or two swings by a fifth either way.
 double MeasurePeakWrites(std::span<Player> players, double atLeast) {
-    constexpr int kEach = 500;
-    const double seconds = bench::WallSeconds([&] {
-        for (int i = 0; i < kEach; ++i) {
-            for (Player& player : players)
-                player.client.Send(method::kUpdate, Json::Members{{player.record + "/write", i}});
-        }
-        for (Player& player : players) player.client.Await();
-    });
-    const double rate = kEach * static_cast<double>(players.size()) / seconds;
-    bench::Report(Figure("durable writes, flat out"), rate, "a second", bench::AtLeast(atLeast));
+    constexpr int kRounds = 3;
+    constexpr int kEach = 400;
+    std::vector<double> rates;
+    for (int round = 0; round < kRounds; ++round) {
+        const double seconds = bench::WallSeconds([&] {
+            for (int i = 0; i < kEach; ++i) {
+                for (Player& player : players)
+                    player.client.Send(method::kUpdate, Json::Members{{player.record + "/write", i}});
+            }
+            for (Player& player : players) player.client.Await();
+        });
+        rates.push_back(kEach * static_cast<double>(players.size()) / seconds);
+    }
+    const double rate = bench::Percentile(rates, 0.5);
+    bench::Report(Figure("durable writes, flat out, the median of three"), rate, "a second", bench::AtLeast(atLeast));
     return rate;
 }
 
@@ -193,13 +198,34 @@ void MeasureOneAddress() {
                   PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
-// The figures that depend on the store; returns its durable writes a second. `settle` runs after the store is
-// filled, before anything is measured.
-double MeasureStore(double writesAtLeast, const std::function<void()>& settle = [] {}) {
-    support::CloudProcess server(kExempt);
-    server.Kill();
-    bench::FillScoreBoard(*server.OpenStore(), kScores);
-    settle();
+// A back-end that has started once, made its store and been killed, so that the store can be filled.
+std::unique_ptr<support::CloudProcess> StoppedServer() {
+    auto server = std::make_unique<support::CloudProcess>(kExempt);
+    server->Kill();
+    return server;
+}
+
+// The board, in the same runs of players on either store: a PostgreSQL server takes them on connections side by
+// side, the file one after another.
+void FillBoard(const support::CloudProcess& server) {
+    constexpr int kRuns = 4;
+    if (!server.OnPostgres()) {
+        const auto store = server.OpenStore();
+        for (int run = 0; run < kRuns; ++run) bench::FillScoreBoard(*store, kScores, run, kRuns);
+        return;
+    }
+    std::vector<std::future<void>> fillers;
+    fillers.reserve(kRuns);
+    for (int run = 0; run < kRuns; ++run) {
+        fillers.push_back(std::async(
+            std::launch::async, [&server, run] { bench::FillScoreBoard(*server.OpenStore(), kScores, run, kRuns); }));
+    }
+    for (std::future<void>& filler : fillers) filler.get();
+}
+
+// The figures that depend on the store, of a server stopped with its store full; returns its durable writes a
+// second.
+double MeasureStore(support::CloudProcess& server, double writesAtLeast) {
     server.Restart();
 
     WebConnector connector;
@@ -247,17 +273,30 @@ int main(int count, char** arguments) {
     backend::RaiseDescriptorLimit();
     if (count == 3 && std::string_view(arguments[1]) == "hold") HoldClients(arguments[2]);
 
-    const double fileWrites = MeasureStore(kWritesPerSecond);
-    {
-        const support::OwnPostgresServer postgres;
-        setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
-        figurePrefix = "Back-end on PostgreSQL";
+    const support::OwnPostgresServer postgres;
+    std::unique_ptr<support::CloudProcess> onFile = StoppedServer();
+    setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
+    std::unique_ptr<support::CloudProcess> onPostgres = StoppedServer();
+    // Both boards fill at once, and nothing is measured until both are full.
+    auto postgresFilled = std::async(std::launch::async, [&] {
+        FillBoard(*onPostgres);
+        // As after any load of that size: otherwise the server's own vacuum of the new rows comes in the middle of
+        // the figures.
+        support::Column(onPostgres->Postgres(), "VACUUM ANALYZE records");
         // The million scores leave the server's journal near its size for a checkpoint, which would then come in the
         // middle of the figures, every page that the writes touch first again in the journal whole.
-        MeasureStore(fileWrites, [&] { support::TestDatabase(postgres.Server()).Column("CHECKPOINT"); });
-        MeasureTwoNodes();
-        unsetenv("ROMP_TEST_POSTGRES");
-        figurePrefix = "Back-end";
-    }
+        support::Column(onPostgres->Postgres(), "CHECKPOINT");
+    });
+    FillBoard(*onFile);
+    postgresFilled.get();
+
+    const double fileWrites = MeasureStore(*onFile, kWritesPerSecond);
+    onFile.reset();
+    figurePrefix = "Back-end on PostgreSQL";
+    MeasureStore(*onPostgres, fileWrites);
+    onPostgres.reset();
+    MeasureTwoNodes();
+    unsetenv("ROMP_TEST_POSTGRES");
+    figurePrefix = "Back-end";
     MeasureOneAddress();
 }

@@ -19,9 +19,10 @@ using tools::CurrentStage;
 
 namespace {
 
-// A few frames of every second are drawn, all through the match, so that each of its phases counts.
-constexpr int kDrawnFrames = 6;
-constexpr int kSkippedFrames = 54;
+// A few frames of every second are drawn, all through the match, so that each of its phases counts: a match of a
+// minute gives 180, enough for its median and its heavy frames, and drawing them is most of the benchmark's time.
+constexpr int kDrawnFrames = 3;
+constexpr int kSkippedFrames = 57;
 constexpr double kLongestWait = 120;  // seconds
 
 struct Sample {

@@ -31,6 +31,8 @@ public:
     // What it stores, past the back-end: kill it first.
     std::unique_ptr<backend::Store> OpenStore() const;
     bool OnPostgres() const { return !postgres.empty(); }
+    // The connection to its store's database, when it has one.
+    const std::string& Postgres() const { return postgres; }
     ChildProcess& Process() { return process.value(); }
 
     TempFolder data;

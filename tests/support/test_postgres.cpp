@@ -95,6 +95,10 @@ TestDatabase::~TestDatabase() {
 }
 
 std::vector<std::string> TestDatabase::Column(const std::string& sql) const {
+    return support::Column(connection, sql);
+}
+
+std::vector<std::string> Column(const std::string& connection, const std::string& sql) {
     const Link opened = Connect(connection);
     const Result result = Execute(opened.get(), sql);
     std::vector<std::string> values;

@@ -49,6 +49,9 @@ private:
     std::string folder;
 };
 
+// The first column of each row that `sql` returns, on that connection.
+std::vector<std::string> Column(const std::string& connection, const std::string& sql);
+
 // A database of its own on the test run's server, when these tests run on one.
 std::optional<TestDatabase> TestDatabaseIfAny();
 
