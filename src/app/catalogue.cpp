@@ -4,10 +4,10 @@
 
 #include "game/core/components.h"
 #include "game/core/match/scene_name.h"
-#include "game/data/screens/login_screen.h"
-#include "game/data/screens/title_card.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/test_scenes.h"
+#include "game/frontend/account/login_screen.h"
+#include "game/frontend/account/title_card.h"
 #include "game/frontend/home/home_scene.h"
 #include "game/frontend/loading/loading_canvas.h"
 #include "game/frontend/settings/setting_panel_controller.h"
@@ -98,7 +98,7 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
         {game::SceneName::INIT_SCENE, InitScene(games)},
         {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},
         {game::SceneName::OFFLINE_SCENE, game::HomeScene()},
-        {game::SceneName::SETTING, game::SettingPanelController::Scene()},
+        {game::SceneName::SETTING, game::SettingsWithDeveloperMenu(game::SettingPanelController::Scene())},
         {game::SceneName::DAILY_REWARD, game::DailyRewardManager::Scene()},
         {game::SceneName::SHOP_SKIN, game::ShopSkinController::Scene()},
         {game::SceneName::AVATAR_SHOP, game::AvatarShopController::Scene()},

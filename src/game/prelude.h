@@ -21,8 +21,10 @@ namespace game {
 namespace core {}
 namespace data {}
 namespace devtools {}
+namespace foundation {}
 namespace frontend {}
 namespace hosting {}
+namespace kit {}
 namespace meta {}
 namespace room {}
 namespace social {}
@@ -36,8 +38,10 @@ using namespace platform::ui;
 using namespace core;
 using namespace data;
 using namespace devtools;
+using namespace foundation;
 using namespace frontend;
 using namespace hosting;
+using namespace kit;
 using namespace meta;
 using namespace room;
 using namespace social;

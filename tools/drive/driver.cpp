@@ -5,8 +5,8 @@
 
 #include <fmt/ranges.h>
 
-#include "game/core/foundation/unicode.h"
 #include "game/core/match/scene_name.h"
+#include "game/foundation/unicode.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/engine/runtime.h"
@@ -19,8 +19,8 @@ namespace tools {
 namespace {
 
 using namespace platform;
-using game::core::ToLower;
-using game::core::Trim;
+using game::foundation::ToLower;
+using game::foundation::Trim;
 
 constexpr double kDefaultPatience = 30;
 // Long enough for a popup to slide in, or for the one before it to slide out.

@@ -1,7 +1,7 @@
 #include "cast.h"
 
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/character_selector.h"
+#include "game/core/costume/character_model.h"
+#include "game/core/costume/character_selector.h"
 
 namespace gallery {
 

@@ -1,8 +1,8 @@
 #include "exhibit.h"
 
 #include "cast.h"
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/character_selector.h"
+#include "game/core/costume/character_model.h"
+#include "game/core/costume/character_selector.h"
 #include "platform/device/world/tessellation.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/prefab.h"

@@ -2,9 +2,9 @@
 
 #include "game/devtools/fps_display.h"
 #include "game/frontend/notices/general_notification_panel.h"
-#include "game/frontend/notices/in_game_notification.h"
-#include "game/frontend/popups/exit_pop_up.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/exit_pop_up.h"
+#include "game/kit/notification_controller.h"
+#include "game/room/notices/in_game_notification.h"
 #include "platform/engine/prefab.h"
 
 namespace gallery {

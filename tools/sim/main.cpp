@@ -4,7 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/program.h"
-#include "game/core/foundation/unicode.h"
+#include "game/foundation/unicode.h"
 #include "sim/simulation.h"
 
 namespace {

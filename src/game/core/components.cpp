@@ -4,9 +4,9 @@
 #include "game/core/camera/camera_shake.h"
 #include "game/core/clocks/fill_clocks.h"
 #include "game/core/decor/components.h"
-#include "game/core/foundation/bezier_curve.h"
 #include "game/core/ghosts/ghost_effect.h"
 #include "game/core/pooling/timed_removal.h"
+#include "game/foundation/bezier_curve.h"
 #include "platform/engine/prefab.h"
 
 namespace game::core {

@@ -10,10 +10,10 @@
 #include "game/devtools/auto_test_bot.h"
 #include "game/devtools/remote_config_dev.h"
 #include "game/devtools/test_scenes.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/frontend/settings/credit_fetcher.h"
+#include "game/kit/notification_controller.h"
 #include "game/meta/ads/ad_network.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "game/meta/rewards/daily_reward_panel.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/engine/preferences.h"
@@ -70,6 +70,14 @@ void OfferDeveloperMenu(frontend::CreditFetcher& credits, Button& developerButto
         DevInfo& menu = Instantiate(DevInfo::Recipe(), {.parent = &credits.Self()}).Require<DevInfo>();
         menu.destroyOnClose = false;
     });
+}
+
+Template SettingsWithDeveloperMenu(Template settings) {
+    return {settings.prefab, [wire = std::move(settings.wire)](Object& root) {
+                if (wire) wire(root);
+                OfferDeveloperMenu(root.Find("AboutPanel").Require<frontend::CreditFetcher>(),
+                                   root.Find<Button>("Window/DevInfo"));
+            }};
 }
 
 Template DevInfo::Recipe() {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/data/local/global_data.h"
-#include "game/frontend/popups/popup_ui.h"
+#include "game/kit/popup_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -25,9 +25,11 @@ struct PopupHelper {
 // The settings screen's ways in: its credits show a copy of the menu that is only ever hidden, and its developer
 // button, there only on a device in debug mode, opens the menu as a popup.
 void OfferDeveloperMenu(frontend::CreditFetcher& credits, Button& developerButton);
+// The settings scene, with the developer's menu offered behind its credits and on its button.
+Template SettingsWithDeveloperMenu(Template settings);
 
 // Reached through the credits' access code, or, on a device with the debug flag, from the settings and the cheat panel.
-class DevInfo : public frontend::PopupUI<DevInfo> {
+class DevInfo : public kit::PopupUI<DevInfo> {
 public:
     static constexpr std::string_view kResourcePath = "Popup/DevInfo";
     static Template Recipe();

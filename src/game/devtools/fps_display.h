@@ -1,7 +1,7 @@
 // A frame-time readout for developers. Tapping it starts its average afresh.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/prelude.h"
 #include "platform/ui/text.h"
 

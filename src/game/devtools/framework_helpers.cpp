@@ -2,14 +2,14 @@
 
 #include <charconv>
 
-#include "game/core/foundation/unicode.h"
 #include "game/core/players/avatar_emotions_config.h"
 #include "game/data/account/authentication_manager.h"
-#include "game/data/account/provider_adapters.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/file_helper.h"
 #include "game/data/names/name_service_controller.h"
+#include "game/foundation/unicode.h"
+#include "game/frontend/account/provider_adapters.h"
 #include "game/social/leader_board_db.h"
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/cloud/web.h"

@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "game/core/foundation/unicode.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/file_helper.h"
+#include "game/foundation/unicode.h"
 #include "platform/engine/describe.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scroll_view.h"

@@ -1,9 +1,9 @@
 // Components of the test scenes, each of which tries one service or mechanic by hand.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/game.h"
 #include "game/core/score/game_score_manager.h"
+#include "game/foundation/singleton.h"
 #include "game/prelude.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/physics/character_controller.h"

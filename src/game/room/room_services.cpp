@@ -3,14 +3,15 @@
 #include "game/core/match/match_hooks.h"
 #include "game/core/match/scene_name.h"
 #include "game/core/score/player_progress_tracker.h"
-#include "game/devtools/debug_buttons.h"
-#include "game/frontend/notices/in_game_notification.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/tutorial/tutorial_manager.h"
+#include "game/data/local/tutorial_hooks.h"
+#include "game/kit/notification_controller.h"
+#include "game/meta/ads/ads_manager.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/loading/waiting_ui_controller.h"
+#include "game/room/lobby/debug_buttons.h"
 #include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/lobby/waiting_room_scene.h"
+#include "game/room/notices/in_game_notification.h"
 #include "game/room/sequence/game_point_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/room_player_controller.h"
@@ -82,9 +83,12 @@ void SetMatchHooks() {
     hooks.isTraining = [] { return CurrentRoomDataHolder::Instance().joinRoomType == JoinRoomType::TRAINING; };
     hooks.gamePlayed = [](GameEnum game) { GamePointManager::Instance().PlayGame(game); };
     hooks.standingsShown = [] {
-        const auto tutorial = TutorialManager::Instance();
-        if (tutorial && TutorialManager::IsUnderWay() && tutorial->step == 8) tutorial->NextStep();
+        TutorialHooks& tutorial = TutorialHooks::Instance();
+        if (tutorial.stepUnderWay() == 8) tutorial.nextStep();
     };
+    hooks.countSeries = [] { return AdsManager::Instance().CountSeries(); };
+    hooks.interstitialDelay = [] { return static_cast<float>(AdsManager::Instance().adsData->DelayToShowFS); };
+    hooks.showInterstitial = [] { AdsManager::Instance().CheckAndShowInterstitialAds(); };
     hooks.nextGame = [] { VadedNetworkManager::Instance()->NextGame(); };
     hooks.leave = [](bool byChoice) {
         const auto manager = VadedNetworkManager::Instance();

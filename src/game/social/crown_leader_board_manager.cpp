@@ -5,7 +5,7 @@
 #include "game/core/players/avatar_emotions_config.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
-#include "game/frontend/home/ui_sequence_controller.h"
+#include "game/kit/home_hooks.h"
 #include "game/social/friend_cards.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/rect.h"
@@ -80,13 +80,11 @@ Template CrownLeaderBoardManager::Scene() {
 
 void CrownLeaderBoardManager::OnEnable() {
     Pop(*window, 0.7f);
-    if (const auto sequence = UISequenceController::Instance(); sequence && sequence->mainPanel)
-        sequence->mainPanel->Hide();
+    HomeHooks::Instance().showHomePanel(false);
 }
 
 void CrownLeaderBoardManager::OnDestroy() {
-    if (const auto sequence = UISequenceController::Instance(); sequence && sequence->mainPanel)
-        sequence->mainPanel->Show();
+    HomeHooks::Instance().showHomePanel(true);
     FastSingleton::OnDestroy();
 }
 

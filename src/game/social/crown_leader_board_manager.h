@@ -2,7 +2,7 @@
 // of the player's place pinned to the bottom while that row is out of sight.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/social/leader_board_db.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"

@@ -5,7 +5,7 @@
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/firebase_sdk.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 
 namespace game::social {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/social/friend_invite_popup.h"
 
 #include "game/core/board/pop.h"
-#include "game/frontend/popups/small_popups.h"
+#include "game/kit/small_popups.h"
 #include "game/social/friend_cards.h"
 
 namespace game::social {

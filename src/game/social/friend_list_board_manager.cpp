@@ -5,9 +5,9 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/home/social_entries.h"
-#include "game/frontend/popups/buffer_zone_helper.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/buffer_zone_helper.h"
+#include "game/kit/home_hooks.h"
+#include "game/kit/notification_controller.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/shell.h"
 
@@ -178,7 +178,7 @@ void FriendListBoardManager::OnDeleteFriendsButtonClick() {
 
 void FriendListBoardManager::SetActiveRedDot(bool active) const {
     redDot->SetActive(active);
-    if (const auto bar = SocialEntries::Instance()) bar->SetRedDot(active);
+    HomeHooks::Instance().setFriendsRedDot(active);
 }
 
 }  // namespace game::social

@@ -2,7 +2,7 @@
 // friends, suggestions and requests.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/social/friend_cards.h"
 #include "platform/ui/text_input.h"
 

@@ -1,7 +1,7 @@
 // The friends to invite, laid over the waiting room: those in the menus can be called in while a seat is free.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/social/friend_database.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"

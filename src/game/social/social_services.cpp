@@ -5,6 +5,7 @@
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/firebase_sdk.h"
+#include "game/room/lobby/room_panel_controller.h"
 #include "game/social/friend_database.h"
 #include "game/social/leader_board_db.h"
 #include "platform/cloud/protocol/tree.h"
@@ -38,6 +39,8 @@ void FollowPresence(FriendDatabase& friends) {
         friends.UpdateLastTimeOnline(FirebasePlayer::Instance().userId(), cloud::ServerTimestamp());
         friends.RemoveListFriends();
     });
+    RoomPanelEvents::Instance().onOpened.Subscribe(
+        &friends, [&friends] { friends.UpdateOnlineStatusInFriendList(kOnlineInRoom); });
     friends.onFriendsChanged.Subscribe(&friends, &FriendDatabase::UpdateLastTimeOnlineOnDisconnect);
     FirebaseSDK::Instance().onPauseChanged.Subscribe(&friends, [&friends](bool paused) {
         if (!IsSignedIn()) return;

@@ -6,7 +6,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
-#include "game/core/foundation/unicode.h"
+#include "game/foundation/unicode.h"
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/engine/files.h"
 #include "platform/engine/launcher.h"

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/core/board/room_character_projection_pot.h"
-#include "game/core/foundation/renderer_extensions.h"
 #include "game/core/hud/add_score_effect.h"
 #include "game/core/hud/guide_text_show_on_start.h"
 #include "game/core/hud/player_panels.h"
@@ -9,6 +8,7 @@
 #include "game/core/hud/score_board.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/score/game_score_manager.h"
+#include "game/foundation/renderer_extensions.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/probe.h"
 #include "platform/ui/rect.h"

@@ -4,7 +4,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/audio/sound_settings.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 #include "platform/engine/audio/audio_player.h"
 #include "platform/engine/preferences.h"
 #include "platform/ui/probe.h"

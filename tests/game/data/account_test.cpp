@@ -1,7 +1,7 @@
-#include "game/data/account/loading_events.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/file_helper.h"
+#include "game/kit/loading_events.h"
 #include "phone.h"
 
 namespace game::data {

@@ -1,5 +1,5 @@
-#include "game/data/screens/login_screen.h"
-#include "game/data/screens/rename_popup.h"
+#include "game/frontend/account/login_screen.h"
+#include "game/frontend/account/rename_popup.h"
 #include "phone.h"
 #include "platform/cloud/connection.h"
 #include "platform/engine/application.h"

@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "game/frontend/notices/general_notification_panel.h"
-#include "game/frontend/notices/in_game_notification.h"
-#include "game/frontend/popups/buffer_zone_helper.h"
-#include "game/frontend/popups/exit_pop_up.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/popups/small_popups.h"
+#include "game/kit/buffer_zone_helper.h"
+#include "game/kit/exit_pop_up.h"
+#include "game/kit/notification_controller.h"
+#include "game/kit/small_popups.h"
+#include "game/room/notices/in_game_notification.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/input.h"
 #include "platform/ui/probe.h"

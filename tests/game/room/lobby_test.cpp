@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/core/animation/play_animation_on_click_controller.h"
-#include "game/core/foundation/timeout_helper.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/data/account/firebase_player.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/foundation/timeout_helper.h"
 #include "game/room/chat/chat_line.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/lobby/room_panel_controller.h"
@@ -161,7 +161,7 @@ TEST(WaitingRoom, NoTwoSeatsShareASkinOrAName) {
         std::set<std::optional<int>> skins;
         std::set<std::string> names;
         for (int seat = 0; seat < 6; ++seat) {
-            skins.insert(meta::ParseSkinId(room.Slot(seat).skinId));
+            skins.insert(core::ParseSkinId(room.Slot(seat).skinId));
             names.insert(room.Slot(seat).characterName);
         }
         EXPECT_EQ(skins.size(), 6u) << "seed " << seed;

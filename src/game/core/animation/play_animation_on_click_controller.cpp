@@ -1,8 +1,8 @@
 #include "game/core/animation/play_animation_on_click_controller.h"
 
 #include "game/core/animation/special_animations.h"
-#include "game/meta/costume/character_selector.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/core/costume/character_selector.h"
+#include "game/core/costume/skin_tables.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"

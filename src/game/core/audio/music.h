@@ -1,7 +1,7 @@
 // The tunes and stingers. Each Wire gives an empty object its source, its switch and its controller.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/prelude.h"
 #include "platform/engine/audio/audio_source.h"
 

@@ -4,7 +4,7 @@
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/board/pop.h"
 #include "game/core/board/rewards.h"
-#include "game/core/foundation/string_utils.h"
+#include "game/core/costume/skin_portrait.h"
 #include "game/core/match/match_hooks.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
@@ -12,7 +12,7 @@
 #include "game/data/analytics/game_flow_event_helper.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/local/core_data.h"
-#include "game/meta/costume/skin_portrait.h"
+#include "game/foundation/string_utils.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
 

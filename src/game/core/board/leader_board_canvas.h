@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/core/board/standings.h"
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace platform::engine {
 class Camera;

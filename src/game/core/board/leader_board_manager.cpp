@@ -2,7 +2,6 @@
 
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/match_hooks.h"
-#include "game/meta/ads/ads_manager.h"
 #include "platform/net/session/network_room_manager.h"
 
 namespace game::core {
@@ -77,15 +76,17 @@ void LeaderBoardManager::ShowEndGameLeaderBoard() {
     }
     Log::Info("Set data");
     Boards().ShowEndGame(rows);
-    if (AdsManager::Instance().CountSeries()) StartRoutine(IEShowInterstitial());
+    if (const auto& countSeries = MatchHooks::Instance().countSeries; countSeries && countSeries()) {
+        StartRoutine(IEShowInterstitial());
+    }
 }
 
 // The replay waits, so that the ad does not come up over the next waiting room.
 Routine LeaderBoardManager::IEShowInterstitial() {
-    AdsManager& ads = AdsManager::Instance();
+    const MatchHooks& hooks = MatchHooks::Instance();
     Boards().DisableReplayButton();
-    co_await Seconds(ads.adsData->DelayToShowFS);
-    ads.CheckAndShowInterstitialAds();
+    co_await Seconds(hooks.interstitialDelay());
+    hooks.showInterstitial();
     co_await Seconds(0.5);
     Boards().EnableReplayButton();
 }

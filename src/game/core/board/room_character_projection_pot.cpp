@@ -2,10 +2,10 @@
 
 #include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/core/animation/special_animations.h"
+#include "game/core/costume/character_model.h"
+#include "game/core/costume/character_selector.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/data/account/firebase_player.h"
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/character_selector.h"
-#include "game/meta/costume/skin_tables.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/ui/rect.h"

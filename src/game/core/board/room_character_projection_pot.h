@@ -7,12 +7,9 @@ namespace platform::engine {
 class ParticleSystem;
 }
 
-namespace game::meta {
-class CharacterSelector;
-}
-
 namespace game::core {
 
+class CharacterSelector;
 class PlayAnimationOnClickController;
 
 enum class RankingAnimatorState { WinPos1, WinPos2, WinPos3, Lose, Normal };

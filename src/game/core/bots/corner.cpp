@@ -1,6 +1,6 @@
 #include "game/core/bots/corner.h"
 
-#include "game/core/foundation/math_helper.h"
+#include "game/foundation/math_helper.h"
 
 namespace game::core {
 namespace {

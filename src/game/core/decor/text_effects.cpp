@@ -1,6 +1,6 @@
 #include "game/core/decor/text_effects.h"
 
-#include "game/core/foundation/unicode.h"
+#include "game/foundation/unicode.h"
 #include "platform/engine/tween.h"
 
 namespace game::core {

@@ -3,8 +3,8 @@
 
 #include <deque>
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/listeners.h"
+#include "game/foundation/singleton.h"
 
 namespace game::core {
 

@@ -1,7 +1,7 @@
 // The points that float up from a character when it scores.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/text.h"
 
 namespace game::core {

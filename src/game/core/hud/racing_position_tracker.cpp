@@ -1,7 +1,7 @@
 #include "game/core/hud/racing_position_tracker.h"
 
+#include "game/core/costume/skin_portrait.h"
 #include "game/core/match/base_room_controller.h"
-#include "game/meta/costume/skin_portrait.h"
 #include "platform/ui/rect.h"
 
 namespace game::core {

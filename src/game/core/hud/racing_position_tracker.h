@@ -1,9 +1,9 @@
 // The bar that shows how far along the course each racer is. MatchScene::AddRacingPositions sets it up.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/observers.h"
 #include "game/core/players/base_player_controller.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/graphics.h"
 
 namespace game::core {

@@ -1,9 +1,9 @@
 // The live scores of a match as a list, the highest on top.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/observers.h"
 #include "game/core/players/base_player_controller.h"
+#include "game/foundation/singleton.h"
 
 namespace game::core {
 

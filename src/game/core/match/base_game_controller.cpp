@@ -5,7 +5,6 @@
 #include "game/core/board/leader_board_canvas.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/camera/camera_shake.h"
-#include "game/core/foundation/timeout_helper.h"
 #include "game/core/ghosts/ghost_master.h"
 #include "game/core/hud/base_ui_controller.h"
 #include "game/core/match/base_room_controller.h"
@@ -15,6 +14,7 @@
 #include "game/core/score/game_score_manager.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/nrbf/data_seriaizer.h"
+#include "game/foundation/timeout_helper.h"
 
 namespace game::core {
 namespace {

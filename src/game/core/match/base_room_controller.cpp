@@ -1,9 +1,9 @@
 #include "game/core/match/base_room_controller.h"
 
 #include "game/core/clocks/count_down_clock_controller.h"
-#include "game/core/foundation/timeout_helper.h"
 #include "game/core/match/match_hooks.h"
 #include "game/core/players/base_bot_controller.h"
+#include "game/foundation/timeout_helper.h"
 #include "platform/net/session/network_room_manager.h"
 
 namespace game::core {

@@ -1,11 +1,11 @@
 #include "game/core/match/match_analytics.h"
 
-#include "game/core/foundation/string_extensions.h"
 #include "game/core/match/global_game_manager.h"
 #include "game/core/match/match_hooks.h"
 #include "game/core/match/mode_events.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/analytics/game_flow_event_helper.h"
+#include "game/foundation/string_extensions.h"
 #include "platform/engine/preferences.h"
 #include "platform/net/net.h"
 

@@ -58,6 +58,11 @@ struct MatchHooks {
     std::function<void(const std::vector<Ref<BasePlayerController>>&)> metPlayers;
     // The end board has shown the series' standings on this device.
     std::function<void()> standingsShown;
+    // The ads: one more series has ended, and tells whether it has earned an interstitial; how long the end board
+    // shows before it; and the interstitial itself.
+    std::function<bool()> countSeries;
+    std::function<float()> interstitialDelay;
+    std::function<void()> showInterstitial;
 
     // The room's session: on to the series' next game; left, by the player's choice or not; dropping a connection
     // after this many real seconds of silence.

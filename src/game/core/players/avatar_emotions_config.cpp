@@ -1,7 +1,7 @@
 #include "game/core/players/avatar_emotions_config.h"
 
-#include "game/core/foundation/unicode.h"
 #include "game/data/account/firebase_player.h"
+#include "game/foundation/unicode.h"
 
 namespace game::core {
 namespace {

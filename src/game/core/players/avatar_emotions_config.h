@@ -1,8 +1,8 @@
 // The pictures of the avatars and the emotes by id, as sprites for an Image.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/data/records/item_ids.h"
+#include "game/foundation/singleton.h"
 #include "game/prelude.h"
 
 namespace game::core {

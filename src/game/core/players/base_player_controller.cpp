@@ -1,5 +1,7 @@
 #include "game/core/players/base_player_controller.h"
 
+#include "game/core/costume/character_model.h"
+#include "game/core/costume/ingame_character_costumize.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/match/match_hooks.h"
 #include "game/core/match/mode_events.h"
@@ -9,8 +11,6 @@
 #include "game/core/players/smoother_controls.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/account/firebase_player.h"
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/ingame_character_costumize.h"
 #include "platform/net/session/network_manager.h"
 
 namespace game::core {

@@ -1,7 +1,7 @@
 // Hands out instances of templates by a text key, and reuses those that are given back.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace game::core {
 

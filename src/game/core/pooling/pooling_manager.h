@@ -1,7 +1,7 @@
 // Recycles effects and other short-lived objects. An instance is free while it is inactive.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace game::core {
 

@@ -1,8 +1,8 @@
 // The running score of a series, kept alike on the server and on every client.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/listeners.h"
+#include "game/foundation/singleton.h"
 
 namespace game::core {
 

@@ -1,8 +1,8 @@
 // The player's lifetime counts of series and wins, kept in the preferences.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/singleton.h"
+#include "game/foundation/string_utils.h"
 
 namespace game::core {
 

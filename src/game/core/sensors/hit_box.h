@@ -1,7 +1,7 @@
 // Hands the contacts of a fist or a foot to whoever subscribed.
 #pragma once
 
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/string_utils.h"
 #include "game/prelude.h"
 #include "platform/physics/contacts.h"
 

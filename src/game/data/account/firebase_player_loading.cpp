@@ -1,11 +1,11 @@
 // How FirebasePlayer's records are loaded, replaced and saved.
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
-#include "game/data/account/loading_events.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/user_database.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/player_files.h"
+#include "game/kit/loading_events.h"
 
 namespace game::data {
 namespace {

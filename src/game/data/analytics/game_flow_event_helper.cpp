@@ -1,7 +1,7 @@
 #include "game/data/analytics/game_flow_event_helper.h"
 
-#include "game/core/foundation/string_utils.h"
 #include "game/data/analytics/core_analytic.h"
+#include "game/foundation/string_utils.h"
 #include "platform/engine/preferences.h"
 
 namespace game::data {

@@ -6,7 +6,7 @@
 #include "game/data/cloud/version_control.h"
 #include "game/data/config/operator_settings.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 #include "platform/cloud/analytics.h"
 #include "platform/engine/application.h"
 #include "platform/ui/shell.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/data/cloud/user_database.h"
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 
 namespace game::data {
 

@@ -1,10 +1,10 @@
 #include "game/data/config/remote_config_sdk.h"
 
-#include "game/core/foundation/string_extensions.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/config/operator_settings.h"
 #include "game/data/local/file_helper.h"
+#include "game/foundation/string_extensions.h"
 #include "platform/cloud/remote_config.h"
 #include "platform/cloud/web.h"
 

@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "game/core/foundation/string_extensions.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
+#include "game/foundation/string_extensions.h"
 #include "platform/engine/files.h"
 
 namespace game::data {

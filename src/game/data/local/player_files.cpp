@@ -1,7 +1,7 @@
 #include "game/data/local/player_files.h"
 
-#include "game/core/foundation/string_utils.h"
 #include "game/data/account/firebase_player.h"
+#include "game/foundation/string_utils.h"
 #include "platform/engine/preferences.h"
 
 namespace game::data {

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/core/foundation/unicode.h"
+#include "game/foundation/unicode.h"
 
 namespace game::data {
 

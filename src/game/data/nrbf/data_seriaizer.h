@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "game/room/messages/room_slot_data.h"
+#include "game/data/records/room_slot_data.h"
 
 namespace game::data {
 

@@ -1,6 +1,6 @@
 #include "game/data/records/shop_data.h"
 
-#include "game/meta/costume/temporary_costume_data.h"
+#include "game/data/records/temporary_costume_data.h"
 
 namespace game::data {
 namespace {

@@ -6,11 +6,9 @@
 
 #include "game/data/records/item_ids.h"
 
-namespace game::meta {
-struct TemporaryCostumeData;
-}
-
 namespace game::data {
+
+struct TemporaryCostumeData;
 
 struct ItemData {
     ItemData() = default;

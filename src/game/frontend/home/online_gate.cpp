@@ -3,8 +3,8 @@
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/cloud/version_control.h"
 #include "game/data/config/config_records.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/kit/notification_controller.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/engine/application.h"
 

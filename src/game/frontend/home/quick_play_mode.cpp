@@ -2,9 +2,9 @@
 
 #include "game/data/account/firebase_player.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/tutorial/tutorial_manager.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/fake/fake_list_room_manager.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"

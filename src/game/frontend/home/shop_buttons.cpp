@@ -1,9 +1,9 @@
 #include "game/frontend/home/shop_buttons.h"
 
-#include "game/core/foundation/event_dispatcher.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/local_data.h"
+#include "game/foundation/event_dispatcher.h"
 #include "game/frontend/home/ui_sequence_controller.h"
 #include "game/meta/rewards/daily_reward.h"
 #include "game/meta/rewards/local_calendar.h"

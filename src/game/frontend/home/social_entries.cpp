@@ -5,6 +5,7 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
+#include "game/kit/home_hooks.h"
 #include "platform/engine/scenes.h"
 
 namespace game::frontend {
@@ -27,6 +28,13 @@ void SocialEntries::Wire(Object& bar, Object& scene) {
     entries.roomInvitePopup = Instantiate(RoomInvitePopup::Recipe(), {.parent = scene}).Require<RoomInvitePopup>();
     entries.requireLoginPanel =
         Instantiate(RequireLoginPanel::Recipe(), {.parent = scene}).Require<RequireLoginPanel>();
+}
+
+void SocialEntries::OnCreate() {
+    FastSingleton::OnCreate();
+    HomeHooks::Instance().setFriendsRedDot = [](bool active) {
+        if (const auto bar = Instance()) bar->SetRedDot(active);
+    };
 }
 
 void SocialEntries::OnStart() {

@@ -2,8 +2,8 @@
 // one at a time, and calls to join a room. Part of the top bar.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
-#include "game/data/screens/login_screen.h"
+#include "game/foundation/singleton.h"
+#include "game/frontend/account/login_screen.h"
 #include "game/frontend/home/ui_sequence_controller.h"
 #include "game/social/friend_invite_popup.h"
 #include "game/social/room_invite_popup.h"
@@ -25,6 +25,7 @@ public:
     Ref<RoomInvitePopup> roomInvitePopup;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDestroy() override;
 

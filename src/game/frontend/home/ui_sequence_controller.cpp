@@ -1,13 +1,16 @@
 #include "game/frontend/home/ui_sequence_controller.h"
 
-#include "game/core/foundation/unicode.h"
+#include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
+#include "game/foundation/unicode.h"
 #include "game/frontend/home/ui_shared_component_controller.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/frontend/rooms/multiplayer_panel_controller.h"
+#include "game/kit/home_hooks.h"
+#include "game/kit/notification_controller.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
+#include "platform/engine/application.h"
 
 namespace game::frontend {
 namespace {
@@ -18,7 +21,10 @@ void TellWhyHome(BackToHomeReason reason) {
         case BackToHomeReason::QUIT_GAME:
             return;
         case BackToHomeReason::UNKNOW:
-            return NotificationController::Instance()->ShowDisconnectedNotification();
+            NotificationController::Instance()->ShowDisconnectedNotification();
+            CoreAnalytic::LogEvent("game_dissconnect",
+                                   {{"internet_status", EnumName(Application::Instance().reachability)}});
+            return;
         case BackToHomeReason::NOT_ENOUGH_STAMINA:
             return PopUpPanelsController::Instance()->ActiveEnergyPanel(EnergyPanelState::NotEnoughEnergy);
         case BackToHomeReason::CANT_CONNECT_TO_ROOM:
@@ -30,6 +36,22 @@ void TellWhyHome(BackToHomeReason reason) {
 }
 
 }  // namespace
+
+void UISequenceController::OnCreate() {
+    FastSingleton::OnCreate();
+    HomeHooks& hooks = HomeHooks::Instance();
+    hooks.showHomePanel = [](bool show) {
+        if (const auto sequence = Instance(); sequence && sequence->mainPanel) sequence->mainPanel->SetActive(show);
+    };
+    hooks.back = [] {
+        if (const auto sequence = Instance()) sequence->Back();
+    };
+    hooks.currentPanel = []() -> std::optional<std::string> {
+        const auto sequence = Instance();
+        if (!sequence || !sequence->CurrentPanel()) return std::nullopt;
+        return sequence->CurrentPanel()->name;
+    };
+}
 
 void UISequenceController::OnStart() {
     Time::SetScale(1);

@@ -1,7 +1,7 @@
 // The home scene's stack of panels: one is shown at a time, and Back returns to the one before it.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/button.h"
 
 namespace game::frontend {
@@ -28,6 +28,7 @@ public:
     bool IsAtListRoomPanel() const { return multiPlayerPanel->IsActive(); }
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     void OnDisable() override;
 

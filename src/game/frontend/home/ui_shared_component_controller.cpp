@@ -9,8 +9,9 @@
 #include "game/data/names/name_service_controller.h"
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/home/social_entries.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/kit/home_hooks.h"
 #include "game/meta/currency/currency_panel.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/input.h"
@@ -49,6 +50,13 @@ void UISharedComponentController::Wire(Object& bar) {
     auto& counters = bar.Add<CurrencyPanel>();
     counters.coinTxt = bar.Find<Text>("Items/Coins/Counter/Label");
     counters.staminaTxt = bar.Find<Text>("Items/Energy/Counter/Label");
+}
+
+void UISharedComponentController::OnCreate() {
+    FastSingleton::OnCreate();
+    HomeHooks::Instance().showSkinShopBar = [](bool show) {
+        if (const auto bar = Instance()) bar->SwitchStateTo(show ? UIState::SkinShop : UIState::Home);
+    };
 }
 
 void UISharedComponentController::OnStart() {

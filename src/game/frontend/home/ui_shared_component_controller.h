@@ -1,7 +1,7 @@
 // The top bar, which all panels of the home scene share: who is playing, the counters and the way to the settings.
 #pragma once
 
-#include "game/data/screens/rename_popup.h"
+#include "game/frontend/account/rename_popup.h"
 #include "game/frontend/home/ui_sequence_controller.h"
 
 namespace game::frontend {
@@ -17,6 +17,7 @@ public:
     void UpdateUserInfo() const;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -1,9 +1,9 @@
 #include "game/frontend/loading/loading_canvas.h"
 
 #include "game/core/match/scene_name.h"
-#include "game/data/account/loading_events.h"
 #include "game/data/analytics/core_analytic.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/loading_events.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/content/frolix_asset_bundle_manager.h"
 #include "platform/engine/scenes.h"
 

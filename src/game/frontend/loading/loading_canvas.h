@@ -2,7 +2,7 @@
 // LoadingEvents, and outlives the scenes.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
 

@@ -1,7 +1,7 @@
 // A plain panel that shows any text for a moment.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/prelude.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"

@@ -3,7 +3,7 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/room_database.h"
 #include "game/frontend/home/online_gate.h"
-#include "game/frontend/popups/buffer_zone_helper.h"
+#include "game/kit/buffer_zone_helper.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/graphics.h"

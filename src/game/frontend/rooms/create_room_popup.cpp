@@ -1,11 +1,11 @@
 #include "game/frontend/rooms/create_room_popup.h"
 
 #include "game/core/board/pop.h"
-#include "game/core/config/config_input_text.h"
 #include "game/data/cloud/room_database.h"
+#include "game/data/config/config_input_text.h"
 #include "game/frontend/home/online_gate.h"
-#include "game/frontend/popups/buffer_zone_helper.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/buffer_zone_helper.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/ui/shell.h"
 

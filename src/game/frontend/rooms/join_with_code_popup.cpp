@@ -1,12 +1,12 @@
 #include "game/frontend/rooms/join_with_code_popup.h"
 
 #include "game/core/board/pop.h"
-#include "game/core/foundation/unicode.h"
 #include "game/data/cloud/room_database.h"
+#include "game/foundation/unicode.h"
 #include "game/frontend/home/online_gate.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/popups/small_popups.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/kit/notification_controller.h"
+#include "game/kit/small_popups.h"
 #include "game/room/state/current_room_data_holder.h"
 
 namespace game::frontend {

@@ -1,8 +1,8 @@
 // Asks for a locked room's password. The phone does not know it: a try is a join, which the room's server may refuse.
 #pragma once
 
-#include "game/frontend/popups/small_popups.h"
 #include "game/frontend/rooms/room_card_controller.h"
+#include "game/kit/small_popups.h"
 #include "platform/ui/text_input.h"
 
 namespace game::frontend {

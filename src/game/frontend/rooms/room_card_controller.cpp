@@ -1,10 +1,10 @@
 #include "game/frontend/rooms/room_card_controller.h"
 
+#include "game/core/costume/skin_portrait.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/frontend/home/online_gate.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
-#include "game/meta/costume/skin_portrait.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/ui/graphics.h"
 

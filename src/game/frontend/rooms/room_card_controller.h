@@ -1,7 +1,7 @@
 // One room of the list: its host, its name, its seats and the button that leads in.
 #pragma once
 
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 #include "platform/ui/button.h"
 
 namespace game::frontend {

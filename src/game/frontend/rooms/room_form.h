@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/data/analytics/core_analytic.h"
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 #include "platform/ui/text_input.h"
 
 namespace game::frontend {

@@ -1,9 +1,9 @@
 #include "game/frontend/settings/credit_fetcher.h"
 
-#include "game/core/foundation/string_utils.h"
-#include "game/core/foundation/unicode.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
+#include "game/foundation/string_utils.h"
+#include "game/foundation/unicode.h"
 #include "platform/engine/application.h"
 #include "platform/engine/settings.h"
 #include "platform/ui/button.h"

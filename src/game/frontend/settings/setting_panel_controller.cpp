@@ -6,15 +6,14 @@
 #include "game/core/match/scene_name.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
-#include "game/data/account/provider_adapters.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
-#include "game/devtools/dev_info.h"
+#include "game/frontend/account/provider_adapters.h"
 #include "game/frontend/home/online_gate.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/settings/credit_fetcher.h"
 #include "game/frontend/settings/language_selection_panel_controller.h"
+#include "game/kit/notification_controller.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scenes.h"
 #include "platform/ui/shell.h"
@@ -69,8 +68,7 @@ Template SettingPanelController::Scene() {
                 screen.languagePanel = root.Find("LanguagePanel");
                 screen.languagePanel->Add<LanguageSelectionPanelController>();
                 screen.aboutPanel = root.Find("AboutPanel");
-                devtools::OfferDeveloperMenu(screen.aboutPanel->Add<CreditFetcher>(),
-                                             root.Find<Button>("Window/DevInfo"));
+                screen.aboutPanel->Add<CreditFetcher>();
             }};
 }
 

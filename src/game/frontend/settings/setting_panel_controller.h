@@ -1,7 +1,7 @@
 // The settings screen: a scene that is laid over the home scene and unloads itself.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/button.h"
 
 namespace game::frontend {

@@ -1,7 +1,7 @@
 #include "game/frontend/training/game_picker.h"
 
 #include "game/core/board/pop.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/sequence/mini_game_manager.h"
 
 namespace game::frontend {

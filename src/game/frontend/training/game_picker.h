@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/core/match/game.h"
-#include "game/frontend/buttons/base_button_controller.h"
+#include "game/kit/base_button_controller.h"
 
 namespace game::frontend {
 

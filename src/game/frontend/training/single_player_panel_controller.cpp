@@ -2,7 +2,7 @@
 
 #include "game/core/match/mode_events.h"
 #include "game/data/config/config_records.h"
-#include "game/frontend/popups/buffer_zone_helper.h"
+#include "game/kit/buffer_zone_helper.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/ui/text.h"

@@ -1,13 +1,14 @@
 #include "game/frontend/tutorial/tutorial_manager.h"
 
 #include "game/core/board/end_game_leader_board_panel.h"
-#include "game/core/foundation/event_dispatcher.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
 #include "game/data/local/file_helper.h"
 #include "game/data/local/local_data.h"
+#include "game/data/local/tutorial_hooks.h"
+#include "game/foundation/event_dispatcher.h"
 #include "game/frontend/home/online_gate.h"
 #include "game/frontend/home/quick_play_mode.h"
 #include "game/meta/rewards/show_reward.h"
@@ -44,13 +45,6 @@ constexpr char kWelcome[] =
     "Welcome <color=#95BF1C>Zodar</color>!\n Let's play and finish your \n <color=#D87127>first game</color> \nto "
     "get a beautiful skin!";
 constexpr char kCongratulation[] = "Congratulation! Let's get your first beautiful skin!";
-
-// Each milestone counts once, however often it is reached.
-void LogStep(const char* name) {
-    if (Preferences::Instance().HasKey(name)) return;
-    Log::Info("Tutorial: {}", name);
-    CoreAnalytic::LogFirstTimeEvent(name);
-}
 
 // The first definition of each title, in order; titles that no game has are passed over.
 std::vector<const Game*> DefinitionsOf(const std::vector<GameEnum>& titles) {
@@ -114,6 +108,25 @@ bool TutorialManager::IsUnderWay() {
     return LocalData::GetIsInprogessTutorial();
 }
 
+// Each asks for the tutorial on the screen when it is called, as the rest of the game did before the hooks.
+void TutorialManager::OnCreate() {
+    Singleton::OnCreate();
+    TutorialHooks& hooks = TutorialHooks::Instance();
+    hooks.stepUnderWay = [] {
+        const auto tutorial = Instance();
+        return tutorial && IsUnderWay() ? tutorial->step : 0;
+    };
+    hooks.nextStep = [] {
+        if (const auto tutorial = Instance()) tutorial->NextStep();
+    };
+    hooks.whenReadyClick = [] {
+        if (const auto tutorial = Instance(); tutorial && IsUnderWay()) tutorial->WhenReadyClick();
+    };
+    hooks.close = [] {
+        if (const auto tutorial = Instance()) tutorial->Self().Destroy();
+    };
+}
+
 void TutorialManager::OnStart() {
     raycastBlock->Hide();
     listGameRandomTutorial = DefinitionsOf(tutConfig.listGame);
@@ -126,7 +139,7 @@ void TutorialManager::StartShowTutorial() {
 }
 
 void TutorialManager::ShowTut() {
-    LogStep("FTUE_Start");
+    LogTutorialStep("FTUE_Start");
     // From here on it goes along into the room and the games.
     Self().KeepAcrossScenes();
     raycastBlock->Show();
@@ -138,7 +151,7 @@ void TutorialManager::ShowTut() {
         kWelcome,
         [this] {
             actionWhenNeedShowChar();
-            LogStep("FTUE_Step_1");
+            LogTutorialStep("FTUE_Step_1");
             NextStepAfter(kStepDelay);
         },
         false, 0);
@@ -201,7 +214,7 @@ void TutorialManager::TutorialQuickPlay() {
     CoreData::Instance().gameConfig.currGameMode = GameMode::MULTIPLAYER;
     CurrentRoomDataHolder::Instance().joinRoomType = JoinRoomType::QUICK_PLAY;
     quickPlayModeController->FindingRoom();
-    LogStep("FTUE_Step_2");
+    LogTutorialStep("FTUE_Step_2");
     NextStep();
 }
 
@@ -221,7 +234,7 @@ Routine TutorialManager::CheckSpawnBot() {
         if (bot > 0) co_await Seconds(kBotInterval);
         NetworkClient::Instance().Send(room::AddBotMessage{});
     }
-    LogStep("FTUE_Step_3");
+    LogTutorialStep("FTUE_Step_3");
     NextStepAfter(kStepDelay);
 }
 
@@ -229,8 +242,8 @@ Routine TutorialManager::ShowChatHello() {
     constexpr std::size_t kFullRoom = kEmojiSlot + 1;
     co_await Until([] { return static_cast<bool>(RoomWithSlots(kFullRoom)); }, kFullRoomWait);
     if (const auto panel = RoomWithSlots(kFullRoom)) {
-        const room::RoomSlotData& greeter = panel->listRoomSlotData.listData[kHelloSlot];
-        const room::RoomSlotData& hurrier = panel->listRoomSlotData.listData[kEmojiSlot];
+        const data::RoomSlotData& greeter = panel->listRoomSlotData.listData[kHelloSlot];
+        const data::RoomSlotData& hurrier = panel->listRoomSlotData.listData[kEmojiSlot];
         NetworkClient::Instance().Send(room::ChattingMessage{
             .Content = "<color=#319AF3>" + greeter.characterName + "</color>: Hello!", .Uid = greeter.uniqId});
         NetworkClient::Instance().Send(room::ChattingMessage{.Type = room::ChattingMessage::kEmoji,
@@ -239,7 +252,7 @@ Routine TutorialManager::ShowChatHello() {
     } else {
         Log::Warning("The tutorial's room has fewer than {} seats taken", kFullRoom);
     }
-    LogStep("FTUE_Step_4");
+    LogTutorialStep("FTUE_Step_4");
     NextStepAfter(kHelloDelay);
 }
 
@@ -248,7 +261,7 @@ void TutorialManager::ShowStartButtonHand() {
     if (!screen) return Log::Warning("The tutorial found no waiting room");
     handInTutorial->ShowHandInTut(screen->StartButton().Self(), [this] {
         if (const auto panel = room::RoomPanelController::Instance()) panel->OnStartGameBtnClick();
-        LogStep("FTUE_Step_5");
+        LogTutorialStep("FTUE_Step_5");
         raycastBlock->Hide();
     });
 }
@@ -264,7 +277,7 @@ Routine TutorialManager::Step5() {
     if (!readyScreen || !readyScreen->Self().IsActive()) co_return;
     handInTutorial->ShowHandInTut(readyScreen->ReadyButton().Self(), [this, readyScreen] {
         if (readyScreen) readyScreen->ReadyBtnClick();
-        LogStep("FTUE_Step_6");
+        LogTutorialStep("FTUE_Step_6");
         HideHand();
         readyHint.Stop();
     });
@@ -276,7 +289,7 @@ Routine TutorialManager::Step5() {
 void TutorialManager::WhenReadyClick() {
     readyHint.Stop();
     HideHand();
-    if (step == 6) LogStep("FTUE_Step_6");
+    if (step == 6) LogTutorialStep("FTUE_Step_6");
 }
 
 void TutorialManager::ShowTextEndRound3() {
@@ -284,24 +297,24 @@ void TutorialManager::ShowTextEndRound3() {
     characterShowTextIntutorial->ShowText(
         kCongratulation,
         [this] {
-            LogStep("FTUE_Step_7");
+            LogTutorialStep("FTUE_Step_7");
             NextStepAfter(kStepDelay);
         },
         true, kBoardTextSeconds);
 }
 
 void TutorialManager::Step9() {
-    listDataAllCommonSkin = meta::SkinTables::Instance().OfRarity("Common");
+    listDataAllCommonSkin = core::SkinTables::Instance().OfRarity("Common");
     if (listDataAllCommonSkin.empty()) {
         Log::Error("The tutorial has no common skin to give");
         return NextStep();
     }
     FirebasePlayer& player = FirebasePlayer::Instance();
-    std::vector<meta::DataItemShop> locked;
+    std::vector<core::DataItemShop> locked;
     std::ranges::copy_if(listDataAllCommonSkin, std::back_inserter(locked),
-                         [&](const meta::DataItemShop& skin) { return !player.IsUnlockSkin(skin.id); });
+                         [&](const core::DataItemShop& skin) { return !player.IsUnlockSkin(skin.id); });
     if (locked.empty()) Log::Info("no common skin");
-    const meta::DataItemShop skin = locked.empty() ? listDataAllCommonSkin.front() : Random::Pick(locked);
+    const core::DataItemShop skin = locked.empty() ? listDataAllCommonSkin.front() : Random::Pick(locked);
 
     Ref<meta::ShowReward> presenter = meta::ShowReward::Instance();
     if (!presenter) {
@@ -323,7 +336,7 @@ void TutorialManager::Step9() {
     });
     presenter->StartShowAllReward();
     EventDispatcher::PostEvent(EventID::ChangeSkill, this);
-    LogStep("FTUE_Step_8");
+    LogTutorialStep("FTUE_Step_8");
 }
 
 void TutorialManager::ShowHomeButtonHand() {
@@ -333,7 +346,7 @@ void TutorialManager::ShowHomeButtonHand() {
     board->replayButton->Self().Show();
     handInTutorial->ShowHandInTut(board->homeButton->Self(), [this, board] {
         if (board) board->HomeButtonClick();
-        LogStep("FTUE_Step_9");
+        LogTutorialStep("FTUE_Step_9");
         raycastBlock->Hide();
     });
 }
@@ -350,11 +363,7 @@ std::vector<std::string> TutorialManager::GetListGameForRoom() const {
 }
 
 void TutorialManager::CompleteTutorial() {
-    LocalData::SaveInprogessTutorialDone(false);
-    LocalData::SaveCompleteTutorial(true);
-    LocalData::SaveCompleteTutorialDone(true);
-    LogStep("FTUE_End");
-    if (const auto tutorial = Instance()) tutorial->Self().Destroy();
+    data::CompleteTutorial();
 }
 
 void TutorialManager::ExportToJsonForLinuxTest() const {

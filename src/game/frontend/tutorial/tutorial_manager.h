@@ -2,11 +2,11 @@
 // The ready screens, the end board and the reward cards tell it of their milestones. See docs/front-end.md.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/core/match/game.h"
+#include "game/foundation/singleton.h"
 #include "game/frontend/tutorial/character_show_text_in_tutorial.h"
 #include "game/frontend/tutorial/hand_in_tutorial.h"
-#include "game/meta/costume/skin_tables.h"
 
 namespace game::frontend {
 
@@ -44,7 +44,7 @@ public:
     Ref<Object> quickPlayButton;  // the home panel's
     Ref<Object> rewardLayer;      // where the skin card is shown when no scene has a presenter
     Event<> actionWhenNeedShowChar;
-    std::vector<meta::DataItemShop> listDataAllCommonSkin;
+    std::vector<core::DataItemShop> listDataAllCommonSkin;
 
     static bool IsUnderWay();
     // Finished for good: the preferences say so, and the tutorial's objects go. Nothing else happens without one.
@@ -63,6 +63,7 @@ public:
     void ExportToJsonForLinuxTest() const;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
 
 private:

@@ -1,6 +1,6 @@
 #include "game/hosting/fleet/game_lift_client.h"
 
-#include "game/core/foundation/guid.h"
+#include "game/foundation/guid.h"
 
 namespace game::hosting {
 namespace {

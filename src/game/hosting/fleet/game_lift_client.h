@@ -1,8 +1,8 @@
 // The game's calls to the game-session service. Each logs its own failure.
 #pragma once
 
+#include "game/data/records/game_container.h"
 #include "game/hosting/fleet/game_lift_config.h"
-#include "game/hosting/protocol/game_container.h"
 #include "platform/cloud/game_sessions.h"
 
 namespace game::hosting {

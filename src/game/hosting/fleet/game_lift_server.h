@@ -2,7 +2,7 @@
 // with that room.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/cloud/server_process.h"
 
 namespace game::hosting {

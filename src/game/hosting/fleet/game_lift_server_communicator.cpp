@@ -2,10 +2,10 @@
 
 #include "game/data/cloud/room_database.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/hosting/fleet/game_lift_server.h"
 #include "game/hosting/fleet/session_list.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/session/connect_time_counter_helper.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"

@@ -1,6 +1,6 @@
 #include "game/hosting/fleet/session_list.h"
 
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/string_utils.h"
 #include "game/room/state/room_additional_data.h"
 #include "platform/cloud/protocol/messages.h"
 #include "platform/engine/json_mapping.h"

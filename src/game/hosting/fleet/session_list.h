@@ -1,7 +1,7 @@
 // Turns game sessions into the room list.
 #pragma once
 
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 
 namespace game::hosting {
 

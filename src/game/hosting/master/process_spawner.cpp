@@ -1,7 +1,7 @@
 #include "game/hosting/master/process_spawner.h"
 
-#include "game/core/foundation/guid.h"
-#include "game/core/foundation/unicode.h"
+#include "game/foundation/guid.h"
+#include "game/foundation/unicode.h"
 #include "game/hosting/protocol/vantor_log.h"
 #include "game/hosting/setup/vantor_args.h"
 

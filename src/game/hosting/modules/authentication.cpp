@@ -1,7 +1,7 @@
 #include "game/hosting/modules/authentication.h"
 
-#include "game/core/foundation/guid.h"
-#include "game/core/foundation/secrets.h"
+#include "game/foundation/guid.h"
+#include "game/foundation/secrets.h"
 #include "game/hosting/protocol/vantor_log.h"
 
 namespace game::hosting {

@@ -1,6 +1,6 @@
 #include "game/hosting/modules/match_making.h"
 
-#include "game/core/foundation/guid.h"
+#include "game/foundation/guid.h"
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/protocol/vantor_log.h"
 

@@ -2,9 +2,9 @@
 
 #include "game/data/cloud/room_database.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/hosting/protocol/vantor_log.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/session/connect_time_counter_helper.h"
 #include "game/room/session/vaded_network_manager.h"
 

@@ -1,11 +1,11 @@
 #include "game/hosting/phone/vantor_server_communicator.h"
 
 #include "game/data/local/core_data.h"
-#include "game/frontend/popups/notification_controller.h"
 #include "game/hosting/phone/client_game_manager.h"
 #include "game/hosting/protocol/room_request.h"
 #include "game/hosting/setup/hosting_settings.h"
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/session/connect_time_counter_helper.h"
 #include "game/room/session/vaded_network_manager.h"
 

@@ -1,7 +1,7 @@
 // The messages between the master server and its phones, room servers and spawners.
 #pragma once
 
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 #include "platform/net/codec/message.h"
 
 namespace game::hosting {

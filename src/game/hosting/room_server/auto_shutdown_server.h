@@ -1,7 +1,7 @@
 // Closes a room that nobody is in, or that never gets to a series, so that it does not hold its slot for good.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace game::hosting {
 

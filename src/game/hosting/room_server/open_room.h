@@ -1,7 +1,7 @@
 // How a room server opens its room, whichever back-end asked for it.
 #pragma once
 
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 
 namespace game::hosting {
 

@@ -1,7 +1,7 @@
 // Loads a room server's remote configuration, once, from its first use.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace game::hosting {
 

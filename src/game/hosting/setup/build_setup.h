@@ -1,7 +1,7 @@
 // Makes a device a phone, a room server or the master server, from its settings and its command line.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace game::hosting {
 

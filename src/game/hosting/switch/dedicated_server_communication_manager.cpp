@@ -1,6 +1,6 @@
 #include "game/hosting/switch/dedicated_server_communication_manager.h"
 
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/string_utils.h"
 #include "game/hosting/fleet/game_lift_server_communicator.h"
 #include "game/hosting/phone/vantor_server_communicator.h"
 #include "game/hosting/setup/build_setup.h"

@@ -2,7 +2,7 @@
 // server's status. See docs/hosting.md.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/hosting/switch/server_communication.h"
 #include "game/room/state/room_additional_data.h"
 

@@ -1,7 +1,7 @@
 // What a room back-end does for the phone's room screens and for a room server.
 #pragma once
 
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
 #include "platform/engine/future.h"
 
 namespace game::hosting {

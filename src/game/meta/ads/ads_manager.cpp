@@ -4,8 +4,8 @@
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/home/ui_sequence_controller.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/home_hooks.h"
+#include "game/kit/notification_controller.h"
 #include "platform/engine/preferences.h"
 
 namespace game::meta {
@@ -20,8 +20,7 @@ constexpr std::pair<VIDEO_REWARD, const char*> kRewardNames[] = {
 };
 
 std::string Location() {
-    const auto home = UISequenceController::Instance();
-    return home && home->CurrentPanel() ? home->CurrentPanel()->name : "endgame";
+    return HomeHooks::Instance().currentPanel().value_or("endgame");
 }
 
 void LogAdEvent(const std::string& name) {

@@ -2,7 +2,7 @@
 
 #include "game/data/account/firebase_player.h"
 #include "game/data/local/core_data.h"
-#include "game/meta/costume/temporary_costume_data.h"
+#include "game/data/records/temporary_costume_data.h"
 
 namespace game::meta {
 

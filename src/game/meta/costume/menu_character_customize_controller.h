@@ -1,7 +1,7 @@
 // Keeps the character of the home and shop screens in the selected skin, or in the one being tried on.
 #pragma once
 
-#include "game/meta/costume/character_selector.h"
+#include "game/core/costume/character_selector.h"
 
 namespace game::meta {
 

@@ -3,12 +3,12 @@
 #include "game/core/board/pop.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
-#include "game/frontend/popups/buffer_zone_helper.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/kit/buffer_zone_helper.h"
 #include "game/meta/ads/ad_reward_button_controller.h"
 #include "game/meta/ads/ads_manager.h"
 #include "game/meta/currency/currency_effect_manager.h"
 #include "game/meta/currency/currency_panel.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 
 namespace game::meta {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/data/config/config_records.h"
-#include "game/frontend/resources/base_pop_up_controller.h"
+#include "game/kit/base_pop_up_controller.h"
 #include "game/meta/ads/video_reward.h"
 
 namespace game::meta {

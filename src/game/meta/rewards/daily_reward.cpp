@@ -1,13 +1,13 @@
 #include "game/meta/rewards/daily_reward.h"
 
-#include "game/core/foundation/event_dispatcher.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/local_data.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/frontend/tutorial/tutorial_manager.h"
+#include "game/data/local/tutorial_hooks.h"
+#include "game/foundation/event_dispatcher.h"
+#include "game/kit/notification_controller.h"
 #include "game/meta/rewards/local_calendar.h"
 #include "game/meta/rewards/show_reward.h"
 #include "platform/engine/assets.h"
@@ -224,7 +224,7 @@ void DailyRewardManager::ClaimClick() {
     }
     if (LocalData::GetIsInprogessTutorial()) {
         CoreAnalytic::LogFirstTimeEvent("FTUE_Daily_Rewards_Collected");
-        TutorialManager::CompleteTutorial();
+        CompleteTutorial();
     }
 }
 
@@ -282,7 +282,7 @@ std::string DailyRewardManager::GetDailyRewardClaimEvent(int count) {
 
 void DailyRewardManager::Close() {
     if (LocalData::GetIsInprogessTutorial()) {
-        TutorialManager::CompleteTutorial();
+        CompleteTutorial();
         CoreAnalytic::LogFirstTimeEvent("FTUE_Daily_Rewards_Closed");
         EventDispatcher::PostEvent(EventID::CollectDailyReward, this);
     }

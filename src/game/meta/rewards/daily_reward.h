@@ -1,8 +1,8 @@
 // The seven daily gifts of a new player: coins, or a box that holds a skin. Progress is the device's, not the player's.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/core/costume/skin_tables.h"
+#include "game/foundation/singleton.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "game/frontend/popups/popup_ui.h"
+#include "game/kit/popup_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
@@ -78,7 +78,7 @@ public:
     void SetData(const DailyRewardData& data) override;
 };
 
-class DailyRewardPanel : public frontend::PopupUI<DailyRewardPanel> {
+class DailyRewardPanel : public kit::PopupUI<DailyRewardPanel> {
 public:
     static constexpr int SECOND_PER_DAY = 86400;
     static constexpr int SECOND_PER_HOUR = 3600;

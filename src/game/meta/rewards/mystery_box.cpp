@@ -6,7 +6,7 @@
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 #include "game/meta/ads/ads_manager.h"
 #include "game/meta/currency/currency_effect_manager.h"
 #include "game/meta/shop/shop_pictures.h"

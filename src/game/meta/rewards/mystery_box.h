@@ -5,7 +5,7 @@
 
 #include "game/core/decor/spine_animation_controller.h"
 #include "game/data/records/shop_data.h"
-#include "game/frontend/popups/popup_ui.h"
+#include "game/kit/popup_ui.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
@@ -31,7 +31,7 @@ struct MysteryRewardConfig {
 };
 BOOST_DESCRIBE_STRUCT(MysteryRewardConfig, (), (rewards))
 
-class MysteryBoxPanel : public frontend::PopupUI<MysteryBoxPanel> {
+class MysteryBoxPanel : public kit::PopupUI<MysteryBoxPanel> {
 public:
     static constexpr float Time_To_Enable_Video_Button_Again = 3;
     static constexpr float TIME_SHAKE_INTERVAL = 4;

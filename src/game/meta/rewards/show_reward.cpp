@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "game/core/animation/special_animations.h"
+#include "game/core/costume/character_model.h"
 #include "game/data/account/firebase_player.h"
-#include "game/meta/costume/character_model.h"
 #include "game/meta/currency/currency_effect_manager.h"
 #include "platform/engine/tween.h"
 #include "platform/ui/button.h"

@@ -11,9 +11,9 @@
 
 #include <deque>
 
-#include "game/core/foundation/singleton.h"
-#include "game/meta/costume/character_selector.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/core/costume/character_selector.h"
+#include "game/core/costume/skin_tables.h"
+#include "game/foundation/singleton.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/curve.h"
 #include "platform/ui/canvas.h"

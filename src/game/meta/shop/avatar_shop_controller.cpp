@@ -6,8 +6,8 @@
 #include "game/data/account/firebase_player.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/frontend/home/ui_sequence_controller.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/home_hooks.h"
+#include "game/kit/notification_controller.h"
 #include "platform/engine/scenes.h"
 
 namespace game::meta {
@@ -26,9 +26,7 @@ bool Owns(const ItemData& item) {
 }
 
 void ShowHomePanel(bool show) {
-    if (const auto sequence = frontend::UISequenceController::Instance()) {
-        if (sequence->mainPanel) sequence->mainPanel->SetActive(show);
-    }
+    HomeHooks::Instance().showHomePanel(show);
 }
 
 template <class T>
@@ -322,9 +320,8 @@ void AvatarShopController::GenerateShopItemUI() {
                 selectedBtn = button;
                 preEquipBtn = button;
             }
-            button.onButtonSelected.Subscribe(this, [this](frontend::BaseButtonController& chosen) {
-                HandOff(static_cast<ShopItemButton&>(chosen));
-            });
+            button.onButtonSelected.Subscribe(
+                this, [this](kit::BaseButtonController& chosen) { HandOff(static_cast<ShopItemButton&>(chosen)); });
         } else {
             auto& button =
                 Instantiate(EmoteButton(), {.parent = *scrollContentTransform}).Require<EmoShopButtonController>();
@@ -333,9 +330,8 @@ void AvatarShopController::GenerateShopItemUI() {
             const std::optional<int> position =
                 found == equipped.end() ? std::nullopt : std::optional(static_cast<int>(found - equipped.begin()));
             button.SetData(pictures.GetEmotionByID(item.id), item, position, *this);
-            button.onButtonSelected.Subscribe(this, [this](frontend::BaseButtonController& chosen) {
-                HandOff(static_cast<ShopItemButton&>(chosen));
-            });
+            button.onButtonSelected.Subscribe(
+                this, [this](kit::BaseButtonController& chosen) { HandOff(static_cast<ShopItemButton&>(chosen)); });
         }
     }
 }

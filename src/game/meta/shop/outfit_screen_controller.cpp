@@ -4,9 +4,9 @@
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/frontend/home/ui_sequence_controller.h"
-#include "game/frontend/popups/notification_controller.h"
-#include "game/meta/costume/temporary_costume_data.h"
+#include "game/data/records/temporary_costume_data.h"
+#include "game/kit/home_hooks.h"
+#include "game/kit/notification_controller.h"
 #include "game/meta/shop/shop_pictures.h"
 
 namespace game::meta {
@@ -123,9 +123,7 @@ OutfitScreenController& OutfitScreenController::Wire(Object& panel) {
 }
 
 void OutfitScreenController::OnStart() {
-    backButton->onClick.Subscribe(this, [] {
-        if (const auto sequence = frontend::UISequenceController::Instance()) sequence->Back();
-    });
+    backButton->onClick.Subscribe(this, [] { HomeHooks::Instance().back(); });
     tabButtons[0]->onClick.Subscribe(this, [this] {
         if (shopData) listCurrShopData = shopData->shopCharacters;
         OnButtonClick(OutfitScreenState::CharacterState);
@@ -176,7 +174,7 @@ void OutfitScreenController::GenerateShopItemUI() {
         const bool selected = TryOn().IsSelectingItem(item.id);
         if (selected) selectedBtn = button;
         button.SetData(item, selected, *this);
-        button.onButtonSelected.Subscribe(this, [this](frontend::BaseButtonController& chosen) {
+        button.onButtonSelected.Subscribe(this, [this](kit::BaseButtonController& chosen) {
             OnChangeSelectedButton(static_cast<OutfitButtonController&>(chosen));
         });
     }

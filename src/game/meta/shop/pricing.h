@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/data/records/shop_data.h"
-#include "game/frontend/buttons/base_button_controller.h"
+#include "game/kit/base_button_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 
@@ -38,7 +38,7 @@ struct PurchaseArea {
 };
 
 // A grid button of the outfit and avatar shops: its item, and what buying it does.
-class ShopItemButton : public frontend::BaseButtonController {
+class ShopItemButton : public kit::BaseButtonController {
 public:
     ItemData itemData;
     Ref<Object> mask;  // the lock

@@ -1,16 +1,15 @@
 #include "game/meta/shop/shop_skin_controller.h"
 
+#include "game/core/costume/skin_portrait.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/core_data.h"
-#include "game/frontend/home/ui_sequence_controller.h"
-#include "game/frontend/home/ui_shared_component_controller.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/data/records/temporary_costume_data.h"
+#include "game/kit/home_hooks.h"
 #include "game/meta/ads/ads_manager.h"
-#include "game/meta/costume/skin_portrait.h"
-#include "game/meta/costume/temporary_costume_data.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "platform/engine/scenes.h"
 
 namespace game::meta {
@@ -44,12 +43,9 @@ Template GridItem() {
 }
 
 void ShowHomePanel(bool show) {
-    if (const auto sequence = UISequenceController::Instance()) {
-        if (sequence->mainPanel) sequence->mainPanel->SetActive(show);
-    }
-    if (const auto bar = UISharedComponentController::Instance()) {
-        bar->SwitchStateTo(show ? UIState::Home : UIState::SkinShop);
-    }
+    HomeHooks& home = HomeHooks::Instance();
+    home.showHomePanel(show);
+    home.showSkinShopBar(!show);
 }
 
 }  // namespace
@@ -228,7 +224,7 @@ void ShopSkinController::GenerateShopItemUI() {
         if (chosen) selectedBtn = item;
         item.SetData(row, chosen, isOwned, *this);
         item.selectedMask->SetActive(worn);
-        item.onButtonSelected.Subscribe(this, [this](frontend::BaseButtonController& button) {
+        item.onButtonSelected.Subscribe(this, [this](kit::BaseButtonController& button) {
             OnChangeSelectedButton(static_cast<ShopSkinItemUi&>(button));
         });
     }
@@ -309,7 +305,7 @@ void ShopSkinController::BtnBuyCoinClick() {
     const DataItemShop row = *selectedRow;
     const int coins = Player().GetCurrCoin();
     if (coins < row.priceCoin) {
-        if (const auto panels = frontend::PopUpPanelsController::Instance())
+        if (const auto panels = meta::PopUpPanelsController::Instance())
             panels->ActiveMoneyPanel(row.priceCoin - coins);
         CoreAnalytic::LogEvent("shop_skin_purchase_item_failed", Describe(row, "coin"));
         return;
@@ -324,7 +320,7 @@ void ShopSkinController::BtnBuyDiamonClick() {
     const DataItemShop row = *selectedRow;
     const int diamonds = Player().GetCurrDiamon();
     if (diamonds < row.priceDiamon) {
-        if (const auto panels = frontend::PopUpPanelsController::Instance()) {
+        if (const auto panels = meta::PopUpPanelsController::Instance()) {
             panels->ActiveDiamondPanel(row.priceDiamon - diamonds);
         }
         return;

@@ -2,8 +2,8 @@
 // videos. Whatever is tapped is tried on the menu character.
 #pragma once
 
-#include "game/frontend/buttons/base_button_controller.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/core/costume/skin_tables.h"
+#include "game/kit/base_button_controller.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 
@@ -14,7 +14,7 @@ BOOST_DESCRIBE_ENUM(ShopSkinState, All, Rare, Epic, Legendary)
 
 class ShopSkinController;
 
-class ShopSkinItemUi : public frontend::BaseButtonController {
+class ShopSkinItemUi : public kit::BaseButtonController {
 public:
     DataItemShop itemData;
     Ref<Object> selectedMask;  // the equipped mark

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "game/data/account/firebase_player.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "platform/engine/preferences.h"
 
 namespace game::meta {

@@ -1,7 +1,7 @@
 #include "game/modes/shared/demo_stage.h"
 
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/character_selector.h"
+#include "game/core/costume/character_model.h"
+#include "game/core/costume/character_selector.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/visuals/visual.h"
 

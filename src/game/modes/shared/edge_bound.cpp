@@ -1,12 +1,12 @@
 #include "game/modes/shared/edge_bound.h"
 
-#include "game/core/foundation/math_helper.h"
+#include "game/foundation/math_helper.h"
 
 namespace game::modes {
 
 Vec3 EdgeBound::CalculateDirectionForBot(Vec3 fromBotToThreat) const {
     const float angle = Angle(baseVector, Vec3(fromBotToThreat.x, 0, fromBotToThreat.z));
-    return core::MathHelper::RotateVector(baseVector, angle < 90 ? angle / 2 + 90 : angle / 2);
+    return foundation::MathHelper::RotateVector(baseVector, angle < 90 ? angle / 2 + 90 : angle / 2);
 }
 
 }  // namespace game::modes

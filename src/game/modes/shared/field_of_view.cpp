@@ -1,8 +1,8 @@
 #include "game/modes/shared/field_of_view.h"
 
-#include "game/core/foundation/math_helper.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/players/base_bot_controller.h"
+#include "game/foundation/math_helper.h"
 
 namespace game::modes {
 

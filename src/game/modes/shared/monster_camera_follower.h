@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/core/camera/cam_follow.h"
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/engine/curve.h"
 
 namespace game::modes {

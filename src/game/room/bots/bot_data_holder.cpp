@@ -1,9 +1,9 @@
 #include "game/room/bots/bot_data_holder.h"
 
+#include "game/core/costume/character_selector.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/core/players/avatar_emotions_config.h"
 #include "game/data/names/name_service_controller.h"
-#include "game/meta/costume/character_selector.h"
-#include "game/meta/costume/skin_tables.h"
 #include "game/room/bots/bot_hosting.h"
 #include "game/room/bots/local_bot_generator.h"
 #include "game/room/bots/multiplayer_bot_generator.h"

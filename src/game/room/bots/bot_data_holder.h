@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/core/players/bot_data.h"
-#include "game/room/messages/room_slot_data.h"
+#include "game/data/records/room_slot_data.h"
 #include "platform/net/net.h"
 
 namespace game::room {

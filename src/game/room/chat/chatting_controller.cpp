@@ -1,7 +1,7 @@
 #include "game/room/chat/chatting_controller.h"
 
-#include "game/core/config/config_input_text.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/data/config/config_input_text.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/chat/chat_line.h"
 #include "game/room/messages/room_messages.h"
 #include "game/room/session/room_player_controller.h"

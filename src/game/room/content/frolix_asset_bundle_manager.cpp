@@ -1,6 +1,6 @@
 #include "game/room/content/frolix_asset_bundle_manager.h"
 
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/string_utils.h"
 #include "platform/engine/settings.h"
 
 namespace game::room {

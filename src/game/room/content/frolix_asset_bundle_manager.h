@@ -1,7 +1,7 @@
 // Gets the mini-games' assets onto the device when they do not ship inside the game.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/room/content/game_asset_pack.h"
 
 namespace game::room {

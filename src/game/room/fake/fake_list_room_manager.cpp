@@ -2,10 +2,10 @@
 
 #include <charconv>
 
-#include "game/core/foundation/string_extensions.h"
+#include "game/core/costume/character_selector.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/names/name_service_controller.h"
-#include "game/meta/costume/character_selector.h"
+#include "game/foundation/string_extensions.h"
 #include "game/room/bots/bot_data_holder.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/sequence/random_game_helper.h"

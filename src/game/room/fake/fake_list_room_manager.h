@@ -2,8 +2,8 @@
 // phone, with bots as its players.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
+#include "game/foundation/singleton.h"
 
 namespace game::room {
 

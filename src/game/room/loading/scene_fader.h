@@ -1,8 +1,8 @@
 // Covers the screen with the ready screen from one game's end until the next one's preview. It outlives the scenes.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/game_enum.h"
+#include "game/foundation/singleton.h"
 #include "game/room/messages/room_messages.h"
 
 namespace game::room {

@@ -1,7 +1,7 @@
 #include "game/room/loading/waiting_ui_controller.h"
 
 #include "game/data/local/local_data.h"
-#include "game/frontend/tutorial/tutorial_manager.h"
+#include "game/data/local/tutorial_hooks.h"
 #include "game/room/loading/random_game_preview.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/sequence/mini_game_manager.h"
@@ -80,9 +80,8 @@ Routine WaitingUIController::IEOfferButtons() {
     readyButton->Self().Find("Done").Hide();
     co_await Seconds(kReadyButtonDelay);
     readyButton->interactable = true;
-    if (const auto tutorial = TutorialManager::Instance(); tutorial && TutorialManager::IsUnderWay()) {
-        if (tutorial->step >= 5 && tutorial->step <= 7) tutorial->NextStep();
-    }
+    TutorialHooks& tutorial = TutorialHooks::Instance();
+    if (const int step = tutorial.stepUnderWay(); step >= 5 && step <= 7) tutorial.nextStep();
     co_await Seconds(timeCountAsStuck - kReadyButtonDelay);
     quitWhenStuckbtn->Show();
 }
@@ -126,9 +125,7 @@ void WaitingUIController::ReadyBtnClick() {
     readyButton->Self().Find("Done").Show();
     SetReady(VadedNetworkManager::Instance()->uniqLocalPlayerId, false);
     OnPlayerReady();
-    if (const auto tutorial = TutorialManager::Instance(); tutorial && TutorialManager::IsUnderWay()) {
-        tutorial->WhenReadyClick();
-    }
+    TutorialHooks::Instance().whenReadyClick();
 }
 
 Routine WaitingUIController::AllBotReady() {

@@ -1,16 +1,15 @@
 #include "game/room/lobby/room_panel_controller.h"
 
-#include "game/core/foundation/string_utils.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/cloud/room_database.h"
 #include "game/data/nrbf/data_seriaizer.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/foundation/string_utils.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/chat/chatting_controller.h"
 #include "game/room/lobby/waiting_room_screen.h"
 #include "game/room/session/room_player_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
-#include "game/social/friend_database.h"
 #include "platform/engine/scenes.h"
 
 namespace game::room {
@@ -48,7 +47,7 @@ void RoomPanelController::Open() {
     if (!screen) return;
     listRoomSlotData.OnDataChange.Subscribe(this, &RoomPanelController::RefreshUI);
     screen->Open(*this);
-    FriendDatabase::Instance().UpdateOnlineStatusInFriendList(kOnlineInRoom);
+    RoomPanelEvents::Instance().onOpened();
 }
 
 void RoomPanelController::OnRoomPlayerEnter(const RoomSlotData& slot) {

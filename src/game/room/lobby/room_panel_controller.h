@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/core/match/listeners.h"
-#include "game/room/messages/room_slot_data.h"
+#include "game/data/records/room_slot_data.h"
 #include "platform/net/net.h"
 
 namespace game::room {
@@ -18,6 +18,13 @@ struct ListRoomSlotData {
 
     std::optional<int> IndexOf(PlayerId id) const;
     bool AlreadyContainId(PlayerId id) const { return IndexOf(id).has_value(); }
+};
+
+// Raised as this device opens a room's panel, for what follows where the player is, such as the friends' list.
+struct RoomPanelEvents {
+    static RoomPanelEvents& Instance() { return Service<RoomPanelEvents>(); }
+
+    Event<> onOpened;
 };
 
 class RoomPanelController : public NetworkBehaviour {

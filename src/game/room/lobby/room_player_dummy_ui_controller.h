@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/core/board/room_character_projection_pot.h"
+#include "game/data/records/room_slot_data.h"
 #include "game/room/chat/emoji.h"
 #include "game/room/chat/show_text_chat_manager.h"
-#include "game/room/messages/room_slot_data.h"
 
 namespace game::room {
 

@@ -1,7 +1,7 @@
 // A small panel of announcements.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/text.h"
 
 namespace game::room {

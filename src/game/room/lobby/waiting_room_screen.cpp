@@ -2,9 +2,9 @@
 
 #include "game/core/audio/music.h"
 #include "game/data/local/local_data.h"
-#include "game/devtools/debug_buttons.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/chat/chatting_controller.h"
+#include "game/room/lobby/debug_buttons.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/sequence/mini_game_manager.h"

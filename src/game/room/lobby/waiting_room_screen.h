@@ -1,7 +1,7 @@
 // What a player sees of the waiting room: its name and code, six pedestals, the buttons and the chat.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "game/room/lobby/room_player_dummy_ui_controller.h"
 #include "platform/ui/button.h"
 

@@ -1,8 +1,8 @@
 // A weight for each mini-game, kept in the preferences. Playing a game moves weight from it to all the others.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/game_enum.h"
+#include "game/foundation/singleton.h"
 
 namespace game::room {
 

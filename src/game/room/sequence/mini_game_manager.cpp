@@ -1,9 +1,9 @@
 #include "game/room/sequence/mini_game_manager.h"
 
-#include "game/core/foundation/math_helper.h"
-#include "game/core/foundation/unicode.h"
 #include "game/data/cloud/room_database.h"
 #include "game/data/config/remote_config_sdk.h"
+#include "game/foundation/math_helper.h"
+#include "game/foundation/unicode.h"
 #include "platform/net/net.h"
 
 namespace game::room {

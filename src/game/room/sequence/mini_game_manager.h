@@ -1,9 +1,9 @@
 // The catalogue of the mini-games that this build has.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/game.h"
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
+#include "game/foundation/singleton.h"
 
 namespace game::room {
 

@@ -1,6 +1,6 @@
 #include "game/room/session/connect_time_counter_helper.h"
 
-#include "game/frontend/popups/notification_controller.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/engine/preferences.h"
 

@@ -1,7 +1,7 @@
 // Gives up on a room that does not answer in time, and remembers it, so that it is not offered again.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 
 namespace game::room {
 

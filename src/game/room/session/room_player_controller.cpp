@@ -1,8 +1,8 @@
 #include "game/room/session/room_player_controller.h"
 
-#include "game/core/foundation/string_extensions.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/data/account/firebase_player.h"
-#include "game/meta/costume/skin_tables.h"
+#include "game/foundation/string_extensions.h"
 #include "game/room/bots/bot_data_holder.h"
 #include "game/room/bots/local_bot_generator.h"
 #include "game/room/lobby/room_panel_controller.h"

@@ -3,7 +3,7 @@
 
 #include "game/core/animation/play_animation_on_click_controller.h"
 #include "game/core/match/listeners.h"
-#include "game/room/messages/room_slot_data.h"
+#include "game/data/records/room_slot_data.h"
 #include "platform/net/session/network_room_player.h"
 
 namespace game::room {

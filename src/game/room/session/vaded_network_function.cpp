@@ -1,9 +1,9 @@
 #include "game/room/session/vaded_network_function.h"
 
-#include "game/core/foundation/string_utils.h"
-#include "game/core/foundation/timeout_helper.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/score/game_score_manager.h"
+#include "game/foundation/string_utils.h"
+#include "game/foundation/timeout_helper.h"
 #include "game/room/bots/bot_data_holder.h"
 #include "game/room/chat/bot_chatting_manager.h"
 #include "game/room/chat/chat_relay.h"

@@ -1,8 +1,8 @@
 // Handles the room's messages, and takes the room from the press on start to the first game.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/listeners.h"
+#include "game/foundation/singleton.h"
 #include "game/room/messages/room_messages.h"
 #include "platform/net/net.h"
 

@@ -2,11 +2,11 @@
 
 #include "game/room/session/vaded_network_manager.h"
 
-#include "game/core/foundation/secrets.h"
 #include "game/core/match/global_game_manager.h"
 #include "game/core/match/scene_name.h"
 #include "game/data/account/firebase_player.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/foundation/secrets.h"
+#include "game/kit/notification_controller.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "game/room/session/connect_time_counter_helper.h"

@@ -1,8 +1,8 @@
 // The ways out of a room and back in: drops, stops, retries and the replay.
 
-#include "game/core/foundation/timeout_helper.h"
 #include "game/core/match/base_room_controller.h"
-#include "game/frontend/popups/notification_controller.h"
+#include "game/foundation/timeout_helper.h"
+#include "game/kit/notification_controller.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/sequence/mini_game_manager.h"

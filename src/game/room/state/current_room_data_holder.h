@@ -1,10 +1,10 @@
 // The room that the player is in, or that a room server runs.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
 #include "game/core/match/game_enum.h"
 #include "game/data/analytics/core_analytic.h"
-#include "game/hosting/protocol/game_container.h"
+#include "game/data/records/game_container.h"
+#include "game/foundation/singleton.h"
 #include "game/room/messages/room_messages.h"
 
 namespace game::room {

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "game/core/foundation/unicode.h"
+#include "game/foundation/unicode.h"
 #include "game/prelude.h"
 
 namespace game::room {

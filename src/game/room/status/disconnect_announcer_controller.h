@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/ui/text.h"
 
 namespace game::room {

@@ -2,7 +2,7 @@
 #include "game/data/account/authentication_manager.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/core_data.h"
-#include "game/data/screens/rename_popup.h"
+#include "game/frontend/account/rename_popup.h"
 #include "platform/engine/application.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"

@@ -1,5 +1,5 @@
 #include "front_door.h"
-#include "game/data/account/loading_events.h"
+#include "game/kit/loading_events.h"
 #include "game/room/content/frolix_asset_bundle_manager.h"
 #include "platform/engine/files.h"
 #include "platform/engine/settings.h"

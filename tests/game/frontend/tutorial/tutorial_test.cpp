@@ -1,8 +1,8 @@
+#include "game/core/costume/skin_tables.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/local_data.h"
 #include "game/frontend/home/front_door.h"
 #include "game/frontend/tutorial/tutorial_manager.h"
-#include "game/meta/costume/skin_tables.h"
 #include "game/meta/rewards/show_reward.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "platform/engine/files.h"
@@ -48,7 +48,7 @@ protected:
     }
 
     static int OwnedCommonSkins() {
-        const auto skins = meta::SkinTables::Instance().OfRarity("Common");
+        const auto skins = core::SkinTables::Instance().OfRarity("Common");
         return static_cast<int>(
             std::ranges::count_if(skins, [](const auto& skin) { return Player().IsUnlockSkin(skin.id); }));
     }

@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "game/core/animation/special_animations.h"
-#include "game/core/foundation/event_dispatcher.h"
+#include "game/core/costume/character_model.h"
+#include "game/core/costume/character_selector.h"
+#include "game/core/costume/ingame_character_costumize.h"
+#include "game/core/costume/skin_portrait.h"
+#include "game/core/costume/skin_tables.h"
 #include "game/data/account/firebase_player.h"
 #include "game/data/data_services.h"
-#include "game/meta/costume/character_model.h"
-#include "game/meta/costume/character_selector.h"
-#include "game/meta/costume/ingame_character_costumize.h"
+#include "game/data/records/temporary_costume_data.h"
+#include "game/foundation/event_dispatcher.h"
 #include "game/meta/costume/menu_character_customize_controller.h"
-#include "game/meta/costume/skin_portrait.h"
-#include "game/meta/costume/skin_tables.h"
-#include "game/meta/costume/temporary_costume_data.h"
 #include "platform/engine/visuals/shape.h"
 #include "support/test_device.h"
 

@@ -5,8 +5,8 @@
 
 #include "game/data/account/firebase_player.h"
 #include "game/data/data_services.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
 #include "game/meta/ads/ads_manager.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "game/meta/economy_services.h"
 #include "game/meta/stamina/stamina_config_data_holder.h"
 #include "platform/cloud/ads/ad_service.h"

@@ -1,11 +1,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "game/core/foundation/event_dispatcher.h"
 #include "game/data/config/remote_config_sdk.h"
 #include "game/data/local/local_data.h"
 #include "game/data/phone.h"
-#include "game/frontend/resources/pop_up_panels_controller.h"
+#include "game/foundation/event_dispatcher.h"
+#include "game/meta/currency/pop_up_panels_controller.h"
 #include "game/meta/rewards/daily_reward.h"
 #include "game/meta/rewards/local_calendar.h"
 #include "game/meta/rewards/show_reward.h"

@@ -1,6 +1,6 @@
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/config/remote_config_sdk.h"
-#include "game/meta/costume/temporary_costume_data.h"
+#include "game/data/records/temporary_costume_data.h"
 #include "game/meta/economy/economy_fixture.h"
 #include "game/meta/shop/outfit_screen_controller.h"
 #include "platform/ui/canvas.h"

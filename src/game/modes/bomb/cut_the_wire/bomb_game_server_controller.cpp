@@ -1,9 +1,9 @@
 #include "game/modes/bomb/cut_the_wire/bomb_game_server_controller.h"
 
-#include "game/core/foundation/math_helper.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/data/config/remote_config_sdk.h"
+#include "game/foundation/math_helper.h"
 
 namespace game::modes::cut_the_wire {
 namespace {

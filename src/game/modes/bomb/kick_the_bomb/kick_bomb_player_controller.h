@@ -5,10 +5,10 @@
 // device, whose hit box reacts there too. The server decides stuns, at any participant's word, and deaths.
 #pragma once
 
-#include "game/core/foundation/named_calls.h"
 #include "game/core/ghosts/ghost_ai_controller.h"
 #include "game/core/players/base_player_controller.h"
 #include "game/core/sensors/hit_box.h"
+#include "game/foundation/named_calls.h"
 #include "game/modes/shared/character/character_states.h"
 #include "game/modes/shared/character/striker.h"
 #include "platform/physics/character_controller.h"

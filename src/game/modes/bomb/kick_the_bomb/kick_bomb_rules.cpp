@@ -1,7 +1,7 @@
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_rules.h"
 
 #include "game/core/audio/sound_manager.h"
-#include "game/core/foundation/frolix_utils.h"
+#include "game/foundation/frolix_utils.h"
 #include "game/modes/bomb/kick_the_bomb/bomb_controller.h"
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_player_controller.h"
 #include "game/modes/shared/controls.h"

@@ -2,9 +2,9 @@
 // owner and a bot's on every device. The room server alone drops the bomb, burns the fuse and decides the deaths.
 #pragma once
 
-#include "game/core/foundation/named_calls.h"
 #include "game/core/ghosts/ghost_ai_controller.h"
 #include "game/core/players/base_player_controller.h"
+#include "game/foundation/named_calls.h"
 #include "game/modes/bomb/pass_the_bomb/arena.h"
 #include "game/modes/shared/character/character_states.h"
 #include "game/modes/shared/character/striker.h"

@@ -1,11 +1,11 @@
 // A runner, player or bot. The device that controls it moves it and judges what it does; the others replay that.
 #pragma once
 
-#include "game/core/foundation/named_calls.h"
 #include "game/core/ghosts/ghost_ai_controller.h"
 #include "game/core/players/base_player_controller.h"
 #include "game/core/players/smoother_controls.h"
 #include "game/core/sensors/hit_box.h"
+#include "game/foundation/named_calls.h"
 #include "game/modes/shared/character/character_states.h"
 #include "game/modes/shared/character/locomotion.h"
 #include "game/modes/shared/character/striker.h"

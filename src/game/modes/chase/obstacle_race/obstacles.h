@@ -3,8 +3,8 @@
 #pragma once
 
 #include "game/core/decor/zigzac_movement_path.h"
-#include "game/core/foundation/bezier_curve.h"
 #include "game/core/match/observers.h"
+#include "game/foundation/bezier_curve.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/engine/curve.h"
 #include "platform/engine/layers.h"

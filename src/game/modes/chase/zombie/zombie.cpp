@@ -1,8 +1,8 @@
 #include "game/modes/chase/zombie/zombie.h"
 
 #include "game/core/clocks/fill_clocks.h"
-#include "game/core/foundation/string_utils.h"
 #include "game/core/match/match_scene.h"
+#include "game/foundation/string_utils.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 #include "game/modes/chase/zombie/pilot.h"
 #include "game/modes/chase/zombie/zombie_controller.h"

@@ -1,7 +1,7 @@
 #include "game/modes/chase/zombie/zombie_controller.h"
 
 #include "game/core/audio/sound_manager.h"
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/string_utils.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
 #include "game/modes/chase/zombie/zombie_player_controller.h"
 #include "platform/physics/queries.h"

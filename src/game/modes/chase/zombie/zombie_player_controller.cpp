@@ -2,10 +2,10 @@
 
 #include "game/core/audio/sound_manager.h"
 #include "game/core/clocks/fill_clocks.h"
-#include "game/core/foundation/string_utils.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/core/players/own_marker.h"
 #include "game/data/config/remote_config_sdk.h"
+#include "game/foundation/string_utils.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
 #include "game/modes/chase/zombie/zombie_ui_controller.h"

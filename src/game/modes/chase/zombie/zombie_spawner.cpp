@@ -1,7 +1,7 @@
 #include "game/modes/chase/zombie/zombie_spawner.h"
 
-#include "game/core/foundation/math_helper.h"
-#include "game/core/foundation/triangulator.h"
+#include "game/foundation/math_helper.h"
+#include "game/foundation/triangulator.h"
 #include "game/modes/chase/zombie/zombie_controller.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
 #include "platform/engine/visuals/shape.h"

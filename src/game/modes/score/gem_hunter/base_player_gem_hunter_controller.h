@@ -2,9 +2,9 @@
 // hit points and comes back shielded. The device that controls it judges its shots; the server decides deaths.
 #pragma once
 
-#include "game/core/foundation/named_calls.h"
 #include "game/core/hud/player_panels.h"
 #include "game/core/players/base_player_controller.h"
+#include "game/foundation/named_calls.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/physics/collider.h"
 

@@ -1,7 +1,7 @@
 // What only a player sees and hears of the hunt: the camera over the local hunter, and the mode's sounds.
 #pragma once
 
-#include "game/core/foundation/singleton.h"
+#include "game/foundation/singleton.h"
 #include "platform/engine/audio/audio_source.h"
 #include "platform/engine/curve.h"
 

@@ -2,9 +2,9 @@
 // of whom the box has met, and the stun that a blow leaves, with its timed recovery.
 #pragma once
 
-#include "game/core/foundation/named_calls.h"
 #include "game/core/match/game.h"
 #include "game/core/sensors/hit_box.h"
+#include "game/foundation/named_calls.h"
 #include "game/modes/shared/character/character_states.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/net/replication/relay.h"
@@ -72,7 +72,7 @@ public:
     };
 
     template <class Character>
-    RelayedStun(Character* character, CharacterStates<State>& states, core::NamedCalls& calls, States rules,
+    RelayedStun(Character* character, CharacterStates<State>& states, foundation::NamedCalls& calls, States rules,
                 Hooks hooks)
         : states(states),
           calls(calls),
@@ -116,7 +116,7 @@ private:
     }
 
     CharacterStates<State>& states;
-    core::NamedCalls& calls;
+    foundation::NamedCalls& calls;
     States rules;
     Hooks hooks;
     Relay<float> relay;

@@ -1,6 +1,6 @@
 #include "game/modes/bomb/pass_the_bomb/bots/di_bomb_bot_controller.h"
 
-#include "game/core/foundation/math_helper.h"
+#include "game/foundation/math_helper.h"
 #include "game/modes/bomb/pass_the_bomb/di_bomb_game_controller.h"
 #include "game/modes/shared/controls.h"
 #include "platform/physics/queries.h"
@@ -281,7 +281,7 @@ Vec3 DiBombBotController::UpdateTargetPoint(const Object& holder) {
     const int edges = _touchLeftBound + _touchRightBound + _touchUpBound + _touchDownBound;
     Vec3 direction;
     if (edges == 0) {
-        direction = core::MathHelper::RotateVector(away, static_cast<float>(Random::Range(-10, 10)));
+        direction = foundation::MathHelper::RotateVector(away, static_cast<float>(Random::Range(-10, 10)));
     } else if (edges == 1) {
         const EdgeBound& edge = _touchUpBound     ? topBound
                                 : _touchDownBound ? downBound

@@ -1,7 +1,7 @@
 #include "game/modes/chase/doll_robot/bots/squid_game_bot_controller.h"
 
 #include "game/core/config/range.h"
-#include "game/core/foundation/math_helper.h"
+#include "game/foundation/math_helper.h"
 #include "game/modes/chase/doll_robot/squid_game_controller.h"
 #include "game/modes/shared/controls.h"
 #include "platform/physics/queries.h"

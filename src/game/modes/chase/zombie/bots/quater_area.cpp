@@ -1,7 +1,7 @@
 #include "game/modes/chase/zombie/bots/quater_area.h"
 
-#include "game/core/foundation/math_helper.h"
-#include "game/core/foundation/string_utils.h"
+#include "game/foundation/math_helper.h"
+#include "game/foundation/string_utils.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 
 namespace game::modes::zombie {

@@ -1,9 +1,9 @@
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
 
-#include "game/core/foundation/math_helper.h"
-#include "game/core/foundation/string_utils.h"
 #include "game/core/match/base_room_controller.h"
 #include "game/data/config/remote_config_sdk.h"
+#include "game/foundation/math_helper.h"
+#include "game/foundation/string_utils.h"
 #include "game/modes/chase/zombie/zombie_controller.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
 #include "game/modes/chase/zombie/zombie_spawner.h"
