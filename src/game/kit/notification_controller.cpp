@@ -169,6 +169,15 @@ void NotificationController::ShowToast(std::string text, float duration, float w
                       {.seconds = duration, .ease = Ease::Linear, .onComplete = [this] { toastCanvasGroup->Hide(); }});
 }
 
+void NotificationController::ShowServerMaintaining() {
+    Initialize()
+        .WithCharacter(PopupCharacterType::SAD)
+        .WithNotificationTitle()
+        .SetText("Server is maintaining...")
+        .WithSingularButton("Ok")
+        .Show();
+}
+
 void NotificationController::ShowNotice(std::string text) {
     ShowText(std::move(text), "OK");
     WithCharacter(PopupCharacterType::SAD);

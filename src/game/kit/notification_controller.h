@@ -51,6 +51,8 @@ public:
     void ShowLinkAccFailedNotification() { ShowNotice("Fail to link account, please try again later!"); }
     void ShowConnectionError() { ShowNotice("Connection error, please try again!"); }
     void ShowMaintaingNotification() { ShowNotice("Server is maintaining, please try again later!"); }
+    // The room servers do not answer.
+    void ShowServerMaintaining();
     void ShowRequireLoginNotification() { ShowNotice("Please login to use this feature!"); }
     void ShowCantJoinRoom() { ShowNotice("Unable to join this room!"); }
     // Stays up while the login scene loads again behind it.

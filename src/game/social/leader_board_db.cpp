@@ -1,5 +1,6 @@
 #include "game/social/leader_board_db.h"
 
+#include "game/data/account/firebase_player.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/social/friend_database.h"
@@ -23,6 +24,8 @@ LeaderBoardDB::LeaderBoardDB(const std::string& region)
 
 void LeaderBoardDB::SubmitScore(const UserRankingDTO& score) const {
     if (!FriendDatabase::IsFriendId(score.userId)) return Log::Warning("A score without a user is not submitted");
+    // Every guest has the one id, so a guest's row would hold whichever guest played last.
+    if (IsGuestUserId(score.userId)) return Log::Info("A guest's crowns are not submitted");
     FirebaseSDK::SaveRawJsonData(GetUserRankingPath(score.userId), ToJson(score));
 }
 
@@ -69,6 +72,8 @@ Task<TopRank> LeaderBoardDB::GetTopRank(int count) const {
 
     std::vector<LeaderBoardCardData> rows;
     for (const cloud::Snapshot& child : top->Children()) {
+        // The guests' row that earlier versions wrote stands for nobody.
+        if (IsGuestUserId(child.key)) continue;
         if (auto row = CreateDataFromSnapshot(child)) rows.push_back(std::move(*row));
     }
     std::ranges::reverse(rows);

@@ -103,6 +103,31 @@ TEST(Login, OnlyTheAccountGetsInAndChatsUnderItsName) {
     EXPECT_EQ(outsider.Do(chatLog), "");
 }
 
+// A login that no account may make is answered with no id at all, as is every login when anyone may log in.
+TEST(Login, ARefusalOrAnOpenDoorCarriesNoId) {
+    for (const auto& [settings, reply] : {
+             std::pair{kWithLogin, "BA-39-01-00-00-00-01-00-00-02"},
+             std::pair{R"({"master": {"login": {"enabled": true, "enforceAuthentication": false}}})",
+                       "BA-39-01-00-00-00-01-00-00-01"},
+         }) {
+        MasterWorld world(settings);
+        std::string heard;
+        world.AddPeer("10.0.2.1").Do([&] {
+            const auto client = FindComponent<VantorClient>();
+            client->Send(LoginMsg{.AccountName = "root", .AccountPassword = "lantern"},
+                         {client.Get(), [&](const std::optional<VantorNetworkMessage>& answer) {
+                              Writer packet;
+                              packet.Write(static_cast<MessageId>(answer.value().msgType));
+                              packet.WriteFixed(answer->callbackId, 4);
+                              packet.WriteRaw(answer->body);
+                              heard = HexDump(packet.bytes);
+                          }});
+        });
+        world.Step(3);
+        EXPECT_EQ(heard, reply) << settings;
+    }
+}
+
 TEST(MatchMaking, AMatchWithNoRoomIsQueuedAgainAndOneWithARoomIsSentThere) {
     MasterWorld world(kWithLogin);
     Device &idle = world.AddPeer<ProcessSpawner>(MasterWorld::kHost), &full = world.AddPeer("10.0.3.1");

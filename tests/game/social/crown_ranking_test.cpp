@@ -62,6 +62,30 @@ TEST_F(CrownRankingTest, TheTopListIsByCrownsWithTheLaterOfEqualsFirstAndBadReco
     EXPECT_TRUE(std::ranges::none_of(rows, [](const auto& row) { return row.playerId == "broken"; }));
 }
 
+// Every guest shares one id, so a guest's crowns would be whichever guest played last: guests keep off the boards,
+// and the shared row that is stored already is not listed as if it were a player.
+TEST_F(CrownRankingTest, GuestsAreNeitherSubmittedNorListed) {
+    Phone guest;
+    Boot(guest);
+    StartSocialServices();
+    data::StartDataServices(data::DataRole::Player);
+    Settle();
+    ASSERT_TRUE(data::Authentication().IsGuest());
+    Player().AddCrown(40);
+    Settle();
+    for (const char* board : {"scores/scores_global/", "scores/scores_vn/"})
+        EXPECT_EQ(server.Read(board + std::string(data::kGuestUserId)), Json()) << board;
+
+    Use(ana);
+    Score(data::kGuestUserId, 99, "Guest");
+    Score("p1", 5);
+    Settle();
+    Open();
+    std::vector<std::string> ids;
+    for (const auto& row : Rows()) ids.push_back(row.playerId);
+    EXPECT_THAT(ids, testing::UnorderedElementsAre("p1", me));
+}
+
 TEST_F(CrownRankingTest, BeyondAHundredThePlayerIsPinnedWithoutAPlace) {
     for (int i = 0; i < 120; ++i) Score(fmt::format("p{:03}", i), 10 + i);
     Settle();

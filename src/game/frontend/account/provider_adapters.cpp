@@ -41,9 +41,13 @@ void ProviderAdapter::LogOutcome(Events events) {
     CoreAnalytic::LogEvent(events.everyTime);
 }
 
+std::string ProviderAdapter::AsDisplayName(std::string_view accountName) {
+    return std::string(accountName.substr(0, kLongestDisplayName));
+}
+
 void ProviderAdapter::UseAccountName() const {
     if (accountName.empty()) return;
-    AuthenticationManager::Instance().UpdateUserProfile(accountName.substr(0, kLongestDisplayName), false);
+    AuthenticationManager::Instance().UpdateUserProfile(AsDisplayName(accountName), false);
 }
 
 FacebookInit::FacebookInit()

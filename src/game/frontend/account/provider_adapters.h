@@ -27,6 +27,9 @@ public:
     // Forgets the account that its dialog last gave. The dialog keeps no session, so nothing else is left to end.
     void LogOut() { accountName.clear(); }
 
+    // The display name that an account's name makes: its start.
+    static std::string AsDisplayName(std::string_view accountName);
+
 protected:
     // Does nothing while its dialog is open.
     void Login();

@@ -40,6 +40,12 @@ bool RequireRoomServers() {
     return false;
 }
 
+bool RequireServersForARoom() {
+    if (IsOnline() || !DedicatedServerCommunicationManager::Instance().HasServers()) return RequireRoomServers();
+    NotificationController::Instance()->ShowServerMaintaining();
+    return false;
+}
+
 bool PassOnlineGate() {
     return RequireNetwork() && RequireOpenServers() && RequireOnlineStamina();
 }

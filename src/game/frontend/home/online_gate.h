@@ -12,7 +12,10 @@ bool RequireOpenServers();
 bool RequireOnlineStamina();
 // The servers that keep the rooms of people answer. Without them the game is offline, and every room has bots.
 bool IsOnline();
+// Offline, says that a room for friends needs the servers.
 bool RequireRoomServers();
+// A new room also needs them. When the game has servers that do not answer, says that they are being maintained.
+bool RequireServersForARoom();
 
 // All three.
 bool PassOnlineGate();

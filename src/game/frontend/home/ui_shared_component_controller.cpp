@@ -4,6 +4,7 @@
 #include "game/core/players/avatar_emotions_config.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
+#include "game/data/account/provider_adapters.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/core_data.h"
 #include "game/data/names/name_service_controller.h"
@@ -26,11 +27,16 @@ void OpenEnergyPanel() {
     CoreAnalytic::LogEvent("stamina_click");
 }
 
-// The name that a new player is given counts as the first rename.
+// A new record is named once, and that counts as the first rename. A player who signed in keeps the name that their
+// account gave them, which is the name that they typed for it; a guest, who typed none, is given a random one.
 void NameNewPlayer() {
     const FirebasePlayer& player = FirebasePlayer::Instance();
     if (!player.IsLoaded() || player.playerData->renameTimeCount != 0) return;
-    AuthenticationManager::Instance().UpdateUserProfile(NameServiceController::Instance().GetRandomName(), true);
+    auto& authentication = AuthenticationManager::Instance();
+    const std::string own = authentication.IsGuest() ? "" : player.DisplayName();
+    const std::string name =
+        own.empty() ? NameServiceController::Instance().GetRandomName() : ProviderAdapter::AsDisplayName(own);
+    if (name != player.DisplayName()) authentication.UpdateUserProfile(name, true);
     AddTimeRenameCount();
 }
 

@@ -63,7 +63,7 @@ void MultiplayerPanelController::OnRefreshClick() const {
 void MultiplayerPanelController::ButnCreateRoomPanelClick() const {
     CoreAnalytic::LogEvent("create_game_click");
     // Offline it would hand out a code that nobody can use.
-    if (!RequireRoomServers() || !RequireOnlineStamina()) return;
+    if (!RequireServersForARoom() || !RequireOnlineStamina()) return;
     if (!CoreData::Instance().globalData.isEnableChooseGame) return createRoomPopup->Show();
     const auto sequence = UISequenceController::Instance();
     sequence->ChangeTo(*sequence->createRoomPanel, UIState::NONE);

@@ -54,13 +54,7 @@ bool RequestRoom(const GameContainer& room) {
 
     auto& backEnds = DedicatedServerCommunicationManager::Instance();
     if (!backEnds.CanConnectToServer()) {
-        NotificationController::Instance()
-            ->Initialize()
-            .WithCharacter(PopupCharacterType::SAD)
-            .WithNotificationTitle()
-            .SetText("Server is maintaining...")
-            .WithSingularButton("Ok")
-            .Show();
+        NotificationController::Instance()->ShowServerMaintaining();
         return false;
     }
     NotificationController::Instance()->ShowLoading();

@@ -9,6 +9,7 @@
 #include "game/room/session/connect_time_counter_helper.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
+#include "platform/cloud/connection.h"
 
 namespace game::hosting {
 namespace {
@@ -33,6 +34,10 @@ const GameLiftClient* GameLiftServerCommunicator::Client() try {
 } catch (const std::exception& error) {
     Log::Error("CreateGameLiftClient: {}", error.what());
     return nullptr;
+}
+
+bool GameLiftServerCommunicator::HasServers() const {
+    return !cloud::Connection::Instance().GetEndpoint().host.empty();
 }
 
 void GameLiftServerCommunicator::ShowListRoom(bool isClearOldList) {

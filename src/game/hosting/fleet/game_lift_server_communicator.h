@@ -13,6 +13,8 @@ public:
     void CreateRoom(const GameContainer& roomInfo) override;
     // From the first search that is answered.
     bool CanConnectToServer() const override { return canConnectToServer; }
+    // The sessions are the back-end's.
+    bool HasServers() const override;
     void JoinGameSession(const GameSession& gameSession) override;
     void JoinRoom(const GameContainer& roomInfo) override;
     void JoinRoom(const std::string& sessionId, const std::string& ip, int port) override;

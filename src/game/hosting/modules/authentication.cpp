@@ -25,7 +25,9 @@ void ServerAuthentication::HandleLogin(const VantorNetworkMessage& received, con
     LogOut(received.connectionId);
     const UserContainer user{NewGuid(), login.AccountName, received.connectionId};
     registeredUsers.push_back(user);
-    received.Reply(LoginResponseMsg{{CallbackStatus::Success}, EnforceAuthentication ? user.uniqueId : ""});
+    LoginResponseMsg response{{CallbackStatus::Success}};
+    if (EnforceAuthentication) response.UniqueID = user.uniqueId;
+    received.Reply(response);
 }
 
 void ServerAuthentication::LogOut(ConnectionId connection) {
@@ -46,7 +48,7 @@ void ClientAuthentication::OnLoginReply(const std::optional<VantorNetworkMessage
         return Log::Error("[ClientAuthentication] - Callback Error: Login error");
     }
     loginSucessful = true;
-    uniqueID = response->UniqueID;
+    uniqueID = response->UniqueID.value_or("");
     loginResponse = "Login Successful!";
     VantorLog::Info("[ClientAuthentication] - Login Successful!");
 }

@@ -21,6 +21,10 @@ bool VanTorServerCommunicator::CanConnectToServer() const {
     return module && module->IsConnected();
 }
 
+bool VanTorServerCommunicator::HasServers() const {
+    return !ServerHostConfig::Current().HostForPhones().empty();
+}
+
 Future<RoomList> VanTorServerCommunicator::GetListRoom() {
     if (CanConnectToServer()) return ClientGameManager::Instance()->SendGetGameListMsg();
     Log::Info("not connected, show fake list room");

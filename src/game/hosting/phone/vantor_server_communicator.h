@@ -11,6 +11,7 @@ public:
     Future<RoomList> GetListRoom() override;
     void CreateRoom(const GameContainer& roomInfo) override;
     bool CanConnectToServer() const override;
+    bool HasServers() const override;
     void JoinRoom(const GameContainer& roomInfo) override;
 
     // It knows no game sessions. The master hears of a room's status from GameRegistration.

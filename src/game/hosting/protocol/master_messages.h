@@ -32,9 +32,10 @@ struct LoginMsg : Message {
 };
 BOOST_DESCRIBE_STRUCT(LoginMsg, (Message), (AccountName, AccountPassword))
 
+// Only a login of the one account is given an id; every other reply has none, which is not an empty one.
 struct LoginResponseMsg : Message {
     static constexpr std::string_view kTypeName = "Vantor.LoginResponseMsg";
-    std::string UniqueID;
+    std::optional<std::string> UniqueID;
 };
 BOOST_DESCRIBE_STRUCT(LoginResponseMsg, (Message), (UniqueID))
 

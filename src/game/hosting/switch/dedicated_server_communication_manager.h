@@ -27,6 +27,7 @@ public:
     void ShowListRoom(bool isClearOldList) override { Active().ShowListRoom(isClearOldList); }
     Future<RoomList> GetListRoom() override { return Active().GetListRoom(); }
     bool CanConnectToServer() const override { return Active().CanConnectToServer(); }
+    bool HasServers() const override { return Active().HasServers(); }
     // The caller makes it the current room.
     void CreateRoom(const GameContainer& roomInfo) override;
 

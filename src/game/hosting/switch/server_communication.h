@@ -25,6 +25,8 @@ public:
     virtual void CreateRoom(const GameContainer& roomInfo) = 0;
     // Whether it can take a create now.
     virtual bool CanConnectToServer() const = 0;
+    // Whether this device was given servers for it, answering or not. A game without them plays offline.
+    virtual bool HasServers() const = 0;
     virtual void JoinGameSession(const GameSession& gameSession) = 0;
     virtual void JoinRoom(const GameContainer& roomInfo) = 0;
     virtual void JoinRoom(const std::string& sessionId, const std::string& ip, int port) = 0;

@@ -7,6 +7,8 @@
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/input.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/text_input.h"
+#include "support/test_cloud.h"
 
 namespace game::frontend {
 namespace {
@@ -145,6 +147,45 @@ TEST_F(Home, TheDevelopersKeysNeedTheDebugFlag) {
         Input::Instance().TapKey(Key::R);
         cluster.Run(0.1);
         EXPECT_EQ(static_cast<bool>(FindComponent<CreateNamePopup>()), isDebug);
+    }
+}
+
+// A newcomer who makes an account from the settings, on the game's own server.
+class NewAccount : public FrontDoorTest {
+protected:
+    void SetUp() override {
+        server.Connect(phone);
+        StartUp();
+    }
+
+    support::TestCloud server{cluster};
+};
+
+// The name typed for an account is the player's name, as a provider's display name would be, in the length that a
+// name may have. Only a guest is named at random.
+TEST_F(NewAccount, IsNamedAsThePlayerTypedIt) {
+    EXPECT_EQ(Player().playerData->renameTimeCount, 1) << "the guest is named";
+    const struct {
+        const char* button;
+        const char* typed;
+        const char* shown;
+    } accounts[] = {{"GAME ACCOUNT", "anna7", "anna7"}, {"SOCIAL ACCOUNT", "ben7_of_the_hills", "ben7_of_the_"}};
+    for (const auto& [button, typed, shown] : accounts) {
+        SCOPED_TRACE(typed);
+        Tap("#Items/Settings");
+        Tap(button);
+        Tap("#Switch");
+        for (const char* field : {"#Name", "#Password", "#Repeat"})
+            FindTarget(field)->Require<TextInput>().text = field == std::string_view("#Name") ? typed : "correct horse";
+        Tap("CREATE ACCOUNT");
+        ASSERT_TRUE(cluster.RunUntil([] { return !AuthenticationManager::Instance().IsGuest(); }));
+        ComeHomeAgain();
+        if (Shows("DAILY GIFTS")) Tap("#Window/Close");
+        EXPECT_EQ(FindTarget("#Profile/Plate/Name")->Require<Text>().text, shown);
+        EXPECT_EQ(Player().DisplayName(), shown);
+        EXPECT_EQ(Player().playerData->renameTimeCount, 1);
+        AuthenticationManager::Instance().SignOut(false);
+        ComeHomeAgain();
     }
 }
 

@@ -13,6 +13,7 @@ struct ScriptedRooms : IServerCommunication {
     void ShowListRoom(bool) override {}
     void CreateRoom(const GameContainer&) override {}
     bool CanConnectToServer() const override { return true; }
+    bool HasServers() const override { return true; }
     void JoinGameSession(const GameSession&) override {}
     void JoinRoom(const std::string&, const std::string&, int) override {}
     void UpdateGameSession(const std::string&) override {}

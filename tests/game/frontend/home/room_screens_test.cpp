@@ -23,12 +23,14 @@ struct ScriptedBackEnd final : IServerCommunication {
     Future<RoomList> GetListRoom() override { return Future<RoomList>::Resolved(rooms); }
     void CreateRoom(const GameContainer& room) override { created.push_back(room); }
     bool CanConnectToServer() const override { return rooms.has_value(); }
+    bool HasServers() const override { return hasServers; }
     void JoinGameSession(const GameSession&) override {}
     void JoinRoom(const GameContainer& room) override { joined.push_back(room.roomName + ":" + room.Credential()); }
     void JoinRoom(const std::string&, const std::string&, int) override {}
     void UpdateGameSession(const std::string&) override {}
 
     RoomList rooms{std::in_place};
+    bool hasServers = false;
     std::vector<GameContainer> created;
     std::vector<std::string> joined;
 };
@@ -145,6 +147,14 @@ TEST_F(RoomScreens, OfflineTheListSaysItHasOnlyBotsAndGivesOutNoCode) {
         EXPECT_FALSE(Shows("#CreateRoomPopup") || Shows("#JoinWithCodePopup")) << button;
     }
     EXPECT_THAT(Cards(), ElementsAre("Bots 3/6 Join")) << "a room with bots can still be played";
+
+    // A game that has servers is not offline when they do not answer.
+    backEnd->hasServers = true;
+    Tap("#NewRoom");
+    EXPECT_TRUE(Shows("Server is maintaining..."));
+    EXPECT_FALSE(Shows("You are offline: a room for friends needs the servers."));
+    Tap("Ok");
+    EXPECT_FALSE(Shows("#CreateRoomPopup"));
 
     List({{Listed("Den", 2)}});
     EXPECT_FALSE(Shows("Offline: every room has bots"));
