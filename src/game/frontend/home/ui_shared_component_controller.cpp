@@ -4,7 +4,7 @@
 #include "game/core/players/avatar_emotions_config.h"
 #include "game/data/account/authentication_manager.h"
 #include "game/data/account/firebase_player.h"
-#include "game/data/account/provider_adapters.h"
+#include "game/frontend/account/provider_adapters.h"
 #include "game/data/analytics/core_analytic.h"
 #include "game/data/local/core_data.h"
 #include "game/data/names/name_service_controller.h"
