@@ -1,6 +1,6 @@
 // A sweep that spreads from a point over everything the camera sees: a bright rim at _ScanDistance from
-// _WorldSpaceScannerPos, a band of colour that fades behind it, and rings and bars in the band that show the ground's
-// shape. Each pixel is placed in the world by its depth along the ray of its corner.
+// _WorldSpaceScannerPos, a band of colour that fades behind it, and a grid, rings and bars in the band that show the
+// shape of what it passes. Each pixel is placed in the world by its depth along the ray of its corner.
 
 #ifdef VERTEX
 
@@ -50,16 +50,23 @@ void main() {
         return;
     }
     float share = 1.0 - behind / _ScanWidth;  // 1 at the rim, 0 where the band ends
-    // A rim one pixel wide shimmers, so it is as wide as the pixel's footprint on the ground allows.
-    float pixel = max(fwidth(behind), 1e-4);
-    float rim = 1.0 - smoothstep(0.0, max(0.12, 1.5 * pixel), behind);
-    float rings = 1.0 - smoothstep(0.0, 1.5 * pixel, abs(fract(behind / _RingSpacing + 0.5) - 0.5) * _RingSpacing - 0.02);
-    float bars = 0.75 + 0.25 * step(0.5, fract(world.y * 5.0));
+    // Lines as wide as a pixel's footprint, so that they neither shimmer nor vanish in the distance.
+    float rim = 1.0 - smoothstep(0.05, max(0.3, 2.0 * fwidth(behind)), behind);
+    float glow = pow(share, 10.0);
+    // The grid lies on the ground and on what is level, and not on walls, which would be striped by it.
+    vec3 facing = normalize(cross(dFdx(world), dFdy(world)));
+    vec2 cell = abs(fract(world.xz + 0.5) - 0.5) / max(fwidth(world.xz), vec2(1e-4));
+    float grid = (1.0 - clamp(min(cell.x, cell.y) - 0.5, 0.0, 1.0)) * smoothstep(0.6, 0.9, abs(facing.y));
+    float ring = abs(fract(behind / _RingSpacing + 0.5) - 0.5) * _RingSpacing / max(fwidth(behind), 1e-4);
+    float rings = 1.0 - clamp(ring - 0.5, 0.0, 1.0);
+    float bars = 0.8 + 0.2 * step(0.5, fract(world.y * 4.0));
 
-    vec3 band = mix(_TrailColor.rgb, _MidColor.rgb, share * share);
-    float strength = share * share * bars * 0.55 + rings * share * 0.35;
-    vec3 color = mix(seen.rgb, band, clamp(strength, 0.0, 0.8));
-    color = mix(color, _LeadColor.rgb, rim);
+    vec3 band = mix(_TrailColor.rgb, _MidColor.rgb, smoothstep(0.0, 0.8, share));
+    float strength = (0.12 + 0.6 * share * share) * bars;
+    vec3 color = mix(seen.rgb, band, strength);
+    color += _MidColor.rgb * (0.5 * grid * share * share + 0.3 * rings * share);
+    color = mix(color, _LeadColor.rgb, clamp(rim + 0.6 * glow, 0.0, 1.0));
+    color = min(color, vec3(1.0));
     fragment = vec4(color, seen.a);
 }
 

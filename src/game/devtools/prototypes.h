@@ -184,7 +184,7 @@ public:
     Ref<Object> ScannerOrigin;
     Ref<ImageEffect> EffectMaterial;
     float ScanDistance = 0;
-    float speed = 12;  // units a second
+    float speed = 9;  // units a second
     // The colours of the game's palette in which it is drawn: the rim, the band behind it and where that fades.
     Color lead = Color::Hex(0xFFF6E5);
     Color mid = Color::Hex(0x3FDCCB);
