@@ -7,7 +7,16 @@
 namespace game::devtools {
 
 class CustomNetworkManager : public NetworkManager {
+public:
+    // The scene's choice: a host as soon as it starts, for a developer who tries it alone.
+    bool hostsWhenStarted = false;
+
 protected:
+    void OnStart() override {
+        if (Singleton() != this || !hostsWhenStarted || NetworkServer::Active() || NetworkClient::Active()) return;
+        StartHost();
+    }
+
     void OnStartServer() override {
         NetworkServer::Instance().RegisterHandler<MyCustomMessage>(
             this, [](NetworkConnection& sender, const MyCustomMessage& message) {

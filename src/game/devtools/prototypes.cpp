@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include "game/room/messages/room_messages.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/engine/scenes.h"
+#include "platform/net/ping.h"
+#include "platform/physics/queries.h"
 #include "platform/ui/input.h"
 
 namespace game::devtools {
@@ -107,6 +110,22 @@ std::string CustomPlayer::LocalIPAddress() {
 void CustomPlayer::OnUpdate() {
     if (!HasAuthority() || !NetworkClient::Active()) return;
     if (Input::Instance().KeyDown(Key::A)) NetworkClient::Instance().Send(MyCustomMessage{playerName, "Hello server"});
+    if (Input::Instance().KeyDown(Key::P)) StartRoutine(PingRemote());
+}
+
+Routine CustomPlayer::PingRemote() {
+    Ping ping(remoteIp);
+    while (!ping.IsDone() && !forceBreak) {
+        Log::Info("ping...");
+        co_await NextFrame();
+    }
+    if (forceBreak) co_return;
+    if (ping.Time() < 0) {
+        Log::Warning("Ping of {} failed: {}", remoteIp, ping.Failure());
+        co_return;
+    }
+    lastPing = ping.Time();
+    Log::Info("Ping: {}", lastPing);
 }
 
 // The small ones.
@@ -206,6 +225,55 @@ Routine AsyncAwaitExperiment::MoveWhenDone(std::shared_future<Vec3> job) {
     Self().SetLocalPosition(Self().LocalPosition() + job.get());
     ++movesDone;
     Log::Info("Done");
+}
+
+// The scanner.
+
+void ScannerEffectDemo::OnEnable() {
+    _camera = Self().GetComponent<Camera>();
+    if (_camera) _camera->depthTexture = true;
+}
+
+void ScannerEffectDemo::OnStart() {
+    _scannables = FindComponents<Scannable>();
+}
+
+void ScannerEffectDemo::OnUpdate() {
+    if (Input::Instance().KeyDown(Key::C)) StartScan();
+    if (Input::Instance().FirstTouchIs(TouchPhase::Began) && !Input::Instance().PointerOverControl()) ScanFromTap();
+    if (!_scanning) return;
+    ScanDistance += speed * Time::Delta();
+    const Vec3 origin = ScannerOrigin ? ScannerOrigin->Position() : Vec3(0);
+    for (const Ref<Scannable>& scannable : _scannables) {
+        if (!scannable || !scannable->UIAnim) continue;
+        if (glm::distance(scannable->Self().Position(), origin) <= ScanDistance) scannable->UIAnim->SetTrigger("Ping");
+    }
+}
+
+void ScannerEffectDemo::StartScan() {
+    _scanning = true;
+    ScanDistance = 0;
+}
+
+void ScannerEffectDemo::ScanFromTap() {
+    if (!_camera) return;
+    const ViewRay ray = _camera->ScreenRay(Input::Instance().Touches().front().Pixel());
+    const std::optional<RaycastHit> hit = Physics::Raycast(ray.origin, ray.direction);
+    if (!hit) return;
+    if (ScannerOrigin) ScannerOrigin->SetPosition(hit->point);
+    StartScan();
+}
+
+// What the camera's pass draws with, after everything has moved.
+void ScannerEffectDemo::OnLateUpdate() {
+    if (!EffectMaterial) return;
+    EffectMaterial->SetVector("_WorldSpaceScannerPos", Vec4(ScannerOrigin ? ScannerOrigin->Position() : Vec3(0), 1));
+    EffectMaterial->SetFloat("_ScanDistance", ScanDistance);
+    EffectMaterial->SetFloat("_ScanWidth", width);
+    EffectMaterial->SetFloat("_RingSpacing", width / 4);
+    EffectMaterial->SetVector("_LeadColor", lead.ToVec4());
+    EffectMaterial->SetVector("_MidColor", mid.ToVec4());
+    EffectMaterial->SetVector("_TrailColor", trail.ToVec4());
 }
 
 void EditGrass::ChangeGrass() const {

@@ -7,12 +7,18 @@
 
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
+#include "platform/engine/visuals/camera.h"
+#include "platform/engine/visuals/image_effect.h"
 #include "platform/engine/visuals/strokes.h"
 #include "platform/navigation/nav_mesh_agent.h"
 #include "platform/net/replication/network_behaviour.h"
 #include "platform/net/replication/remote_calls.h"
 #include "platform/net/replication/synced.h"
 #include "platform/net/session/network_client.h"
+
+namespace platform::engine {
+class Animator;
+}
 
 namespace game::devtools {
 
@@ -75,13 +81,16 @@ private:
     void UpdatePosition() { Self().SetLocalPosition(position.Get()); }
 };
 
-// Trades a custom message with the server of a bare manager; A says hello.
+// Trades a custom message with the server of a bare manager; A says hello. P pings the remote address, and the
+// frames go on while the answer is awaited.
 class CustomPlayer : public NetworkBehaviour {
 public:
     std::string playerName = "varo";
     bool forceBreak = false;
-    std::string remoteIp;
+    std::string remoteIp = "127.0.0.1";
     std::vector<std::string> received;
+    // Of the last ping that was answered, in milliseconds; -1 before.
+    int lastPing = -1;
 
     void OnStartClient() override;
     // The first IPv4 address of this machine's name, or an empty text.
@@ -89,6 +98,7 @@ public:
 
 private:
     void OnUpdate() override;
+    Routine PingRemote();
 };
 
 // Moves by the steering, at its speed.
@@ -158,6 +168,45 @@ public:
 
 private:
     void OnUpdate() override;
+};
+
+// Something that a scan finds: its animator is told "Ping" while the sweep has passed it.
+class Scannable : public Component {
+public:
+    Ref<Animator> UIAnim;
+};
+
+// A sweep that spreads over the world from a point. C starts one from where the origin is; a tap moves the origin to
+// what it lands on and starts one there. The camera's image effect draws it from "_WorldSpaceScannerPos" and
+// "_ScanDistance", which are set every frame.
+class ScannerEffectDemo : public Component {
+public:
+    Ref<Object> ScannerOrigin;
+    Ref<ImageEffect> EffectMaterial;
+    float ScanDistance = 0;
+    float speed = 9;  // units a second
+    // The colours of the game's palette in which it is drawn: the rim, the band behind it and where that fades.
+    Color lead = Color::Hex(0xFFF6E5);
+    Color mid = Color::Hex(0x3FDCCB);
+    Color trail = Color::Hex(0xA374FF);
+    float width = 6;
+
+    bool IsScanning() const { return _scanning; }
+    // From the origin where it stands, outward from nothing.
+    void StartScan();
+
+protected:
+    void OnEnable() override;
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void ScanFromTap();
+
+    Ref<Camera> _camera;
+    bool _scanning = false;
+    std::vector<Ref<Scannable>> _scannables;
 };
 
 // Plants a copy of the grass at each marker, on the ground.

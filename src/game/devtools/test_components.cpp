@@ -2,6 +2,7 @@
 
 #include "game/core/board/leader_board_canvas.h"
 #include "game/data/account/firebase_player.h"
+#include "game/data/analytics/core_analytic.h"
 #include "game/data/cloud/firebase_sdk.h"
 #include "game/data/cloud/user_database.h"
 #include "game/devtools/framework_helpers.h"
@@ -95,6 +96,15 @@ void TestAdsManager::ShowFullAds() const {
 void TestAdsManager::ShowRewardVideo() const {
     AdsManager::Instance().ShowRewardAds(VIDEO_REWARD::GETSTAMINA,
                                          [](bool watched) { Log::Info("Add stamina: {}", watched); });
+}
+
+void TestAdjust::OnCreate() {
+    methods = {{"TestAdjustEvent", [this] { TestAdjustEvent(); }}};
+}
+
+void TestAdjust::TestAdjustEvent() const {
+    Log::Info("Test adjust event {}", testEvent);
+    CoreAnalytic::LogEvent(kEvent, {{"token", testEvent}});
 }
 
 void UserDatabaseTest::OnCreate() {

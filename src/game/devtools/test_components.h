@@ -48,6 +48,19 @@ protected:
     void OnCreate() override;
 };
 
+// Sends an attribution event by its token, through the game's analytics, where the back-end keeps it with the rest.
+class TestAdjust : public BaseTestScript {
+public:
+    static constexpr char kEvent[] = "attribution";
+
+    std::string testEvent = "a1b2c3";
+
+    void TestAdjustEvent() const;
+
+protected:
+    void OnCreate() override;
+};
+
 // Grants and reads through the player's records.
 class UserDatabaseTest : public BaseTestScript {
 public:

@@ -1,6 +1,7 @@
 #include "game/devtools/test_scenes.h"
 
 #include "game/core/board/leader_board_canvas.h"
+#include "game/devtools/custom_network_manager.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
@@ -8,6 +9,7 @@
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/link/vantor_client.h"
 #include "game/hosting/setup/hosting_settings.h"
+#include "platform/engine/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
@@ -127,6 +129,33 @@ Template Experiments() {
             }};
 }
 
+// A host of the bare manager whose player trades messages with its server and pings.
+Template CustomPlayerScene() {
+    return {"devtools/custom_player", [](Object& root) {
+                auto& network = root.Find("Network").Add<CustomNetworkManager>();
+                network.hostsWhenStarted = true;
+                network.playerPrefab = Spawnable("CustomPlayer", {"props/crate", [](Object& player) {
+                                                                      player.name = "CustomPlayer";
+                                                                      player.Add<CustomPlayer>();
+                                                                  }});
+            }};
+}
+
+// A sweep from the star over the props, each of which hops when it is passed.
+Template Scanner() {
+    return {"devtools/scanner", [](Object& root) {
+                Object& camera = root.Find("Camera");
+                auto& effect = camera.Add<ImageEffect>();
+                effect.shader = "scanner";
+                auto& demo = camera.Add<ScannerEffectDemo>();
+                demo.ScannerOrigin = root.Find("Origin");
+                demo.EffectMaterial = effect;
+                for (Object& prop : root.Find("Scannables").Children()) {
+                    prop.Add<Scannable>().UIAnim = prop.Require<Animator>();
+                }
+            }};
+}
+
 Template MasterLogin() {
     return {"devtools/master_login", [](Object& root) {
                 Object& window = root.Find("Login/Window");
@@ -230,6 +259,7 @@ std::vector<TestScene>& Listed() {
         {"UserDatabaseTest", ButtonTest<UserDatabaseTest>("UserDatabaseTest")},
         {"TestFirebaseSDK", ButtonTest<TestFirebaseSDK>("TestFirebaseSDK")},
         {"TestAdsManager", ButtonTest<TestAdsManager>("TestAdsManager")},
+        {"TestAdjust", ButtonTest<TestAdjust>("TestAdjust")},
         {"RotateCuber", {"devtools/rotate_cuber", [](Object& root) { root.Find("Cube").Add<RotateCuber>(); }}},
         {"SampleScene", {"devtools/sample_scene", {}}},
         {"Experiments", Experiments()},
@@ -237,6 +267,8 @@ std::vector<TestScene>& Listed() {
         {"DevControls", DevControls()},
         {"MasterLogin", MasterLogin()},
         {"MasterClient", MasterClient(), true},
+        {"CustomPlayer", CustomPlayerScene(), false, true},
+        {"ScannerEffectDemo", Scanner()},
     };
     return scenes;
 }

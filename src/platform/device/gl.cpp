@@ -47,10 +47,10 @@ void AttachStorage(GLuint buffer, GLenum attachment, GLenum format, Pixels size,
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
-void Blit(GLuint from, GLuint to, Pixels size) {
+void Blit(GLuint from, GLuint to, Pixels size, GLbitfield buffers = GL_COLOR_BUFFER_BIT) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, buffers, GL_NEAREST);
 }
 
 }  // namespace
@@ -123,15 +123,28 @@ void Program::Set(const char* uniform, const Mat4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(id, uniform), 1, GL_FALSE, &value[0].x);
 }
 
-RenderTarget::RenderTarget(Pixels size, int samples)
-    : size(size), multisampled(samples > 1), texture(MakeTexture(size, nullptr)) {
+RenderTarget::RenderTarget(Pixels size, int samples, bool keepsDepth)
+    : size(size), multisampled(samples > 1), keepsDepth(keepsDepth), texture(MakeTexture(size, nullptr)) {
     glBindFramebuffer(GL_FRAMEBUFFER, resolved);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    if (keepsDepth) {
+        // Depth is read texel by texel: mixing two depths would place a pixel between two things.
+        glBindTexture(GL_TEXTURE_2D, depthTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size.x, size.y, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                     nullptr);
+        for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
+        for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthTexture, 0);
+    }
     if (multisampled) {
         glBindFramebuffer(GL_FRAMEBUFFER, drawn);
         AttachStorage(samplesBuffer, GL_COLOR_ATTACHMENT0, GL_RGBA8, size, samples);
     }
-    AttachStorage(depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? samples : 0);
+    if (multisampled || !keepsDepth) {
+        AttachStorage(depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size, multisampled ? samples : 0);
+    }
 }
 
 void RenderTarget::Bind() const {
@@ -140,7 +153,8 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::Resolve() const {
-    if (multisampled) Blit(drawn, resolved, size);
+    if (multisampled)
+        Blit(drawn, resolved, size, keepsDepth ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
 }
 
 void RenderTarget::CopyToWindow() const {

@@ -68,7 +68,8 @@ private:
 // A texture with a depth buffer, to draw into.
 class RenderTarget {
 public:
-    RenderTarget(Pixels size, int samples);
+    // `keepsDepth` makes its depth a texture too, which Resolve fills.
+    RenderTarget(Pixels size, int samples, bool keepsDepth = false);
 
     Pixels Size() const { return size; }
     // Also sets the viewport.
@@ -76,12 +77,17 @@ public:
     // Brings what was drawn into the picture, a texture whose first row is the bottom one.
     void Resolve() const;
     unsigned Picture() const { return texture; }
+    // What the depth buffer held, from 0 at the near plane to 1 at the far one; 0 when it does not keep depth.
+    unsigned DepthPicture() const { return keepsDepth ? static_cast<unsigned>(depthTexture) : 0; }
+    bool KeepsDepth() const { return keepsDepth; }
     void CopyToWindow() const;
 
 private:
     Pixels size;
     bool multisampled;
+    bool keepsDepth;
     Texture texture;
+    Texture depthTexture;
     Framebuffer drawn, resolved;
     Renderbuffer samplesBuffer, depthBuffer;
 };

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/device/window.h"
+#include "platform/device/world/effect_painter.h"
 #include "platform/device/world/particles.h"
 #include "platform/device/world/piece_painter.h"
 #include "platform/device/world/shape_gatherer.h"
@@ -53,10 +54,16 @@ std::optional<Area> Within(const Area& part, Vec2 scale) {
 }
 
 // True when the target is a new one.
-bool FitTarget(std::optional<gl::RenderTarget>& target, Pixels size, int samples) {
-    if (target && target->Size() == size) return false;
-    target.emplace(size, samples);
+bool FitTarget(std::optional<gl::RenderTarget>& target, Pixels size, int samples, bool keepsDepth = false) {
+    if (target && target->Size() == size && target->KeepsDepth() == keepsDepth) return false;
+    target.emplace(size, samples, keepsDepth);
     return true;
+}
+
+// The camera's pass over its picture, when it has one that is running.
+const ImageEffect* EffectOf(const Camera& camera) {
+    const Ref<ImageEffect> effect = camera.Self().GetComponent<ImageEffect>();
+    return effect && effect->IsEnabled() && !effect->shader.empty() ? &*effect : nullptr;
 }
 
 }  // namespace
@@ -91,25 +98,34 @@ public:
             return;
         }
         const Pixels size = window.Size();
-        FitTarget(windowTarget, glm::max(Pixels(glm::round(Vec2(size) * finish.scale)), 1), finish.samples);
+        const ImageEffect* effect = EffectOf(*camera);
+        FitTarget(windowTarget, glm::max(Pixels(glm::round(Vec2(size) * finish.scale)), 1), finish.samples,
+                  effect && camera->depthTexture);
         const Pixels drawn = windowTarget->Size();
+        const float aspect = static_cast<float>(size.x) / size.y;
         // The window's shape, not the rounded one of the picture, so that it meets the camera's sums.
-        const View view(*camera, drawn, static_cast<float>(size.x) / size.y);
-        if (drawn == size) {
-            Draw(view, WindowLeeway(), [&] { windowTarget->Bind(); }, covered);
+        const View view(*camera, drawn, aspect);
+        const bool stretched = drawn != size;
+        if (stretched) {
+            // Rounded to whole pixels, the two sides' scales differ a little.
+            const Vec2 scale = Vec2(drawn) / Vec2(size);
+            coveredInTarget.clear();
+            for (const Area& part : covered) {
+                if (const std::optional<Area> within = Within(part, scale)) coveredInTarget.push_back(*within);
+            }
+        }
+        Draw(view, WindowLeeway(), [&] { windowTarget->Bind(); }, stretched ? coveredInTarget : covered);
+        if (effect) {
+            // The effect's one quad also stretches the picture over the window.
+            windowTarget->Resolve();
+            window.Bind();
+            effects.Paint(*effect, *camera, aspect, windowTarget->Picture(), windowTarget->DepthPicture());
+        } else if (!stretched) {
             windowTarget->CopyToWindow();
-            return;
+        } else {
+            window.Bind();
+            stretch.Paint(windowTarget->Picture());
         }
-
-        // Rounded to whole pixels, the two sides' scales differ a little.
-        const Vec2 scale = Vec2(drawn) / Vec2(size);
-        coveredInTarget.clear();
-        for (const Area& part : covered) {
-            if (const std::optional<Area> within = Within(part, scale)) coveredInTarget.push_back(*within);
-        }
-        Draw(view, WindowLeeway(), [&] { windowTarget->Bind(); }, coveredInTarget);
-        window.Bind();
-        stretch.Paint(windowTarget->Picture());
     }
 
     unsigned DrawToTexture(const Camera& camera, Pixels size) {
@@ -228,6 +244,7 @@ private:
     SkyPainter sky;
     StrokePainter strokes{looks};
     StretchPainter stretch;
+    EffectPainter effects;
     std::optional<gl::RenderTarget> windowTarget;
     std::vector<Area> covered;
     std::vector<Area> coveredInTarget;

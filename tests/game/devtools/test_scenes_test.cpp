@@ -7,6 +7,8 @@
 #include "game/devtools/prototypes.h"
 #include "game/devtools/test_components.h"
 #include "game/frontend/home/front_door.h"
+#include "platform/engine/animation/animator.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -216,6 +218,48 @@ TEST_F(TestScenesTest, MadeUpNamesHaveSevenLettersOrDigits) {
         EXPECT_EQ(part.size(), 7u);
         EXPECT_TRUE(std::ranges::all_of(part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }));
     }
+}
+
+TEST_F(TestScenesTest, TheAttributionButtonSendsItsTokenThroughTheAnalytics) {
+    Open("TestAdjust");
+    FindComponent<TestAdjust>()->testEvent = "x9y8z7";
+    Tap("TestAdjustEvent");
+    EXPECT_EQ(phone.Logged("Test adjust event x9y8z7"), 1);
+    ASSERT_EQ(logged[TestAdjust::kEvent].size(), 1u);
+    EXPECT_EQ(logged[TestAdjust::kEvent][0].Dump(), R"({"token":"x9y8z7"})");
+}
+
+TEST_F(TestScenesTest, TheSweepGrowsFromItsOriginAndPingsWhatItHasPassed) {
+    Open("ScannerEffectDemo");
+    const auto demo = FindComponent<ScannerEffectDemo>();
+    const Ref<Camera> camera = demo->Self().GetComponent<Camera>();
+    EXPECT_TRUE(camera->depthTexture);
+    EXPECT_FALSE(demo->IsScanning());
+
+    Input::Instance().TapKey(Key::C);
+    cluster.Run(0.5);
+    ASSERT_TRUE(demo->IsScanning());
+    EXPECT_NEAR(demo->ScanDistance, demo->speed * 0.5f, demo->speed * 0.05f);
+    // The effect is given where and how far the sweep has reached.
+    EXPECT_EQ(demo->EffectMaterial->floats.at("_ScanDistance"), demo->ScanDistance);
+    EXPECT_EQ(Vec3(demo->EffectMaterial->vectors.at("_WorldSpaceScannerPos")), demo->ScannerOrigin->Position());
+    for (const Ref<Scannable>& scannable : FindComponents<Scannable>()) {
+        const float away = glm::distance(scannable->Self().Position(), demo->ScannerOrigin->Position());
+        if (away < demo->ScanDistance - 1) {
+            EXPECT_TRUE(scannable->UIAnim->IsIn("Ping")) << away;
+        } else if (away > demo->ScanDistance + 1) {
+            EXPECT_TRUE(scannable->UIAnim->IsIn("Idle")) << away;
+        }
+    }
+
+    // A tap on the ground moves the origin there and starts again from nothing.
+    const Vec3 spot(4, 0, -8);
+    const Vec2 at = Vec2(camera->WorldToScreen(spot)) / Canvas::PixelsPerUnit();
+    Input::Instance().PressFinger(0, at);
+    cluster.Step(2);
+    Input::Instance().LiftFinger(0, at);
+    EXPECT_LT(glm::distance(demo->ScannerOrigin->Position(), spot), 0.05f);
+    EXPECT_LT(demo->ScanDistance, demo->speed * 0.1f);
 }
 
 TEST_F(TestScenesTest, TheMasterLoginHidesThePasswordAndTheStatusWaitsForAServer) {

@@ -8,6 +8,7 @@
 #include "platform/engine/template.h"
 #include "platform/engine/time.h"
 #include "platform/engine/visuals/camera.h"
+#include "platform/engine/visuals/image_effect.h"
 #include "platform/engine/visuals/material.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/engine/visuals/shape.h"
@@ -123,6 +124,35 @@ TEST_F(ClientTest, AMaterialFadesAWholeModelWithoutShowingItsInsides) {
 
     Material::Of(model).visible = false;
     EXPECT_EQ(ColorAt({}), Vec3(0));
+}
+
+// The pass places each pixel in the world by its depth: a wall that the camera faces is swept in a ring about a point
+// on it, the rim in the lead colour and the band behind in the others.
+TEST_F(ClientTest, AnImageEffectSweepsTheWorldAtItsDistanceFromItsOrigin) {
+    folder.Write("scene.json", R"({"children": [
+        {"name": "Wall", "Shape": {"form": "Box", "size": [40, 40, 1], "offset": [0, 0, 0.5], "color": "#000000", "unlit": 1}},
+        {"name": "Camera", "position": [0, 0, -10], "Camera": {"depthTexture": true},
+         "Environment": {"skyTop": "#000000", "skyBottom": "#000000"},
+         "ImageEffect": {"shader": "scanner",
+            "floats": {"_ScanDistance": 3, "_ScanWidth": 1, "_RingSpacing": 100},
+            "vectors": {"_WorldSpaceScannerPos": [1, 1, 0, 1], "_LeadColor": [1, 0, 0, 1], "_MidColor": [0, 1, 0, 1],
+                        "_TrailColor": [0, 0, 1, 1]}}}]})");
+    Assets::Instance().Mount(folder.Path());
+    Instantiate({"scene"});
+    const Vec3 origin(1, 1, 0);
+    EXPECT_EQ(ColorAt(origin), Vec3(0));
+    EXPECT_EQ(ColorAt(origin + Vec3(0, -1.5f, 0)), Vec3(0));
+    EXPECT_EQ(ColorAt(origin + Vec3(-3.6f, 0, 0)), Vec3(0));
+    const Vec3 rim = ColorAt(origin + Vec3(0, 2.92f, 0));
+    EXPECT_GT(rim.r, 0.6f);
+    EXPECT_LT(rim.g + rim.b, 0.2f);
+    const Vec3 band = ColorAt(origin + Vec3(-2.5f, 0, 0));
+    EXPECT_LT(band.r, 0.05f);
+    EXPECT_GT(band.g + band.b, 0.1f);
+
+    // Without the effect the picture is as the world is.
+    Camera::Main()->Self().Require<ImageEffect>().SetEnabled(false);
+    EXPECT_EQ(ColorAt(origin + Vec3(0, 2.92f, 0)), Vec3(0));
 }
 
 TEST_F(ClientTest, PatternsDivideAShapeBetweenItsTwoColours) {

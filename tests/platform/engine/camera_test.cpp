@@ -1,6 +1,7 @@
 #include "platform/engine/visuals/camera.h"
 
 #include "platform/engine/template.h"
+#include "platform/engine/visuals/image_effect.h"
 #include "platform/engine/visuals/virtual_camera.h"
 #include "support/test_device.h"
 
@@ -19,6 +20,28 @@ TEST_F(CameraTest, TheMainOneIsTheLatestOfTheHighestPriority) {
     EXPECT_EQ(Camera::Main(), &first);
     first.Hide();
     EXPECT_EQ(Camera::Main(), &second);
+}
+
+// An image effect mixes the corners' rays across the screen and scales the mix by a pixel's depth over the far
+// distance: that must land on what the pixel shows.
+TEST_F(CameraTest, TheCornerRaysPlaceEachPixelWhereItStandsInTheWorld) {
+    Camera& camera = CreateObject("Camera").Add<Camera>();
+    camera.Self().SetPosition({3, 8, -9});
+    camera.Self().LookAt({0, 0, 0});
+    camera.farClip = 250;
+    for (const Vec2 screen : {Vec2(540, 1050), Vec2(1920, 1080), Vec2(1080, 2100)}) {
+        Screen::Instance().size = screen;
+        const std::array<Vec3, 4> rays = ImageEffect::ViewRays(camera, screen.x / screen.y);
+        for (const Vec3 point : {Vec3(0), Vec3(2, 1, 4), Vec3(-3, 0, 1)}) {
+            const Vec3 seen = camera.WorldToViewport(point);
+            ASSERT_TRUE(seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1) << seen.x << " " << seen.y;
+            const Vec3 ray = glm::mix(glm::mix(rays[0], rays[1], seen.x), glm::mix(rays[3], rays[2], seen.x), seen.y);
+            const Vec3 placed = camera.Position() + ray * (seen.z / camera.farClip);
+            EXPECT_LT(glm::distance(placed, point), 1e-3f) << screen.x << "x" << screen.y;
+        }
+        const Vec3 forward = camera.Self().Rotation() * kForward;
+        for (const Vec3& ray : rays) EXPECT_NEAR(glm::dot(ray, forward), camera.farClip, 1e-2f);
+    }
 }
 
 TEST_F(CameraTest, APointsPixelIsWhereThePictureShowsItAndTheRayThroughThatPixelMeetsIt) {

@@ -35,7 +35,8 @@ public:
     float farClip = 400;
     int priority = 0;
     LayerMask cullingMask = kAllLayers;
-    bool still = false;  // a panel keeps its first picture until Refresh: for lists of many views
+    bool still = false;         // a panel keeps its first picture until Refresh: for lists of many views
+    bool depthTexture = false;  // its picture keeps its depth, for an ImageEffect to read
 
     void Refresh() { drawState.reset(); }
 
@@ -57,6 +58,8 @@ private:
 
     unsigned enabledAt = 0;
 };
-BOOST_DESCRIBE_STRUCT(Camera, (), (fieldOfView, wideFieldOfView, orthographicSize, nearClip, farClip, priority, still))
+BOOST_DESCRIBE_STRUCT(Camera, (),
+                      (fieldOfView, wideFieldOfView, orthographicSize, nearClip, farClip, priority, still,
+                       depthTexture))
 
 }  // namespace platform::engine

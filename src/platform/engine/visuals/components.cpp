@@ -3,6 +3,7 @@
 #include "platform/engine/prefab.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/engine/visuals/environment.h"
+#include "platform/engine/visuals/image_effect.h"
 #include "platform/engine/visuals/material.h"
 #include "platform/engine/visuals/particle_system.h"
 #include "platform/engine/visuals/shape.h"
@@ -18,6 +19,7 @@ void RegisterVisuals(ComponentTypes& types) {
     types.Add<CameraBrain>();
     types.Add<ContactBlob>();
     types.Add<Environment>();
+    types.Add<ImageEffect>();
     types.Add<Line>();
     types.Add<Material>();
     types.Add<ParticleSystem>();
