@@ -14,6 +14,11 @@ std::string Sum(int first, int second) {
     return fmt::format("{} + {}", first, second);
 }
 
+// Of the looks of the first three places, the one for `rank`.
+const std::string& ByPlace(int rank, const std::string& first, const std::string& second, const std::string& third) {
+    return rank == 1 ? first : rank == 2 ? second : third;
+}
+
 }  // namespace
 
 Template PlayerRankUI::Recipe() {
@@ -47,17 +52,13 @@ void PlayerRankUI::Dress(const PlayerRankData& row) {
     txtRank->color = txtPlayerName->color = txtScore->color = Color{};
     const bool onPodium = rank < 4;
     if (_imageBackground) {
-        if (!onPodium) {
-            _imageBackground->tone = loserBg;
-        } else if (row.IsOwner) {
-            _imageBackground->tone = rank == 1 ? playerGoldBg : rank == 2 ? playerSilverBg : playerBronzeBg;
-        } else {
-            _imageBackground->tone = rank == 1 ? userGoldBg : rank == 2 ? userSilverBg : userBronzeBg;
-        }
+        _imageBackground->tone = !onPodium     ? loserBg
+                                 : row.IsOwner ? ByPlace(rank, playerGoldBg, playerSilverBg, playerBronzeBg)
+                                               : ByPlace(rank, userGoldBg, userSilverBg, userBronzeBg);
     }
     if (!badge) return;
     badge->Self().SetActive(onPodium);
-    if (onPodium) badge->tone = rank == 1 ? badge1St : rank == 2 ? badge2Nd : badge3Rd;
+    if (onPodium) badge->tone = ByPlace(rank, badge1St, badge2Nd, badge3Rd);
 }
 
 Routine PlayerRankUI::IEScoreCardAddScoreEffect(PlayerRankData row) {
