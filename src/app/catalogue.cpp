@@ -17,10 +17,12 @@
 #include "game/meta/shop/shop_skin_controller.h"
 #include "game/modes/bomb/cut_the_wire/cut_the_wire.h"
 #include "game/modes/bomb/kick_the_bomb/kick_the_bomb.h"
+#include "game/modes/bomb/pass_the_bomb/di_bomb_camera_follow.h"
 #include "game/modes/bomb/pass_the_bomb/pass_the_bomb.h"
 #include "game/modes/chase/doll_robot/doll_robot.h"
 #include "game/modes/chase/obstacle_race/obstacle_race.h"
 #include "game/modes/chase/zombie/zombie.h"
+#include "game/modes/chase/zombie/zombie_camera_follow.h"
 #include "game/modes/score/boomerang/boomerang.h"
 #include "game/modes/score/box_stealing/box_stealing.h"
 #include "game/modes/score/gem_hunter/gem_hunter.h"
@@ -94,6 +96,9 @@ std::shared_ptr<Catalogue> MakeCatalogue(const std::vector<game::Game>& games) {
     net::RegisterComponents(catalogue->components);
     ui::RegisterComponents(catalogue->components);
     game::core::RegisterComponents(catalogue->components);
+    // Cameras that a mode's scene may carry in place of the match's own.
+    catalogue->components.Add<game::modes::pass_the_bomb::DiBombCameraFollow>();
+    catalogue->components.Add<game::modes::zombie::ZombieCameraFollow>();
     catalogue->scenes = {
         {game::SceneName::INIT_SCENE, InitScene(games)},
         {game::SceneName::LOGIN_SCENE, game::LoginScreen::Scene()},

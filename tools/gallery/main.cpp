@@ -9,6 +9,7 @@
 #include "platform/ui/graphics.h"
 #include "platform/ui/rect.h"
 #include "popups.h"
+#include "widgets.h"
 
 namespace gallery {
 namespace {
@@ -23,6 +24,7 @@ struct Options {
     std::vector<std::string> subjects;
     std::vector<std::string> states;
     std::string popup;
+    std::string widget;
     Staging staging;
     std::filesystem::path shot;
     float time = 0.5f;
@@ -60,6 +62,8 @@ void AddOptions(CLI::App& parser, Options& options) {
     addPoint("--look", staging.target, "What it looks at");
     parser.add_option("--fov", staging.fieldOfView, "Vertical degrees")->check(CLI::Range(1.0, 170.0));
     parser.add_option("--popup", options.popup, "A popup to show over it")->check(CLI::IsMember(Popups()));
+    parser.add_option("--widget", options.widget, "A widget with sample rows to show over it, moving from the start")
+        ->check(CLI::IsMember(Widgets()));
     parser.add_flag("--bare", staging.bare, "No lawn");
     app::AddPictureOptions(parser, options.client);
 }
@@ -149,6 +153,7 @@ int Run(Options options) {
     if (!window.size && tiles.size() > 1) window.size = grid * kTile;
 
     const auto client = app::OpenClient(options.client);
+    if (!options.widget.empty()) Widgets().at(options.widget)();
     if (!options.popup.empty()) Popups().at(options.popup)();
     ShowTiles(*client, tiles, grid, options);
     if (options.shot.empty()) return client->Run();

@@ -3,6 +3,8 @@
 #include "game/core/board/end_game_leader_board_panel.h"
 #include "game/core/board/leader_board_manager.h"
 #include "game/core/board/mid_game_leader_board_panel.h"
+#include "game/core/board/player_rank_ui.h"
+#include "game/core/board/ranking_ui.h"
 #include "game/core/board/rewards.h"
 #include "game/core/costume/character_selector.h"
 #include "game/core/match/base_room_controller.h"
@@ -11,6 +13,7 @@
 #include "game/data/config/remote_config_sdk.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "game/room/state/current_room_data_holder.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/probe.h"
 #include "support/party.h"
 #include "support/test_device.h"
@@ -173,6 +176,111 @@ TEST(EndBoard, OpensAndPaysNothingWithUnreadablePointsOrNoRowOfOnesOwn) {
             EXPECT_EQ(CurrentRoomDataHolder::Instance().currentGameIndex, 1);
         });
     }
+}
+
+class RankCard : public support::DeviceTest {
+protected:
+    PlayerRankUI& NewCard() {
+        Object& column = CreateObject("Board").Add<Canvas>().Self();
+        return Instantiate(PlayerRankUI::Recipe(), {.parent = column}).Require<PlayerRankUI>();
+    }
+    static float Place(const PlayerRankUI& card) { return card.Self().LocalPosition().y / card.cardHeight.y; }
+};
+
+TEST_F(RankCard, TakesItsPlaceAndItsLookFromTheRow) {
+    struct Case {
+        PlayerRankData row;
+        int index;
+        bool withOldScore;
+        std::string score, card;
+        std::optional<std::string> medal;  // absent when hidden
+    };
+    const std::vector<Case> cases{
+        {{.IsOwner = true, .Rank = 1, .PlayerName = "Mochi", .Score = 6, .OldScore = 9},
+         0,
+         true,
+         "9 + 6",
+         "yellow",
+         "yellow"},
+        {{.Rank = 2, .PlayerName = "Pip", .Score = 4, .OldScore = 3}, 1, false, "4", "purple", "white"},
+        {{.IsOwner = true, .Rank = 3, .PlayerName = "Bảo", .Score = 0}, 2, true, "0 + 0", "orange", "orange"},
+        {{.IsOwner = true, .Rank = 4, .PlayerName = "Luna", .Score = 2, .OldScore = 1}, 3, true, "1 + 2", "night", {}},
+    };
+    for (const Case& sample : cases) {
+        PlayerRankUI& card = NewCard();
+        card.SetData(sample.row, sample.index, sample.withOldScore);
+        SCOPED_TRACE(sample.row.PlayerName);
+        EXPECT_FLOAT_EQ(card.cardHeight.y, -30 - 122) << "a card's height and a gap";
+        EXPECT_FLOAT_EQ(Place(card), static_cast<float>(sample.index));
+        EXPECT_EQ(card.txtRank->text, std::to_string(sample.row.Rank));
+        EXPECT_EQ(card.txtPlayerName->text, sample.row.PlayerName);
+        EXPECT_EQ(card.txtScore->text, sample.score);
+        EXPECT_EQ(card.Self().Require<Box>().tone, sample.card);
+        EXPECT_EQ(card.playerIndicator->IsActive(), sample.row.IsOwner);
+        EXPECT_EQ(card.badge->Self().IsActive(), sample.medal.has_value());
+        if (sample.medal) EXPECT_EQ(card.badge->tone, *sample.medal);
+    }
+}
+
+TEST_F(RankCard, CountsThePointsIntoTheTotalOneEveryTwentiethOfASecond) {
+    PlayerRankUI& card = NewCard();
+    const PlayerRankData row{.Rank = 2, .PlayerName = "Pip", .Score = 3, .OldScore = 9};
+    card.SetData(row, 1, true);
+    card.StartRoutine(card.IEScoreCardAddScoreEffect(row));
+    Texts seen;
+    for (int frame = 0; frame < 30; ++frame) {
+        if (seen.empty() || seen.back() != card.txtScore->text) seen.push_back(card.txtScore->text);
+        device.Step();
+    }
+    EXPECT_THAT(seen, ElementsAre("9 + 3", "10 + 2", "11 + 1", "12"));
+}
+
+TEST_F(RankCard, SwellsBeforeItFliesToItsNewPlaceAndStepsDownOne) {
+    PlayerRankUI& top = NewCard();
+    top.SetData({.Rank = 1}, 0, false);
+    PlayerRankUI& flier = NewCard();
+    flier.SetData({.Rank = 5}, 4, false);
+    flier.animationTime = 0.5f;
+    flier.StartRoutine(flier.IEScoreCardFlySwitchPlace(top.Self(), 2));
+    float largest = 0;
+    device.Run(0.05);
+    EXPECT_FLOAT_EQ(Place(flier), 4) << "it swells where it is";
+    for (int frame = 0; frame < 60; ++frame) {
+        largest = std::max(largest, flier.Self().LocalScale().x);
+        device.Step();
+    }
+    EXPECT_FLOAT_EQ(largest, 1.5f);
+    EXPECT_FLOAT_EQ(flier.Self().LocalScale().x, 1);
+    EXPECT_NEAR(Place(flier), 1, 1e-4f) << "second place";
+
+    PlayerRankUI& second = NewCard();
+    second.SetData({.Rank = 2}, 1, false);
+    second.MoveDownOnePlace();
+    device.Run(0.25);
+    EXPECT_NEAR(Place(second), 1.5f, 0.05f) << "at an even pace";
+    device.Run(0.3);
+    EXPECT_FLOAT_EQ(Place(second), 2);
+}
+
+TEST(RankingRows, ShowTheirPartsAndMarkOnlyTheOwnRow) {
+    support::TestDevice device;
+    Object& list = Instantiate({"board/ranking_list"}, {.parent = CreateObject("Board").Add<Canvas>().Self()});
+    MidRankingListUIController::Wire(list);
+    const auto& rows = list.Require<MidRankingListUIController>().rankingUIList;
+    ASSERT_EQ(rows.size(), 6u);
+    rows[0]->SetUI("Mochi", "17", true);
+    rows[1]->SetUI("Pip", "12", false);
+    EXPECT_EQ(rows[0]->nameText->text, "Mochi");
+    EXPECT_EQ(rows[1]->pointText->text, "12");
+    EXPECT_TRUE(rows[0]->youIndicator->IsActive());
+    EXPECT_FALSE(rows[1]->youIndicator->IsActive());
+
+    rows[0]->DeactivateUI();
+    EXPECT_FALSE(rows[0]->nameText->Self().IsActive());
+    EXPECT_FALSE(rows[0]->youIndicator->IsActive());
+    rows[0]->youIndicator = nullptr;
+    rows[0]->SetUI("Luna", "3", true);
+    EXPECT_TRUE(rows[0]->pointText->Self().IsActive()) << "a row without a marker still shows";
 }
 
 TEST(Rewards, FollowTheRemoteTableAndFallBackOnTheBuiltInOne) {

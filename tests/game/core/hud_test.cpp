@@ -97,6 +97,12 @@ TEST(ScoreDisplays, FollowTheScoresAndDropALeaver) {
     };
     party.Run(0.5);
     EXPECT_THAT(phone.Do(listed), ElementsAre("123", "122", "121", "7"));
+    phone.Do([] {
+        const ScoreBoard& board = *ScoreBoard::Instance();
+        const float before = board.Self().Require<Rect>().size.y;
+        board.AdjustScoreBoardHeight();
+        EXPECT_FLOAT_EQ(board.Self().Require<Rect>().size.y, before + 4 * 50) << "a row's room for each of the four";
+    });
     EXPECT_EQ(box->txtScore->text, "07");
     EXPECT_EQ(row->txtScore->text, "7");
 
@@ -150,6 +156,21 @@ TEST(FloatingScores, RiseOverTheScorerAndReturnToAPoolOfTwenty) {
     device.Run(1);
     effects.ShowAddScoreEffect(scorer, 5);
     EXPECT_THAT(VisibleTexts(), ElementsAre("+5"));
+}
+
+TEST(FloatingScores, ATextToldToHideAfterItsTimeReturnsToThePoolBeforeItsFadeEnds) {
+    support::TestDevice device;
+    CreateObject("Camera").Add<Camera>();
+    auto& effects = NewCanvas().Add<AddScoreEffectManager>();
+    effects.ShowAddScoreEffect(CreateObject("Scorer"), 3);
+    auto text = effects.Self().GetComponentInChildren<TxtAddScore>();
+    text->effectDuration = 0.2f;
+    text->HideAfterDone();
+    device.Run(0.15);
+    EXPECT_TRUE(text->isUsing());
+    device.Run(0.1);
+    EXPECT_FALSE(text->isUsing());
+    EXPECT_THAT(VisibleTexts(), testing::IsEmpty());
 }
 
 TEST(WidgetCorners, AreCountedOnTheScreenAndThroughACamera) {

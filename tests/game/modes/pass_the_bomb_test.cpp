@@ -3,9 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "game/modes/bomb/pass_the_bomb/bots/di_bomb_bot_controller.h"
+#include "game/modes/bomb/pass_the_bomb/di_bomb_camera_follow.h"
 #include "game/modes/bomb/pass_the_bomb/di_bomb_game_controller.h"
 #include "platform/net/smoothing/transform_smoother.h"
 #include "support/mode_test.h"
+#include "support/test_device.h"
 
 namespace game::modes::pass_the_bomb {
 namespace {
@@ -85,6 +87,34 @@ protected:
         party.Run(0.5);
     }
 };
+
+// A deck 20 across, and a camera that crosses x from -8 to -2 and z from -4 to 4, 6 above and 10 behind.
+TEST(PassTheBombCamera, CrossesItsRangeAsTheTargetCrossesTheDeckAndStopsAtItsEnds) {
+    support::TestDevice device;
+    auto& camera = CreateObject("Camera").Add<DiBombCameraFollow>();
+    camera.camPosOffset = {50, 6, -10};  // its x is not used
+    camera.minX = -8, camera.maxX = -2, camera.minZ = -4, camera.maxZ = 4;
+    camera.mapSizeX = camera.mapSizeZ = 20;
+    camera.followSpeed = 10000;
+    Object& runner = CreateObject("Runner");
+    camera.target = runner;
+    struct Case {
+        Vec3 runner, camera;
+    };
+    for (const auto& [at, expected] : {Case{{0, 0, 0}, {-5, 6, -10}}, Case{{-10, 1, 10}, {-8, 7, -6}},
+                                       Case{{-30, 0, -30}, {-8, 6, -14}}, Case{{10, 2, 5}, {-2, 8, -8}}}) {
+        runner.SetPosition(at);
+        device.Step();
+        EXPECT_NEAR(glm::distance(camera.Position(), expected), 0, 1e-4f)
+            << "from " << at.x << ", " << at.y << ", " << at.z;
+    }
+
+    camera.followSpeed = 3;
+    runner.SetPosition({-10, 0, 0});
+    const Vec3 before = camera.Position();
+    device.Run(0.5);
+    EXPECT_NEAR(glm::distance(camera.Position(), before), 1.5f, 0.06f) << "no faster than its speed";
+}
 
 TEST_F(PassTheBomb, OneBombFallsAtTheStartAndEveryDeviceAgreesWhoHoldsIt) {
     const int holder = Holder();

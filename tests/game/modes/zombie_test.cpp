@@ -5,6 +5,7 @@
 #include "game/data/config/remote_config_sdk.h"
 #include "game/modes/chase/zombie/bots/quater_area.h"
 #include "game/modes/chase/zombie/bots/zombie_bot_controller.h"
+#include "game/modes/chase/zombie/zombie_camera_follow.h"
 #include "game/modes/chase/zombie/zombie_controller.h"
 #include "game/modes/chase/zombie/zombie_game_controller.h"
 #include "game/modes/chase/zombie/zombie_player_controller.h"
@@ -13,6 +14,7 @@
 #include "game/modes/chase/zombie/zombie_ui_controller.h"
 #include "game/modes/shared/edge_bound.h"
 #include "support/mode_test.h"
+#include "support/test_device.h"
 
 namespace game::modes::zombie {
 namespace {
@@ -68,6 +70,28 @@ protected:
         return party.Server().Do([&] { return OnServer(who).TimeDie(); });
     }
 };
+
+// A map 26 by 40, and a camera kept between x -9 and 9 and z -30 and 6, 17 above whoever it follows.
+TEST(ZombieCamera, StaysInsideTheMapAndTakesOnlyTheHeightOfItsOffset) {
+    support::TestDevice device;
+    auto& camera = CreateObject("Camera").Add<ZombieCameraFollow>();
+    camera.camPosOffset = {4, 17, -12};
+    camera.minX = -9, camera.maxX = 9, camera.minZ = -30, camera.maxZ = 6;
+    camera.mapSizeX = 26, camera.mapSizeZ = 40;
+    camera.followSpeed = 10000;
+    Object& survivor = CreateObject("Survivor");
+    camera.target = survivor;
+    struct Case {
+        Vec3 survivor, camera;
+    };
+    for (const auto& [at, expected] : {Case{{0, 0, 0}, {0, 17, -12}}, Case{{13, 0, 20}, {9, 17, 6}},
+                                       Case{{-40, 1, -90}, {-9, 18, -30}}, Case{{-6.5f, 0, 10}, {-4.5f, 17, -3}}}) {
+        survivor.SetPosition(at);
+        device.Step();
+        EXPECT_NEAR(glm::distance(camera.Position(), expected), 0, 1e-4f)
+            << "from " << at.x << ", " << at.y << ", " << at.z;
+    }
+}
 
 TEST_F(Zombie, ARisenZombieCatchesWhoeverItTouchesAndTheCaughtTurnEverywhere) {
     const Vec3 at = party.Server().Do([&] { return OnServer(1).Position(); });

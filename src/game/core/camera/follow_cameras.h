@@ -23,6 +23,7 @@ private:
     // Late, so that it sees where the character has ended up in this frame.
     void OnLateUpdate() override;
 };
+BOOST_DESCRIBE_STRUCT(FollowCamera, (), (target, followSpeed, startFollow))
 
 // Rides along z.
 class CameraFollow : public FollowCamera {
@@ -67,5 +68,7 @@ protected:
 private:
     float _cachedY = 0;
 };
+BOOST_DESCRIBE_STRUCT(TopDownCameraFollow, (FollowCamera),
+                      (camPosOffset, minX, maxX, minZ, maxZ, mapSizeX, mapSizeZ, isFixedY))
 
 }  // namespace game::core

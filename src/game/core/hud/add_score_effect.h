@@ -17,10 +17,15 @@ public:
     float fadeSpeed = 0.9f;  // whole fades a second
     // For a loss, for 0 or 1, and for more.
     std::array<Color, 3> listColors{Color::Hex(0xFF5470), Color::Hex(0xFFFFFF), Color::Hex(0xFFD23F)};
+    float effectDuration = 1;  // seconds, for HideAfterDone
 
     bool isUsing() const { return Self().IsActiveSelf(); }
     void Show(const Object& target, int score);
     void SetAlpha(float alpha) const { txtAddScore->color.a = Clamp01(alpha); }
+    // Goes back to the pool after `effectDuration`, whether or not its fade is over.
+    void HideAfterDone() {
+        Invoke(effectDuration, [this] { Hide(); });
+    }
 };
 
 // On an object of a HUD, below which it keeps its texts.

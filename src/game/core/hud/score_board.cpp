@@ -1,6 +1,7 @@
 #include "game/core/hud/score_board.h"
 
 #include "game/core/match/base_room_controller.h"
+#include "platform/ui/rect.h"
 
 namespace game::core {
 
@@ -44,6 +45,11 @@ void ScoreBoard::ClientUpdateScoreBoard() {
     RemoveItemOf(std::nullopt);
     for (const auto& item : listScoreItem) item->Refresh();
     SortScore();
+}
+
+void ScoreBoard::AdjustScoreBoardHeight() const {
+    constexpr float kRowRoom = 50;
+    Self().Require<Rect>().size.y += kRowRoom * static_cast<float>(listScoreItem.size());
 }
 
 void ScoreBoard::SortScore() {

@@ -30,6 +30,8 @@ public:
     void AddPlayerScoreItem(BasePlayerController& player);
     // For a mode to call when a score has changed.
     void ClientUpdateScoreBoard();
+    // For a board that does not fit its rows: it grows by a row's room for each of them.
+    void AdjustScoreBoardHeight() const;
 
     void GameSessionStart() override;
     void GameSessionEnd() override {}
