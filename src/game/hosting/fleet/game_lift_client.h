@@ -18,8 +18,15 @@ public:
     // The room's new session, whose port listens. A placement that takes too long is stopped.
     Task<std::optional<cloud::GameSession>> CreateGameSessionPlacementAsync(GameContainer roomInfo) const;
 
-    // Logs the fleet's processes, for whoever has the operator's key.
+    // For whoever has the operator's key, of the configuration's fleet. Each logs what it learns, and a failure.
+    // The fleet's processes.
     Routine GetInstanceInfo(std::string operatorKey) const;
+    // Where, and as whom, the operator reaches the host of one of them.
+    Routine GetInstanceAccess(std::string operatorKey, std::string instanceId) const;
+    // What the fleet's hosts let in.
+    Routine DescribeFleetPortSetting(std::string operatorKey) const;
+    // Lets the address range `ip` in on TCP port 22 of the hosts, for a remote shell.
+    Routine UpdatePortSetting(std::string operatorKey, std::string ip) const;
 
 private:
     Task<std::optional<cloud::GameSession>> AwaitPlacement(std::string placementId) const;
