@@ -40,6 +40,8 @@ void AddMasterOptions(CLI::App& parser, Options& options) {
         ->type_name("HOST[:PORT][#FINGERPRINT]");
     parser.add_option("--data", options.data, "Its data folder")->type_name("DIR");
     parser.add_option("--settings", options.settings, "Settings to lay over the defaults")->type_name("FILE");
+    parser.add_flag("--mark-fleet-frames", options.markFleetFrames,
+                    "Have its rooms log a line each frame while they run the fleet's side, as a sign of life");
     parser.footer(
         "It passes its options on to each room server that it starts. A room's flag given here, such as "
         "-MaxPlayers 4, overrules what every request asks for; docs/hosting.md lists them.");
@@ -147,7 +149,7 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
         throw UsageError(error.what());
     }
     std::fflush(stdout);
-    if (options.markFleetFrames) {
+    if (options.markFleetFrames && !server.master) {
         Instantiate({.wire = [](Object& root) { root.Add<game::hosting::CheckGameliftServer>(); }}).KeepAcrossScenes();
     }
     const Ref<net::NetworkManager> manager = net::NetworkManager::Singleton();
