@@ -78,7 +78,7 @@ int RunCall(const Options& options, const std::function<Routine(const GameLiftCl
                                                            .queueId = names.queueId,
                                                            .fleetId = names.fleetId,
                                                            .region = names.region,
-                                                           .allAlias = {names.alias}});
+                                                           .allAlias = {names.alias, names.testAlias}});
     } catch (const std::invalid_argument& error) {
         throw app::UsageError(error.what());
     }
@@ -169,15 +169,17 @@ int main(int argc, char** argv) {
     const auto addOptions = [&](CLI::App& parser) {
         parser.require_subcommand(1);
         parser.add_option("--settings", options.settings, "Settings to lay over the defaults")->type_name("FILE");
-        const auto call = [&](const char* name, const char* description, auto body) {
+        const auto call = [&](const char* name, const char* description, auto body, bool operators = true) {
             CLI::App* command = parser.add_subcommand(name, description);
             command->add_option("--cloud", options.cloud, "The back-end to ask")
                 ->type_name("HOST[:PORT][#FINGERPRINT]");
-            command->add_option("--operator-key-file", options.operatorKeyFile,
-                                "A file whose first line is the operator's key (else ROMP_OPERATOR_KEY)");
-            command->callback([&options, &run, body] {
-                run = [&options, body] {
-                    const std::string key = OperatorKey(options);
+            if (operators) {
+                command->add_option("--operator-key-file", options.operatorKeyFile,
+                                    "A file whose first line is the operator's key (else ROMP_OPERATOR_KEY)");
+            }
+            command->callback([&options, &run, body, operators] {
+                run = [&options, body, operators] {
+                    const std::string key = operators ? OperatorKey(options) : "";
                     return RunCall(options, [&](const GameLiftClient& client) { return body(client, key); });
                 };
             });
@@ -199,6 +201,13 @@ int main(int argc, char** argv) {
              })
             ->add_option("RANGE", options.ipRange, "As 203.0.113.0/24")
             ->required();
+
+        call(
+            "oldest-test-session", "Names the oldest game session of the test alias",
+            [](const GameLiftClient& client, const std::string&) -> Routine {
+                co_await client.SearchGameSessionsAsync();
+            },
+            false);
 
         CLI::App* command = parser.add_subcommand("upload-command", "Prints the command that packs a server build");
         command->add_flag("--windows", options.windows, "For Windows instead of Linux");

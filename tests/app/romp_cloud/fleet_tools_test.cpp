@@ -3,8 +3,12 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/cloud/protocol/game_sessions.h"
+#include "platform/cloud/sockets/web_connector.h"
 #include "platform/engine/files.h"
+#include "platform/engine/json_mapping.h"
 #include "platform/engine/launcher.h"
+#include "platform/engine/settings.h"
 #include "support/child_process.h"
 #include "support/cloud_process.h"
 
@@ -73,6 +77,19 @@ TEST_F(FleetTools, TheOperatorsCallsTakeTheKeyFromAFileAndLogWhatTheFleetAnswers
     const Outcome ports = Call({"ports"});
     EXPECT_THAT(ports.out, HasSubstr("let in:\nTCP 7777 to 8887 from 0.0.0.0/0\nTCP 22 to 22 from 203.0.113.0/24\n"));
     EXPECT_EQ(Call({"open-ssh", "203.0.113.0/24 22"}).status, 1);
+
+    // A player's call, without the key: the oldest session of the test alias.
+    EXPECT_THAT(Run({"oldest-test-session", "--cloud", cloud.Address().ToString()}).out,
+                HasSubstr("GameSessionCount:  0"));
+    const auto names = Settings::Load({}).Section<cloud::GameSessionSettings>("gameSessions");
+    cloud::WebConnector connector;
+    const Json placed = BareClient(connector, cloud.Address())
+                            .Call(cloud::method::kStartPlacement,
+                                  ToJson(cloud::PlacementRequest{names.identityPool, names.testQueueId, "p1", 6}));
+    const auto session = FromJson<cloud::SessionPlacement>(placed).session;
+    ASSERT_TRUE(session);
+    EXPECT_THAT(Run({"oldest-test-session", "--cloud", cloud.Address().ToString()}).out,
+                HasSubstr("We have game sessions! " + session->id));
 
     folder.Write("key", "a guess\n");
     const Outcome denied = Call({"ports"});

@@ -48,6 +48,20 @@ Task<std::optional<std::vector<cloud::GameSession>>> GameLiftClient::GetAllGameS
     co_return all;
 }
 
+Task<std::optional<cloud::GameSession>> GameLiftClient::SearchGameSessionsAsync() const {
+    Log::Info("SearchGameSessions");
+    if (clientConfig.allAlias.size() < 2) {
+        Log::Error("A single search takes the second of the aliases, and there is {}", clientConfig.allAlias.size());
+        co_return std::nullopt;
+    }
+    const auto found = co_await service.Search(clientConfig.allAlias[1], "creationTimeMillis ASC");
+    if (!Succeeded(found)) co_return std::nullopt;
+    Log::Info("GameSessionCount:  {}", found->size());
+    if (found->empty()) co_return std::nullopt;
+    Log::Info("We have game sessions! {}", found->front().id);
+    co_return found->front();
+}
+
 Task<std::optional<cloud::GameSession>> GameLiftClient::GetGameSessionInfo(std::string gameSessionId) const {
     const auto found = co_await service.Describe(std::move(gameSessionId));
     if (!Succeeded(found)) co_return std::nullopt;

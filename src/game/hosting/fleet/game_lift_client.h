@@ -15,6 +15,9 @@ public:
     // Each once, alias by alias. None when no alias could be searched.
     Task<std::optional<std::vector<cloud::GameSession>>> GetAllGameSessionAsync() const;
     Task<std::optional<cloud::GameSession>> GetGameSessionInfo(std::string gameSessionId) const;
+    // The oldest session of the second alias, which is the test alias in the built-in configurations. None when the
+    // list holds one alias only, or the alias none.
+    Task<std::optional<cloud::GameSession>> SearchGameSessionsAsync() const;
     // The room's new session, whose port listens. A placement that takes too long is stopped.
     Task<std::optional<cloud::GameSession>> CreateGameSessionPlacementAsync(GameContainer roomInfo) const;
 

@@ -97,6 +97,8 @@ void BuildSetup::SetupServerBuild() {
     NetworkServer::Instance().SetDoor(Settings::Instance().Section<DoorLimits>("door"));
     const bool isLocal = VantorArgs::Instance().IsProvided("-IsLocal");
     const bool isUsingGameLift = VantorArgs::Instance().IsProvided("-UsingGamelift");
+    Log::Info("{}", isUsingGameLift ? "Using game lift server" : "Not using gamelift");
+    Log::Info("using gamelift server:{}", isUsingGameLift ? "True" : "False");
     auto& backEnds = DedicatedServerCommunicationManager::Instance();
     VadedNetworkManager::Instance()->onRoomStatus.Subscribe(
         &backEnds, &DedicatedServerCommunicationManager::UpdateRoomAdditionalData);
