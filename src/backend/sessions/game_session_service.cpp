@@ -203,12 +203,14 @@ Json GameSessionService::InstanceAccess(const Call& call) {
 Json GameSessionService::OpenPorts(const Call& call) {
     const auto update = call.Arguments<PortsUpdate>();
     CheckOperator(call, update.operatorKey, update.fleetId);
-    for (const IpPermission& permission : update.permissions) RequireSound(permission);
+    std::vector<IpPermission> opened = openedPorts;
     for (const IpPermission& permission : update.permissions) {
-        if (std::ranges::find(openedPorts, permission) != openedPorts.end()) continue;
-        if (openedPorts.size() >= kMostOpenedPorts) throw Failure(ErrorCode::TooLarge, "The list of ports is full.");
-        openedPorts.push_back(permission);
+        RequireSound(permission);
+        if (std::ranges::find(opened, permission) == opened.end()) opened.push_back(permission);
     }
+    // All of them or none.
+    if (opened.size() > kMostOpenedPorts) throw Failure(ErrorCode::TooLarge, "The list of ports is full.");
+    openedPorts = std::move(opened);
     return DescribePorts();
 }
 
