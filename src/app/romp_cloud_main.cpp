@@ -14,6 +14,7 @@ struct Options {
     std::optional<std::string> address;
     std::optional<std::string> postgres;
     bool poolOnly = false;
+    bool markFleetFrames = false;
     std::filesystem::path data = "romp-cloud-data";
     std::filesystem::path settings;
 };
@@ -25,6 +26,8 @@ void AddOptions(CLI::App& parser, Options& options) {
                       "A PostgreSQL server to keep the store on, as a URL; a password belongs in its password file");
     parser.add_flag("--pool-only", options.poolOnly,
                     "Run this host's rooms for the nodes on the same PostgreSQL store, and serve nobody else");
+    parser.add_flag("--mark-fleet-frames", options.markFleetFrames,
+                    "Have its rooms log a line each frame, as a sign that they run the fleet's side");
     parser.add_option("--data", options.data, "The folder of its store, configuration and packs")
         ->capture_default_str();
     parser.add_option("--settings", options.settings, "A settings file, laid over the defaults");
@@ -52,6 +55,7 @@ backend::FleetOptions ReadFleet(const platform::Settings& file, const Options& o
     fleet.settings.poolOnly = fleet.settings.poolOnly || options.poolOnly;
     fleet.settings.program = platform::ProgramFolder() / fleet.settings.program;
     if (!options.settings.empty()) fleet.arguments = {"--settings", options.settings};
+    if (options.markFleetFrames) fleet.arguments.emplace_back("--mark-fleet-frames");
     return fleet;
 }
 

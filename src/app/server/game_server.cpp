@@ -8,6 +8,7 @@
 
 #include "app/program.h"
 #include "app/server/frame_times.h"
+#include "game/hosting/fleet/game_lift_server.h"
 #include "game/hosting/setup/vantor_args.h"
 #include "platform/cloud/protocol/endpoint.h"
 #include "platform/engine/catalogue.h"
@@ -28,6 +29,7 @@ struct Options {
     std::string cloud;
     std::filesystem::path data;
     std::filesystem::path settings;
+    bool markFleetFrames = false;
 };
 
 void AddMasterOptions(CLI::App& parser, Options& options) {
@@ -38,6 +40,8 @@ void AddMasterOptions(CLI::App& parser, Options& options) {
         ->type_name("HOST[:PORT][#FINGERPRINT]");
     parser.add_option("--data", options.data, "Its data folder")->type_name("DIR");
     parser.add_option("--settings", options.settings, "Settings to lay over the defaults")->type_name("FILE");
+    parser.add_flag("--mark-fleet-frames", options.markFleetFrames,
+                    "Have its rooms log a line each frame while they run the fleet's side, as a sign of life");
     parser.footer(
         "It passes its options on to each room server that it starts. A room's flag given here, such as "
         "-MaxPlayers 4, overrules what every request asks for; docs/hosting.md lists them.");
@@ -50,6 +54,8 @@ void AddRoomOptions(CLI::App& parser, Options& options) {
     parser.add_option("--cloud", options.cloud, "The back-end to take the configuration from")
         ->type_name("HOST[:PORT][#FINGERPRINT]");
     parser.add_option("--settings", options.settings, "Settings to lay over the defaults")->type_name("FILE");
+    parser.add_flag("--mark-fleet-frames", options.markFleetFrames,
+                    "Log a line each frame while it runs the fleet's side, as a sign of life");
     // It writes no file, and starts no room.
     parser.add_option("--slots", options.slots)->group("");
     parser.add_option("--data", options.data)->group("");
@@ -143,6 +149,9 @@ int Serve(const GameServer& server, const Options& options, std::vector<std::str
         throw UsageError(error.what());
     }
     std::fflush(stdout);
+    if (options.markFleetFrames && !server.master) {
+        Instantiate({.wire = [](Object& root) { root.Add<game::hosting::CheckGameliftServer>(); }}).KeepAcrossScenes();
+    }
     const Ref<net::NetworkManager> manager = net::NetworkManager::Singleton();
     const FrameTimes times = RunFrames(runtime, manager ? manager->serverTickRate : server.frameRate, stopSignals);
     fmt::print("{} ends after {} frames, 99 in 100 of them within {} ms\n", server.name, times.Count(),

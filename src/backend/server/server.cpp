@@ -16,8 +16,9 @@ constexpr double kHostSilentAfter = 4;
 
 // What a room server asks of the node beside it.
 const std::set<std::string> kRoomServersMethods{
-    method::kHello,        method::kPing,          method::kProcessReady,  method::kActivateSession,
-    method::kReportHealth, method::kProcessEnding, method::kUpdateSession, method::kDescribeInstances};
+    method::kHello,          method::kPing,          method::kProcessReady,  method::kActivateSession,
+    method::kReportHealth,   method::kProcessEnding, method::kUpdateSession, method::kDescribeInstances,
+    method::kInstanceAccess, method::kDescribePorts, method::kOpenPorts};
 
 // What a new back-end offers before its operator edits it: the keys that the game has no built-in value for.
 constexpr std::string_view kStarterConfig = R"({

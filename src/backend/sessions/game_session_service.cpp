@@ -1,5 +1,10 @@
 #include "backend/sessions/game_session_service.h"
 
+#include <cstdio>
+
+#include <pwd.h>
+#include <unistd.h>
+
 namespace backend {
 namespace {
 
@@ -27,6 +32,37 @@ void RequireShort(const std::string& text, std::size_t limit = kMaxSessionText) 
     if (Json(text).Dump().size() > limit) throw Failure(ErrorCode::TooLarge, "A text is too long.");
 }
 
+// The operator's list stays short enough to read at a glance.
+constexpr std::size_t kMostOpenedPorts = 64;
+
+// An IPv4 range: four numbers of 0 to 255, a slash and a prefix of 0 to 32.
+bool IsIpRange(std::string_view range) {
+    unsigned parts[5];
+    char end = 0;
+    const std::string text(range);
+    if (std::sscanf(text.c_str(), "%3u.%3u.%3u.%3u/%2u%c", &parts[0], &parts[1], &parts[2], &parts[3], &parts[4],
+                    &end) != 5) {
+        return false;
+    }
+    return std::ranges::all_of(parts, parts + 4, [](unsigned part) { return part <= 255; }) && parts[4] <= 32 &&
+           text == fmt::format("{}.{}.{}.{}/{}", parts[0], parts[1], parts[2], parts[3], parts[4]);
+}
+
+void RequireSound(const IpPermission& permission) {
+    if (permission.fromPort == 0 || permission.fromPort > permission.toPort) {
+        throw Failure(ErrorCode::Invalid, "The ports run from 1 up to 65535, the first no higher than the last.");
+    }
+    if (!IsIpRange(permission.ipRange)) {
+        throw Failure(ErrorCode::Invalid, "An address range is written as 203.0.113.0/24.");
+    }
+}
+
+// The user that this node, and so its rooms, run as.
+std::string UserOfThisNode() {
+    const passwd* user = getpwuid(geteuid());
+    return user ? user->pw_name : std::to_string(geteuid());
+}
+
 }  // namespace
 
 template <class Request>
@@ -44,6 +80,13 @@ GameSessionService::GameSessionService(Hub& hub, FleetOptions fleet) : hub(hub),
     hub.Handle(method::kDescribeSession, std::bind_front(&GameSessionService::Describe, this));
     hub.Handle(method::kUpdateSession, std::bind_front(&GameSessionService::Update, this));
     hub.Handle(method::kDescribeInstances, std::bind_front(&GameSessionService::DescribeInstances, this));
+    hub.Handle(method::kInstanceAccess, std::bind_front(&GameSessionService::InstanceAccess, this));
+    hub.Handle(method::kOpenPorts, std::bind_front(&GameSessionService::OpenPorts, this));
+    hub.Handle(method::kDescribePorts, [this](const Call& call) {
+        const auto query = call.Arguments<FleetQuery>();
+        CheckOperator(call, query.operatorKey, query.fleetId);
+        return DescribePorts();
+    });
     hub.HandleLater(method::kStartPlacement, std::bind_front(&GameSessionService::StartPlacement, this));
     hub.Handle(method::kDescribePlacement, [this](const Call& call) {
         const std::string id = FromPlayer<Lookup>(call).id;
@@ -124,15 +167,19 @@ void GameSessionService::StartPlacement(const Call& call, Hub::Reply reply) {
     placements.Start(std::move(request), alias, call.peer, std::move(reply));
 }
 
-Json GameSessionService::DescribeInstances(const Call& call) {
-    const auto query = call.Arguments<FleetQuery>();
+void GameSessionService::CheckOperator(const Call& call, const std::string& operatorKey, const std::string& fleetId) {
     wrongKeysByAddress.Take(call.peer);
     // No key has an empty digest, so without the setting nobody is the operator.
-    if (Sha256(query.operatorKey) != options.settings.operatorKeySha256) {
+    if (Sha256(operatorKey) != options.settings.operatorKeySha256) {
         throw Failure(ErrorCode::Denied, "That is not the operator's key.");
     }
     wrongKeysByAddress.GiveBack(call.peer);
-    if (query.fleetId != options.names.fleetId) throw Failure(ErrorCode::NotFound, "The server has no such fleet.");
+    if (fleetId != options.names.fleetId) throw Failure(ErrorCode::NotFound, "The server has no such fleet.");
+}
+
+Json GameSessionService::DescribeInstances(const Call& call) {
+    const auto query = call.Arguments<FleetQuery>();
+    CheckOperator(call, query.operatorKey, query.fleetId);
 
     std::vector<FleetInstance> instances;
     for (const FleetProcess& each : pool.Processes()) {
@@ -140,6 +187,37 @@ Json GameSessionService::DescribeInstances(const Call& call) {
                              each.session ? each.session->id : ""});
     }
     return ToJson(instances);
+}
+
+Json GameSessionService::InstanceAccess(const Call& call) {
+    const auto query = call.Arguments<InstanceQuery>();
+    CheckOperator(call, query.operatorKey, query.fleetId);
+    for (const FleetProcess& each : pool.Processes()) {
+        if (std::to_string(each.process->Id()) != query.instanceId) continue;
+        return ToJson(
+            cloud::InstanceAccess{query.instanceId, options.settings.publicAddress, UserOfThisNode(), "Linux"});
+    }
+    throw Failure(ErrorCode::NotFound, "This node runs no such process.");
+}
+
+Json GameSessionService::OpenPorts(const Call& call) {
+    const auto update = call.Arguments<PortsUpdate>();
+    CheckOperator(call, update.operatorKey, update.fleetId);
+    std::vector<IpPermission> opened = openedPorts;
+    for (const IpPermission& permission : update.permissions) {
+        RequireSound(permission);
+        if (std::ranges::find(opened, permission) == opened.end()) opened.push_back(permission);
+    }
+    // All of them or none.
+    if (opened.size() > kMostOpenedPorts) throw Failure(ErrorCode::TooLarge, "The list of ports is full.");
+    openedPorts = std::move(opened);
+    return DescribePorts();
+}
+
+Json GameSessionService::DescribePorts() const {
+    std::vector<IpPermission> all{{kFirstSessionPort, kLastSessionPort, PortProtocol::TCP, "0.0.0.0/0"}};
+    all.insert(all.end(), openedPorts.begin(), openedPorts.end());
+    return ToJson(all);
 }
 
 }  // namespace backend

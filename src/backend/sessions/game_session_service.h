@@ -22,6 +22,12 @@ private:
     Json Update(const Call& call);
     void StartPlacement(const Call& call, Hub::Reply reply);
     Json DescribeInstances(const Call& call);
+    Json InstanceAccess(const Call& call);
+    Json OpenPorts(const Call& call);
+    // The sessions' ports, then what the operator has opened.
+    Json DescribePorts() const;
+    // Throws unless the call is the operator's, about this fleet.
+    void CheckOperator(const Call& call, const std::string& operatorKey, const std::string& fleetId);
 
     // The arguments of a player's call, which must name the fleet's identity pool.
     template <class Request>
@@ -34,6 +40,8 @@ private:
     std::optional<SharedSessions> shared;
     RateLimiter placementsByAddress{hub, "sessions.placementsByAddress", 5, 10};
     RateLimiter wrongKeysByAddress{hub, "sessions.wrongKeysByAddress", 5, 60};
+    // What the operator has opened, besides the sessions' ports.
+    std::vector<IpPermission> openedPorts;
 };
 
 }  // namespace backend

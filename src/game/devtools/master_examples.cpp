@@ -43,6 +43,22 @@ void GUIMasterServer::OnPhysicsStep() {
     activeGamesText->text = lines;
 }
 
+void MasterInThisProcess::OnStart() {
+    const Ref<VantorServer> server = GetComponent<VantorServer>();
+    if (!server) return;
+    try {
+        Self().Require<ModuleManager>().SetUp();
+        server->StartVantor();
+        if (banner) banner->text = fmt::format("The master listens on {}:{}", server->networkAddress, server->port);
+    } catch (const NetworkError& error) {
+        Log::Error("The master cannot listen on {}:{}: {}", server->networkAddress, server->port, error.what());
+        if (banner) {
+            banner->text = fmt::format("The master cannot listen on {}:{}. Is another running?", server->networkAddress,
+                                       server->port);
+        }
+    }
+}
+
 void GUIGamesListEntry::OnLateUpdate() {
     if (Init) return;
     Init = true;

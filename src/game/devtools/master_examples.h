@@ -121,6 +121,16 @@ private:
     void OnUpdate() override;
 };
 
+// Starts the master server that its object carries, in this process, and says on `banner` where it listens or why it
+// cannot.
+class MasterInThisProcess : public Component {
+public:
+    Ref<Text> banner;
+
+protected:
+    void OnStart() override;
+};
+
 // Says whether the link reaches its master, so that a screen without one does not look broken.
 class MasterLinkStatus : public Component {
 public:

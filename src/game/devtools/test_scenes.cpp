@@ -8,6 +8,8 @@
 #include "game/devtools/test_components.h"
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/link/vantor_client.h"
+#include "game/hosting/link/vantor_server.h"
+#include "game/hosting/setup/build_setup.h"
 #include "game/hosting/setup/hosting_settings.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/ui/button.h"
@@ -232,6 +234,28 @@ Template MasterClient() {
             }};
 }
 
+// The master server itself, with every module that the settings give it, in this process and on their port; it ends
+// with the scene. Its counts follow its modules.
+Template MasterServer() {
+    return {"devtools/master_server", [](Object& root) {
+                Object& master = root.Find("Master");
+                auto& server = hosting::BuildSetup::Instance().AddMasterServer(master);
+                server.DontDestroy = false;
+                server.AutoStart = false;  // started below, where a port that is taken is told
+                Object& screen = root.Find("Screen");
+                master.Add<MasterInThisProcess>().banner = screen.Find<Text>("Banner");
+
+                auto& counts = root.Add<GUIMasterServer>();
+                counts.masterServer = server;
+                Object& rows = screen.Find("Counts/Rows");
+                counts.spawnerCountText = rows.Find<Text>("Spawners/Value");
+                counts.gameCountText = rows.Find<Text>("Rooms/Value");
+                counts.userCountText = rows.Find<Text>("Users/Value");
+                counts.playersInQueueCountText = rows.Find<Text>("Queue/Value");
+                counts.activeGamesText = screen.Find<Text>("Counts/Games");
+            }};
+}
+
 }  // namespace
 
 void EntryList::OnLateUpdate() {
@@ -269,6 +293,7 @@ std::vector<TestScene>& Listed() {
         {"MasterClient", MasterClient(), true},
         {"CustomPlayer", CustomPlayerScene(), false, true},
         {"ScannerEffectDemo", Scanner()},
+        {"MasterServer", MasterServer()},
     };
     return scenes;
 }

@@ -45,4 +45,16 @@ Answer<std::vector<FleetInstance>> GameSessions::DescribeInstances(const FleetQu
     return Ask<std::vector<FleetInstance>>(method::kDescribeInstances, query);
 }
 
+Answer<InstanceAccess> GameSessions::GetInstanceAccess(const InstanceQuery& query) {
+    return Ask<InstanceAccess>(method::kInstanceAccess, query);
+}
+
+Answer<std::vector<IpPermission>> GameSessions::DescribePorts(const FleetQuery& query) {
+    return Ask<std::vector<IpPermission>>(method::kDescribePorts, query);
+}
+
+Answer<std::vector<IpPermission>> GameSessions::OpenPorts(const PortsUpdate& update) {
+    return Ask<std::vector<IpPermission>>(method::kOpenPorts, update);
+}
+
 }  // namespace platform::cloud

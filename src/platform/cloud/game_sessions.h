@@ -23,7 +23,12 @@ public:
     Answer<SessionPlacement> DescribePlacement(std::string placementId) const;
     Answer<SessionPlacement> StopPlacement(std::string placementId) const;
 
+    // The operator's, by key.
     static Answer<std::vector<FleetInstance>> DescribeInstances(const FleetQuery& query);
+    static Answer<InstanceAccess> GetInstanceAccess(const InstanceQuery& query);
+    static Answer<std::vector<IpPermission>> DescribePorts(const FleetQuery& query);
+    // The whole list, once they are added.
+    static Answer<std::vector<IpPermission>> OpenPorts(const PortsUpdate& update);
 
 private:
     std::string identityPool;

@@ -53,6 +53,7 @@ TEST(Programs, EachHelpDescribesItsOwnProgram) {
         {"romp-sim", {"--clients", "--latency", "--faults"}, {"--server", "--slots"}},
         {"romp-monkey", {"--minutes", "--seed", "--server"}, {"--slots", "--fast"}},
         {"romp-sound", {"RECIPE.sound", "OUTPUT.wav"}, {"--server"}},
+        {"romp-fleet", {"instances", "open-ssh", "pack-build", "server-build", "--settings"}, {"--slots", "--server"}},
     };
     const TempFolder folder;
     for (const auto& [program, named, foreign] : cases) {

@@ -7,7 +7,13 @@
 #include "game/devtools/prototypes.h"
 #include "game/devtools/test_components.h"
 #include "game/frontend/home/front_door.h"
+#include "game/hosting/link/module_manager.h"
+#include "game/hosting/link/vantor_client.h"
+#include "game/hosting/link/vantor_server.h"
+#include "game/hosting/master/process_spawner.h"
+#include "game/hosting/setup/build_setup.h"
 #include "platform/engine/animation/animator.h"
+#include "platform/engine/settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input.h"
 #include "platform/ui/slider.h"
@@ -269,6 +275,56 @@ TEST_F(TestScenesTest, TheMasterLoginHidesThePasswordAndTheStatusWaitsForAServer
     auto& status = CreateObject("Status").Add<GUIMasterServer>();
     cluster.Run(0.5);
     EXPECT_FALSE(status.Init);
+}
+
+TEST_F(TestScenesTest, TheMastersCountsFollowItsModulesEachStep) {
+    Settings::Instance().Override(Json::Members{{"master", Json::Members{{"login", Json::Members{{"enabled", true}}}}}},
+                                  "the test");
+    Open("MasterServer");
+    const auto counts = FindComponent<GUIMasterServer>();
+    ASSERT_TRUE(counts->Init);
+    const auto shown = [&] {
+        return std::vector<std::string>{counts->spawnerCountText->text, counts->gameCountText->text,
+                                        counts->userCountText->text, counts->playersInQueueCountText->text};
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("0", "0", "0", "0"));
+
+    // A spawner with no room to spare, which is also a player of this machine.
+    const std::uint16_t port = FindComponent<VantorServer>()->port;
+    Object& peer = Instantiate({.wire = [port](Object& root) {
+        auto& client = root.Add<VantorClient>();
+        client.DontDestroy = false;
+        client.networkAddress = "127.0.0.1";
+        client.port = port;
+        root.Add<ModuleManager>();
+        root.Add<ProcessSpawner>().MaximumProcesses = 0;
+        root.Add<ClientAuthentication>();
+        root.Add<ClientMatchMaking>();
+    }});
+    ASSERT_TRUE(cluster.RunUntil([&] { return counts->spawnerCountText->text == "1"; }, 3));
+    peer.Require<ClientAuthentication>().SendLoginMsg("root", "lanterns");
+    ASSERT_TRUE(cluster.RunUntil([&] { return counts->userCountText->text == "1"; }, 3));
+    peer.Require<ClientMatchMaking>().SendStartMatchMaking({});
+    ASSERT_TRUE(cluster.RunUntil([&] { return counts->playersInQueueCountText->text == "1"; }, 3));
+    peer.Require<VantorClient>().Send(RegisterGameMsg{
+        .UniqueID = "r1", .NetworkAddress = "127.0.0.1", .NetworkPort = 7801, .SceneName = "Room", .MaxPlayers = 6});
+    ASSERT_TRUE(cluster.RunUntil([&] { return counts->gameCountText->text == "1"; }, 3));
+    EXPECT_EQ(counts->activeGamesText->text, "r1 - 127.0.0.1:7801 - Room - 0/6\n");
+
+    // Gone with its link.
+    peer.Destroy();
+    EXPECT_TRUE(cluster.RunUntil([&] { return shown() == std::vector<std::string>{"0", "0", "0", "0"}; }, 3));
+    EXPECT_EQ(counts->activeGamesText->text, "");
+}
+
+TEST_F(TestScenesTest, TheMasterOfTheSceneSaysSoWhenItsPortIsTaken) {
+    Open("MasterServer");
+    Open("SampleScene");
+    // One master of this process keeps the port.
+    hosting::BuildSetup::Instance().SetupMasterServer();
+    Open("MasterServer");
+    EXPECT_THAT(FindComponent<MasterInThisProcess>()->banner->text, testing::HasSubstr("cannot listen"));
+    EXPECT_FALSE(FindComponent<GUIMasterServer>()->Init);
 }
 
 }  // namespace

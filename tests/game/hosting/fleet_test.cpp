@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/backend.h"
+#include "game/hosting/fleet/game_lift_server.h"
 #include "game/hosting/fleet/session_list.h"
 #include "game/hosting/setup/build_setup.h"
 #include "game/hosting/setup/vantor_args.h"
@@ -217,6 +218,57 @@ TEST_F(Fleet, OnlyASessionsProcessUpdatesItAndOnlyTheOperatorSeesTheFleet) {
     EXPECT_TRUE(Call(eve, method::kStopPlacement, cloud::Lookup{names.identityPool, "mine"}).Is(ErrorCode::NotFound));
     const cloud::SessionSearch search{names.identityPool, names.alias, "creationTimeMillis ASC"};
     EXPECT_EQ(Call(eve, method::kSearchSessions, search)->AsArray().size(), 1u) << "the test queue has its own alias";
+}
+
+TEST_F(Fleet, TheOperatorLearnsWhereAProcessRunsAndKeepsTheListOfWhatTheHostsLetIn) {
+    using cloud::IpPermission;
+    using cloud::PortProtocol;
+    OpenFleet();
+    onProcessStart = [](Device&) { Instantiate({}).Add<CheckGameliftServer>(); };
+    Device &ana = AddPhone(), &eve = AddPhone();
+    Await("a warm process", [&] { return processes.size() == 1 && processes[0]->Logged("ProcessReady success"); });
+    const auto fleet = Call(ana, method::kDescribeInstances, cloud::FleetQuery{kOperatorKey, names.fleetId});
+    const std::string id = std::to_string(FromJson<std::vector<cloud::FleetInstance>>(*fleet).at(0).processId);
+    const auto access = Call(ana, method::kInstanceAccess, cloud::InstanceQuery{kOperatorKey, names.fleetId, id});
+    EXPECT_EQ(FromJson<cloud::InstanceAccess>(*access).instanceId, id);
+    EXPECT_FALSE(FromJson<cloud::InstanceAccess>(*access).userName.empty());
+    EXPECT_TRUE(Call(ana, method::kInstanceAccess, cloud::InstanceQuery{kOperatorKey, names.fleetId, id + "0"})
+                    .Is(ErrorCode::NotFound));
+
+    const IpPermission shell{22, 22, PortProtocol::TCP, "203.0.113.0/24"};
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(Call(ana, method::kOpenPorts, cloud::PortsUpdate{kOperatorKey, names.fleetId, {shell}}).Ok());
+    }
+    const auto ports = Call(ana, method::kDescribePorts, cloud::FleetQuery{kOperatorKey, names.fleetId});
+    EXPECT_THAT(FromJson<std::vector<IpPermission>>(*ports),
+                testing::ElementsAre(IpPermission{7777, 8887, PortProtocol::TCP, "0.0.0.0/0"}, shell));
+    for (const IpPermission& wrong : {IpPermission{22, 22, PortProtocol::TCP, "203.0.113.0"},
+                                      IpPermission{22, 22, PortProtocol::TCP, "203.0.113.256/24"},
+                                      IpPermission{22, 22, PortProtocol::TCP, "203.0.113.0/33"},
+                                      IpPermission{22, 22, PortProtocol::TCP, "203.0.113.01/24"},
+                                      IpPermission{22, 22, PortProtocol::TCP, "203.0.113.0/24; true"},
+                                      IpPermission{0, 22, PortProtocol::TCP, "203.0.113.0/24"},
+                                      IpPermission{23, 22, PortProtocol::UDP, "203.0.113.0/24"}}) {
+        EXPECT_TRUE(Call(ana, method::kOpenPorts, cloud::PortsUpdate{kOperatorKey, names.fleetId, {shell, wrong}})
+                        .Is(ErrorCode::Invalid))
+            << wrong.ipRange;
+    }
+    EXPECT_EQ(*Call(ana, method::kDescribePorts, cloud::FleetQuery{kOperatorKey, names.fleetId}), *ports)
+        << "a list with a wrong one adds nothing";
+
+    EXPECT_TRUE(
+        Call(eve, method::kInstanceAccess, cloud::InstanceQuery{"guess", names.fleetId, id}).Is(ErrorCode::Denied));
+    EXPECT_TRUE(Call(eve, method::kDescribePorts, cloud::FleetQuery{"", names.fleetId}).Is(ErrorCode::Denied));
+    EXPECT_TRUE(Call(eve, method::kOpenPorts, cloud::PortsUpdate{"", names.fleetId, {shell}}).Is(ErrorCode::Denied));
+    EXPECT_TRUE(Call(ana, method::kDescribePorts, cloud::FleetQuery{kOperatorKey, "another"}).Is(ErrorCode::NotFound));
+
+    // The process that runs the fleet's side marks each of its frames; a phone has no such side.
+    const int marks = processes[0]->Logged(CheckGameliftServer::kMarker);
+    Wait(1);
+    EXPECT_GE(processes[0]->Logged(CheckGameliftServer::kMarker), marks + 20) << "about 30 frames a second";
+    ana.Do([] { Instantiate({}).Add<CheckGameliftServer>(); });
+    Wait(1);
+    EXPECT_EQ(ana.Logged(CheckGameliftServer::kMarker), 0);
 }
 
 TEST_F(Fleet, ARoomOutlastsABreakInItsLinkAndCatchesTheListUp) {

@@ -8,6 +8,16 @@ namespace {
 constexpr int kPlacementTries = 3;
 constexpr double kPlacementPause = 2;
 
+// One permission a line: "TCP 22 to 22 from 203.0.113.0/24".
+std::string Described(const std::vector<cloud::IpPermission>& permissions) {
+    std::string lines;
+    for (const cloud::IpPermission& each : permissions) {
+        lines +=
+            fmt::format("\n{} {} to {} from {}", EnumName(each.protocol), each.fromPort, each.toPort, each.ipRange);
+    }
+    return lines;
+}
+
 template <class T>
 bool Succeeded(const cloud::Result<T>& result) {
     if (!result) Log::Error("{}", result.GetError().message);
@@ -36,6 +46,20 @@ Task<std::optional<std::vector<cloud::GameSession>>> GameLiftClient::GetAllGameS
         }
     }
     co_return all;
+}
+
+Task<std::optional<cloud::GameSession>> GameLiftClient::SearchGameSessionsAsync() const {
+    Log::Info("SearchGameSessions");
+    if (clientConfig.allAlias.size() < 2) {
+        Log::Error("A single search takes the second of the aliases, and there is {}", clientConfig.allAlias.size());
+        co_return std::nullopt;
+    }
+    const auto found = co_await service.Search(clientConfig.allAlias[1], "creationTimeMillis ASC");
+    if (!Succeeded(found)) co_return std::nullopt;
+    Log::Info("GameSessionCount:  {}", found->size());
+    if (found->empty()) co_return std::nullopt;
+    Log::Info("We have game sessions! {}", found->front().id);
+    co_return found->front();
 }
 
 Task<std::optional<cloud::GameSession>> GameLiftClient::GetGameSessionInfo(std::string gameSessionId) const {
@@ -86,6 +110,27 @@ Routine GameLiftClient::GetInstanceInfo(std::string operatorKey) const {
     for (const cloud::FleetInstance& each : *instances) {
         Log::Info("instance info: id: {}, ip: {}, {}, {}, {}", each.processId, service.HostOf(each.ipAddress),
                   each.port, EnumName(each.state), each.sessionId);
+    }
+}
+
+Routine GameLiftClient::GetInstanceAccess(std::string operatorKey, std::string instanceId) const {
+    const auto access =
+        co_await service.GetInstanceAccess({std::move(operatorKey), clientConfig.fleetId, std::move(instanceId)});
+    if (!Succeeded(access)) co_return;
+    Log::Info("info: {}@{}, {} of {}", access->userName, service.HostOf(access->ipAddress), access->operatingSystem,
+              access->instanceId);
+}
+
+Routine GameLiftClient::DescribeFleetPortSetting(std::string operatorKey) const {
+    const auto ports = co_await service.DescribePorts({std::move(operatorKey), clientConfig.fleetId});
+    if (Succeeded(ports)) Log::Info("The hosts of fleet {} let in:{}", clientConfig.fleetId, Described(*ports));
+}
+
+Routine GameLiftClient::UpdatePortSetting(std::string operatorKey, std::string ip) const {
+    const cloud::IpPermission shell{.fromPort = 22, .toPort = 22, .protocol = cloud::PortProtocol::TCP, .ipRange = ip};
+    const auto ports = co_await service.OpenPorts({std::move(operatorKey), clientConfig.fleetId, {shell}});
+    if (Succeeded(ports)) {
+        Log::Info("Open port response: OK, fleet {}, which lets in:{}", clientConfig.fleetId, Described(*ports));
     }
 }
 

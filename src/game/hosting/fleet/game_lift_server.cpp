@@ -58,7 +58,11 @@ Routine GameLiftServer::IEProcessReady() {
         co_return FinalizeServerProcessShutdown();
     }
     Log::Info("ProcessReady success., start server");
-    Log::Info("Gamelift server start, port: {}", tcpServerPort);
+    if (VantorArgs::Instance().IsProvided("-IsLocal")) {
+        Log::Info("Run local");
+    } else {
+        Log::Info("Gamelift server start, port: {}", tcpServerPort);
+    }
 }
 
 void GameLiftServer::OnStartGameSession(const cloud::SessionStart& order) {

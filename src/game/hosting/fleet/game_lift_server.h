@@ -9,8 +9,8 @@ namespace game::hosting {
 
 class GameLiftServer final : public FastSingleton<GameLiftServer> {
 public:
-    static constexpr int kFirstPort = 7777;
-    static constexpr int kLastPort = 8887;
+    static constexpr int kFirstPort = cloud::kFirstSessionPort;
+    static constexpr int kLastPort = cloud::kLastSessionPort;
 
     // Names the session after a RoomAdditionalData text. Its bots come off the session's player limit.
     void UpdateGameSession(std::string additionalData);
@@ -32,6 +32,18 @@ private:
     int originMaxPlayers = 0;
     std::string roomStatus;  // the last one reported
     bool isShuttingDown = false;
+};
+
+// A sign of life to look for in a room server's log: one marker line each frame while the process runs the fleet's
+// side, and nothing else.
+class CheckGameliftServer final : public Component {
+public:
+    static constexpr char kMarker[] = "The fleet's side runs";
+
+private:
+    void OnUpdate() override {
+        if (GameLiftServer::Instance()) Log::Info(kMarker);
+    }
 };
 
 }  // namespace game::hosting

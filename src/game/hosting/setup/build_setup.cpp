@@ -57,6 +57,16 @@ void AddLoginModules(Object& root, const LoginSettings& settings) {
     root.Add<ServerMatchMaking>();
 }
 
+ServerHostConfig CheckedMasterSettings() {
+    auto config = ServerHostConfig::Current();
+    if (config.slots < 1) throw std::invalid_argument("the master needs at least one slot");
+    if (config.firstRoomPort > config.lastRoomPort ||
+        !std::in_range<std::uint16_t>(config.lastRoomPort + config.slots)) {
+        throw std::invalid_argument("\"firstRoomPort\" to \"lastRoomPort\", plus the slots, is no range of ports");
+    }
+    return config;
+}
+
 VantorClient& OpenRoomOfTheMaster() {
     const auto config = ServerHostConfig::Current();
     const auto port = static_cast<std::uint16_t>(VantorArgs::Instance().ExtractValueInt("-MasterPort", config.port));
@@ -87,6 +97,8 @@ void BuildSetup::SetupServerBuild() {
     NetworkServer::Instance().SetDoor(Settings::Instance().Section<DoorLimits>("door"));
     const bool isLocal = VantorArgs::Instance().IsProvided("-IsLocal");
     const bool isUsingGameLift = VantorArgs::Instance().IsProvided("-UsingGamelift");
+    Log::Info("{}", isUsingGameLift ? "Using game lift server" : "Not using gamelift");
+    Log::Info("using gamelift server:{}", isUsingGameLift ? "True" : "False");
     auto& backEnds = DedicatedServerCommunicationManager::Instance();
     VadedNetworkManager::Instance()->onRoomStatus.Subscribe(
         &backEnds, &DedicatedServerCommunicationManager::UpdateRoomAdditionalData);
@@ -100,18 +112,28 @@ void BuildSetup::SetupServerBuild() {
     GameLiftServer::InstanceSafe()->Self().KeepAcrossScenes();
 }
 
+VantorServer& BuildSetup::AddMasterServer(Object& root) const {
+    const auto config = CheckedMasterSettings();
+    auto& server = root.Add<VantorServer>();
+    server.networkAddress = config.address;
+    server.port = config.port;
+    server.door = Settings::Instance().Section<DoorLimits>("door");
+    root.Add<ModuleManager>();
+    AddRegistry(root, config);
+    if (config.login.enabled) AddLoginModules(root, config.login);
+    return server;
+}
+
 VantorServer& BuildSetup::SetupMasterServer() const {
-    const auto config = ServerHostConfig::Current();
-    if (config.slots < 1) throw std::invalid_argument("the master needs at least one slot");
-    if (config.firstRoomPort > config.lastRoomPort ||
-        !std::in_range<std::uint16_t>(config.lastRoomPort + config.slots)) {
-        throw std::invalid_argument("\"firstRoomPort\" to \"lastRoomPort\", plus the slots, is no range of ports");
-    }
-    return OpenEndpoint<VantorServer>(config.address, config.port, [&](Object& root) {
-        root.Require<VantorServer>().door = Settings::Instance().Section<DoorLimits>("door");
-        AddRegistry(root, config);
-        if (config.login.enabled) AddLoginModules(root, config.login);
-    });
+    CheckedMasterSettings();
+    VantorServer* server = nullptr;
+    Object& object = Instantiate({.wire = [&](Object& root) {
+        root.name = "VantorServer";
+        server = &AddMasterServer(root);
+    }});
+    object.KeepAcrossScenes();
+    object.Require<ModuleManager>().SetUp();
+    return *server;
 }
 
 void BuildSetup::SetVantorClient(bool isActive) const {

@@ -18,6 +18,9 @@ public:
     void SetupServerBuild();
     // It is listening when this returns, or this has thrown.
     VantorServer& SetupMasterServer() const;
+    // The master's endpoint and every module of the settings, on `root`. It listens once its module manager is set
+    // up. Throws std::invalid_argument on settings that give it no room.
+    VantorServer& AddMasterServer(Object& root) const;
 
     // Starts or stops the link to the master, on a device that has one.
     void SetVantorClient(bool isActive) const;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/describe.hpp>
 
@@ -23,6 +24,9 @@ inline constexpr char kReportHealth[] = "process.health";
 inline constexpr char kProcessEnding[] = "process.ending";
 
 inline constexpr char kDescribeInstances[] = "fleet.instances";
+inline constexpr char kInstanceAccess[] = "fleet.access";
+inline constexpr char kDescribePorts[] = "fleet.ports";
+inline constexpr char kOpenPorts[] = "fleet.openPorts";
 }  // namespace method
 
 namespace topic {
@@ -34,6 +38,9 @@ inline constexpr char kTerminate[] = "process.terminate";
 
 // The flag after which a process of the fleet finds the secret that it shows in each of its calls.
 inline constexpr char kProcessTokenFlag[] = "-ProcessToken";
+// The ports on which the fleet's processes run their sessions.
+inline constexpr std::uint16_t kFirstSessionPort = 7777;
+inline constexpr std::uint16_t kLastSessionPort = 8887;
 // In bytes, of a session's name and of each kind of its data.
 inline constexpr std::size_t kMaxSessionText = 4096;
 
@@ -136,5 +143,42 @@ struct FleetInstance {
     std::string sessionId;
 };
 BOOST_DESCRIBE_STRUCT(FleetInstance, (), (processId, ipAddress, port, state, sessionId))
+
+struct InstanceQuery {
+    std::string operatorKey;
+    std::string fleetId;
+    std::string instanceId;  // a process id of `fleet.instances`, as text
+};
+BOOST_DESCRIBE_STRUCT(InstanceQuery, (), (operatorKey, fleetId, instanceId))
+
+// How the operator reaches the host of a process. The fleet hands out no secret: the host takes the operator's own
+// key, for the user that its node runs as.
+struct InstanceAccess {
+    std::string instanceId;
+    std::string ipAddress;  // empty: wherever the operator reaches the back-end
+    std::string userName;
+    std::string operatingSystem;
+};
+BOOST_DESCRIBE_STRUCT(InstanceAccess, (), (instanceId, ipAddress, userName, operatingSystem))
+
+BOOST_DEFINE_ENUM_CLASS(PortProtocol, TCP, UDP)
+
+// Inbound traffic that the hosts of the fleet let in.
+struct IpPermission {
+    std::uint16_t fromPort = 0;
+    std::uint16_t toPort = 0;
+    PortProtocol protocol = PortProtocol::TCP;
+    std::string ipRange;  // IPv4, as "203.0.113.0/24"
+
+    bool operator==(const IpPermission&) const = default;
+};
+BOOST_DESCRIBE_STRUCT(IpPermission, (), (fromPort, toPort, protocol, ipRange))
+
+struct PortsUpdate {
+    std::string operatorKey;
+    std::string fleetId;
+    std::vector<IpPermission> permissions;  // to add
+};
+BOOST_DESCRIBE_STRUCT(PortsUpdate, (), (operatorKey, fleetId, permissions))
 
 }  // namespace platform::cloud
