@@ -50,7 +50,7 @@ std::string OperatorKey(const Options& options) {
     }
     const std::optional<std::string> text = ReadFile(options.operatorKeyFile);
     if (!text) throw app::UsageError("cannot read " + options.operatorKeyFile.string());
-    return game::core::Trim(text->substr(0, text->find('\n')));
+    return game::foundation::Trim(text->substr(0, text->find('\n')));
 }
 
 // Runs one administration call on a device of its own; 1 when it logged a failure or did not end in time.
