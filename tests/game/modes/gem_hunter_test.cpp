@@ -133,6 +133,48 @@ TEST_F(GemHunter, ThreeShotsEmptyTheMagazineAndItRefillsOneBulletAtATime) {
     EXPECT_EQ(own.AmountBullet(), 3);
 }
 
+// Taps of the fire button a little apart, on a network that is slower than a shot is long: the server's copy of the
+// shot reaches the shooter's phone only after the shot there is over.
+class GemHunterOnASlowNetwork : public support::ModeTest<Hunter>,
+                                public testing::WithParamInterface<std::tuple<double, double>> {
+protected:
+    GemHunterOnASlowNetwork()
+        : ModeTest({.clients = 2,
+                    .games = {"GemHunterGame"},
+                    .bots = 0,
+                    .latency = std::get<0>(GetParam()),
+                    .pilots = false,
+                    .miniGames = {Definition()}}) {
+        party.Run(1);
+    }
+};
+
+TEST_P(GemHunterOnASlowNetwork, EveryTapThatTheMagazineAllowsFiresOnEveryDevice) {
+    const auto [latency, apart] = GetParam();
+    Place(0, {-18, 0, 14});
+    party.Run(0.5);
+    Hunter& own = On(party.Client(0), 0);
+    const auto fire = [] { return ScreenCenter(Match().btnFirePlayer->Self()); };
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_EQ(own.AmountBullet(), 3 - tap) << "the magazine allows tap " << tap;
+        party.Client(0).Do([&] { Input::Instance().PressFinger(0, fire()); });
+        party.Run(0.04);
+        party.Client(0).Do([&] { Input::Instance().LiftFinger(0, fire()); });
+        party.Run(apart - 0.04);
+    }
+    // Every device has seen the last shot, and none has reloaded yet.
+    party.Run(latency + 0.05);
+    EXPECT_THAT(Everywhere(0, &Hunter::AmountBullet), Each(0)) << "three taps, three shots";
+}
+
+std::string RoundTripAndTaps(const testing::TestParamInfo<std::tuple<double, double>>& info) {
+    const auto [latency, apart] = info.param;
+    return fmt::format("{}msTapsEvery{}ms", std::lround(latency * 1000), std::lround(apart * 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrips, GemHunterOnASlowNetwork,
+                         testing::Combine(testing::Values(0.1, 0.2), testing::Values(0.15, 0.25)), RoundTripAndTaps);
+
 TEST_F(GemHunter, AShooterHitsTheNearestInRangeAndThreeHitsDropItsGemsAndItComesBackShielded) {
     const Vec3 home = On(party.Server(), 1).posRevive;
     FaceOff({0, 0, -12}, {3, 0, -12});
