@@ -69,6 +69,9 @@ public:
         // The stun has run out, and the state is `recovered`: the recovery clip, and what the controlling device
         // tells the others.
         std::function<void()> recovered;
+        // The stun has run out after something else had already moved the state on, short of a terminal one (a
+        // bot's mind stands it idle while it is stunned): only what the stun showed goes.
+        std::function<void()> outlasted;
     };
 
     template <class Character>
@@ -112,7 +115,11 @@ private:
     }
 
     void Recover() {
-        if (states.From(rules.stunned, rules.recovered) && hooks.recovered) hooks.recovered();
+        if (states.From(rules.stunned, rules.recovered)) {
+            if (hooks.recovered) hooks.recovered();
+        } else if (!states.IsOver() && hooks.outlasted) {
+            hooks.outlasted();
+        }
     }
 
     CharacterStates<State>& states;
