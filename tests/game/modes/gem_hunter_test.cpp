@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/core/hud/screen_follow.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/modes/score/gem_hunter/bots/bot_gem_hunter_controller.h"
 #include "game/modes/score/gem_hunter/box_spawn_gem_controller.h"
@@ -339,6 +340,40 @@ TEST_F(GemHunter, EachBarShowsItsHuntersGemsAndHeartsAndOnlyOnesOwnShowsBullets)
     });
     party.Run(0.02);
     EXPECT_FALSE(party.Client(0).Do([&] { return bar(0).FindBelow("Empty")->IsActiveSelf(); }));
+}
+
+// Two hunters side by side, one a step behind the other: on each phone the farther one's bar rises clear of the
+// nearer one's, which stays over its hunter.
+TEST_F(GemHunter, TheBarsOfHuntersWhoStandCloseStackRatherThanCover) {
+    struct Extent {
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    };
+    // Where the visible parts of hunter `who`'s bar lie on `viewer`'s screen.
+    const auto extent = [&](int viewer, int who) {
+        return party.Client(viewer).Do([&] {
+            Extent seen;
+            for (Object& part : On(party.Client(viewer), who).InfoBar()->playerInfo->Children()) {
+                if (!part.IsActive()) continue;
+                seen.low = glm::min(seen.low, ScreenCenter(part) - SizeOf(part) / 2.f);
+                seen.high = glm::max(seen.high, ScreenCenter(part) + SizeOf(part) / 2.f);
+            }
+            return seen;
+        });
+    };
+    for (Device* phone : party.Clients()) phone->Do([] { Screen::Instance().size = {540, 1050}; });
+    Place(0, {0, 0, -12});
+    Place(1, {0.2f, 0, -11.6f});
+    party.Run(1);
+    for (int viewer = 0; viewer < kPeople; ++viewer) {
+        const Extent near = extent(viewer, 0), far = extent(viewer, 1);
+        EXPECT_GE(far.low.y, near.high.y) << "on phone " << viewer << " the farther bar is above the nearer one";
+        EXPECT_TRUE(party.Client(viewer).Do([&] {
+            const Hunter& hunter = On(party.Client(viewer), 0);
+            const Vec2 over = *ScreenPointOf(hunter.Position()) + hunter.InfoBar()->offset;
+            return glm::distance(ScreenCenter(hunter.InfoBar()->Self()), over) < 1;
+        })) << "on phone "
+            << viewer << " the nearer bar keeps its place";
+    }
 }
 
 TEST_F(GemHunter, TheCameraBlendsOnlyUpToTheFarEndAndKeepsWithinItsSides) {
