@@ -324,12 +324,22 @@ TEST(PassTheBombBots, AStunnedBotStandsIdleAtOnceEverywhereAndItsStarsGoWhenTheS
         EXPECT_TRUE(device.Do([&] { return copy->stunEffect->IsActiveSelf(); })) << device.Name();
     }
     EXPECT_EQ(mind(), DiBombBotState::STUN);
+    const auto starsEverywhere = [&] {
+        std::vector<bool> shown;
+        for (Device& device : party.Devices()) {
+            const auto copy = copyOn(device);
+            shown.push_back(device.Do([&] { return copy->stunEffect->IsActiveSelf(); }));
+        }
+        return shown;
+    };
 
-    party.Run(bot->stunTime);
-    for (Device& device : party.Devices()) {
-        const auto copy = copyOn(device);
-        EXPECT_FALSE(device.Do([&] { return copy->stunEffect->IsActiveSelf(); })) << device.Name();
-    }
+    // Standing idle, it can be stunned again; the stars stay until the later stun has run out.
+    party.Run(1);
+    party.Server().Do([&] { bot->ServerStun(); });
+    party.Run(bot->stunTime - 0.6);
+    EXPECT_THAT(starsEverywhere(), Each(true));
+    party.Run(1);
+    EXPECT_THAT(starsEverywhere(), Each(false));
     EXPECT_NE(mind(), DiBombBotState::STUN);
 }
 

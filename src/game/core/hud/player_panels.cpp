@@ -113,7 +113,7 @@ void PlayerInforUi::OnLateUpdate() {
     if (!camera || !hud) return PlaceOver(Self(), tranFollow->Position(), offset);
 
     struct Bar {
-        PlayerInforUi* bar;
+        Ref<PlayerInforUi> bar;
         Vec2 at;
         float distance;
         LabelBounds bounds;
@@ -128,7 +128,7 @@ void PlayerInforUi::OnLateUpdate() {
         LabelBounds bounds = bar->Extent();
         bounds.min += *at;
         bounds.max += *at;
-        bars.push_back({bar.Get(), *at, glm::distance(camera->Position(), bar->tranFollow->Position()), bounds});
+        bars.push_back({bar, *at, glm::distance(camera->Position(), bar->tranFollow->Position()), bounds});
     }
     std::ranges::stable_sort(bars, {}, &Bar::distance);
     std::vector<LabelBounds> nearestFirst;

@@ -110,6 +110,8 @@ private:
         if (hooks.blow && !hooks.blow(seconds)) return true;
         if (states.Is(rules.stunned) || !states.To(rules.stunned)) return true;
         if (hooks.stunned) hooks.stunned(seconds);
+        // One that stands idle through its stun can be stunned again before it ends: the later stun's end counts.
+        calls.Cancel(kRecovery);
         calls.Invoke(std::string(kRecovery), seconds, [this] { Recover(); });
         return true;
     }

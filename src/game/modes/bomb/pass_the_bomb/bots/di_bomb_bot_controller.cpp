@@ -88,7 +88,8 @@ void DiBombBotController::Stun() {
     _currTimeInStunState = 0;
     if (_navMeshAgent->IsEnabled()) _navMeshAgent->Stop();
     _myPlayerController->StopRunning();
-    StartRoutine(ResumeAgent());
+    resumingAgent.Stop();
+    resumingAgent = StartRoutine(ResumeAgent());
 }
 
 Routine DiBombBotController::ResumeAgent() {
