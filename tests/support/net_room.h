@@ -36,6 +36,7 @@ public:
     Synced<int> score{this, [this](int before, int now) { Hear(fmt::format("score {}>{}", before, now)); }};
     SyncedList<int> cards{this};
     Synced<Ref<Pawn>> partner{this};
+    Synced<int> stride{this, KeptByOwner{}};  // what its owner's own device decides
 
     // What it has heard and which hooks have run, joined by commas, since the last call.
     std::string Take() { return std::exchange(story, ""); }

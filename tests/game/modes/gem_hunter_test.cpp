@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/core/hud/screen_follow.h"
 #include "game/core/score/game_score_manager.h"
 #include "game/modes/score/gem_hunter/bots/bot_gem_hunter_controller.h"
 #include "game/modes/score/gem_hunter/box_spawn_gem_controller.h"
@@ -132,6 +133,48 @@ TEST_F(GemHunter, ThreeShotsEmptyTheMagazineAndItRefillsOneBulletAtATime) {
     party.Run(1.2);
     EXPECT_EQ(own.AmountBullet(), 3);
 }
+
+// Taps of the fire button a little apart, on a network that is slower than a shot is long: the server's copy of the
+// shot reaches the shooter's phone only after the shot there is over.
+class GemHunterOnASlowNetwork : public support::ModeTest<Hunter>,
+                                public testing::WithParamInterface<std::tuple<double, double>> {
+protected:
+    GemHunterOnASlowNetwork()
+        : ModeTest({.clients = 2,
+                    .games = {"GemHunterGame"},
+                    .bots = 0,
+                    .latency = std::get<0>(GetParam()),
+                    .pilots = false,
+                    .miniGames = {Definition()}}) {
+        party.Run(1);
+    }
+};
+
+TEST_P(GemHunterOnASlowNetwork, EveryTapThatTheMagazineAllowsFiresOnEveryDevice) {
+    const auto [latency, apart] = GetParam();
+    Place(0, {-18, 0, 14});
+    party.Run(0.5);
+    Hunter& own = On(party.Client(0), 0);
+    const auto fire = [] { return ScreenCenter(Match().btnFirePlayer->Self()); };
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_EQ(own.AmountBullet(), 3 - tap) << "the magazine allows tap " << tap;
+        party.Client(0).Do([&] { Input::Instance().PressFinger(0, fire()); });
+        party.Run(0.04);
+        party.Client(0).Do([&] { Input::Instance().LiftFinger(0, fire()); });
+        party.Run(apart - 0.04);
+    }
+    // Every device has seen the last shot, and none has reloaded yet.
+    party.Run(latency + 0.05);
+    EXPECT_THAT(Everywhere(0, &Hunter::AmountBullet), Each(0)) << "three taps, three shots";
+}
+
+std::string RoundTripAndTaps(const testing::TestParamInfo<std::tuple<double, double>>& info) {
+    const auto [latency, apart] = info.param;
+    return fmt::format("{}msTapsEvery{}ms", std::lround(latency * 1000), std::lround(apart * 1000));
+}
+
+INSTANTIATE_TEST_SUITE_P(RoundTrips, GemHunterOnASlowNetwork,
+                         testing::Combine(testing::Values(0.1, 0.2), testing::Values(0.15, 0.25)), RoundTripAndTaps);
 
 TEST_F(GemHunter, AShooterHitsTheNearestInRangeAndThreeHitsDropItsGemsAndItComesBackShielded) {
     const Vec3 home = On(party.Server(), 1).posRevive;
@@ -297,6 +340,40 @@ TEST_F(GemHunter, EachBarShowsItsHuntersGemsAndHeartsAndOnlyOnesOwnShowsBullets)
     });
     party.Run(0.02);
     EXPECT_FALSE(party.Client(0).Do([&] { return bar(0).FindBelow("Empty")->IsActiveSelf(); }));
+}
+
+// Two hunters side by side, one a step behind the other: on each phone the farther one's bar rises clear of the
+// nearer one's, which stays over its hunter.
+TEST_F(GemHunter, TheBarsOfHuntersWhoStandCloseStackRatherThanCover) {
+    struct Extent {
+        Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    };
+    // Where the visible parts of hunter `who`'s bar lie on `viewer`'s screen.
+    const auto extent = [&](int viewer, int who) {
+        return party.Client(viewer).Do([&] {
+            Extent seen;
+            for (Object& part : On(party.Client(viewer), who).InfoBar()->playerInfo->Children()) {
+                if (!part.IsActive()) continue;
+                seen.low = glm::min(seen.low, ScreenCenter(part) - SizeOf(part) / 2.f);
+                seen.high = glm::max(seen.high, ScreenCenter(part) + SizeOf(part) / 2.f);
+            }
+            return seen;
+        });
+    };
+    for (Device* phone : party.Clients()) phone->Do([] { Screen::Instance().size = {540, 1050}; });
+    Place(0, {0, 0, -12});
+    Place(1, {0.2f, 0, -11.6f});
+    party.Run(1);
+    for (int viewer = 0; viewer < kPeople; ++viewer) {
+        const Extent near = extent(viewer, 0), far = extent(viewer, 1);
+        EXPECT_GE(far.low.y, near.high.y) << "on phone " << viewer << " the farther bar is above the nearer one";
+        EXPECT_TRUE(party.Client(viewer).Do([&] {
+            const Hunter& hunter = On(party.Client(viewer), 0);
+            const Vec2 over = *ScreenPointOf(hunter.Position()) + hunter.InfoBar()->offset;
+            return glm::distance(ScreenCenter(hunter.InfoBar()->Self()), over) < 1;
+        })) << "on phone "
+            << viewer << " the nearer bar keeps its place";
+    }
 }
 
 TEST_F(GemHunter, TheCameraBlendsOnlyUpToTheFarEndAndKeepsWithinItsSides) {

@@ -319,6 +319,60 @@ TEST(PassTheBombLever, ABotsPunchOnTheLeverTurnsTheBeltsOnEveryDevice) {
     }
 }
 
+// A stunned bot stands still at once, on every device, while its stars spin; they go when the stun runs out.
+TEST(PassTheBombBots, AStunnedBotStandsIdleAtOnceEverywhereAndItsStarsGoWhenTheStunEnds) {
+    support::Party party{People(2, 1)};
+    party.RunUntilPlaying();
+    party.Server().Do([] { Match().bombTime = 1000; });
+    party.Run(1);
+    const auto bot = party.Server().Do(FirstBot);
+    const auto copyOn = [&](Device& device) {
+        return device.Do([&] { return Match().roomController->FindParticipant<Player>(bot->uniquePlayerId); });
+    };
+    // Somebody else holds the bomb, for a holder is never stunned.
+    party.Server().Do([&] {
+        if (!bot->isHoldingBomb) return;
+        bot->ServerSwitchOffBombState();
+        for (const auto& player : Match().roomController->Participants<Player>()) {
+            if (player != bot) return player->ServerSwitchToBombState();
+        }
+    });
+    party.Run(bot->stunTime + 0.5);
+    ASSERT_FALSE(party.Server().Do([&] { return bot->isHoldingBomb; }));
+
+    const auto mind = [&] {
+        return party.Server().Do([&] { return bot->botController.As<DiBombBotController>()->State(); });
+    };
+    party.Server().Do([&] {
+        bot->StartRunning();
+        bot->ServerStun();
+    });
+    party.Run(0.2);
+    for (Device& device : party.Devices()) {
+        const auto copy = copyOn(device);
+        EXPECT_EQ(device.Do([&] { return copy->State(); }), DiBombCharacterState::IDLE) << device.Name();
+        EXPECT_TRUE(device.Do([&] { return copy->stunEffect->IsActiveSelf(); })) << device.Name();
+    }
+    EXPECT_EQ(mind(), DiBombBotState::STUN);
+    const auto starsEverywhere = [&] {
+        std::vector<bool> shown;
+        for (Device& device : party.Devices()) {
+            const auto copy = copyOn(device);
+            shown.push_back(device.Do([&] { return copy->stunEffect->IsActiveSelf(); }));
+        }
+        return shown;
+    };
+
+    // Standing idle, it can be stunned again; the stars stay until the later stun has run out.
+    party.Run(1);
+    party.Server().Do([&] { bot->ServerStun(); });
+    party.Run(bot->stunTime - 0.6);
+    EXPECT_THAT(starsEverywhere(), Each(true));
+    party.Run(1);
+    EXPECT_THAT(starsEverywhere(), Each(false));
+    EXPECT_NE(mind(), DiBombBotState::STUN);
+}
+
 }  // namespace
 }  // namespace game::modes::pass_the_bomb
 

@@ -4,11 +4,13 @@
 #include "game/modes/shared/character/character_states.h"
 #include "game/modes/shared/character/locomotion.h"
 #include "game/modes/shared/field_of_view.h"
+#include "platform/device/overlay/fonts.h"
 #include "platform/engine/assets.h"
 #include "platform/engine/audio/audio.h"
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/placement.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/typesetting.h"
 #include "support/physics_stage.h"
 #include "support/test_device.h"
 
@@ -161,6 +163,31 @@ TEST_F(SharedByModes, EveryControlsPictureFitsItsPlaceWithoutOverlaps) {
         }
         controls.Destroy();
     }
+}
+
+// On the ready screen a game's instruction has three lines, in the letters that players see, above the tag of the
+// controls below it.
+TEST_F(SharedByModes, EveryInstructionFitsThreeLinesAboveTheControlsTag) {
+    // The widths of the letters that players see.
+    platform::device::Fonts fonts;
+    Service<FontMetrics>().advance = [&](Font font, char32_t code) { return fonts.Find(font, code).advance; };
+    Object& screen = Instantiate({"room/ready_screen"});
+    screen.Show();
+    Object& instruction = screen.Find("Window/Instruction");
+    Text& text = instruction.Require<Text>();
+    const float width = SizeOf(instruction).x;
+    const auto height = [&](std::string shown) {
+        text.text = std::move(shown);
+        return text.Measure(width).y;
+    };
+    const float threeLines = height("A\nA\nA");
+    for (const Game& game : app::MiniGames()) {
+        EXPECT_LE(height(game.instruction), threeLines + 1) << game.gameScene << ": " << game.instruction;
+    }
+    Service<FontMetrics>() = {};
+    const float bottom = ScreenCenter(instruction).y - SizeOf(instruction).y / 2;
+    Object& tag = screen.Find("Window/Controls/Caption");
+    EXPECT_GT(bottom, ScreenCenter(tag).y + SizeOf(tag).y / 2) << "the instruction's room ends above the tag";
 }
 
 }  // namespace

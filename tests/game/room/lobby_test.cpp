@@ -5,6 +5,7 @@
 #include "game/data/account/firebase_player.h"
 #include "game/foundation/timeout_helper.h"
 #include "game/room/chat/chat_line.h"
+#include "game/room/loading/random_game_preview.h"
 #include "game/room/loading/scene_fader.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "game/room/lobby/waiting_room_screen.h"
@@ -248,6 +249,48 @@ TEST(ReadyScreen, TheRouletteComesBeforeEveryDrawnGame) {
         room.Run(0.2);
         EXPECT_TRUE(room.Tap(0, "READY"));
     }
+}
+
+// However fast the strip runs, each card keeps to its own slot: no two that can be seen ever cover each other.
+TEST(ReadyScreen, TheRoulettesCardsNeverCoverEachOtherAsTheySpin) {
+    Room room(0, 0, 1);
+    room.PressStart();
+    room.Run(0.5);
+    room.Client(0).Do([] { CurrentRoomDataHolder::Instance().roomType = RoomType::RANDOM_GAME; });
+    ASSERT_TRUE(room.WaitFor(0, "#Roulette", 60));
+    struct Card {
+        std::string name;
+        Vec2 low, high;
+    };
+    const auto cardsInSight = [&] {
+        return room.Client(0).Do([] {
+            std::vector<Card> cards;
+            for (Object& card : ui::FindTarget("#Roulette")->Children()) {
+                const auto group = card.GetComponent<Group>();
+                if (!card.name.starts_with("Card") || !card.IsActive() || !group || group->alpha <= 0) continue;
+                const Placed placed = Locate(card);
+                const glm::mat2 spread{glm::abs(placed.toCanvas.linear[0]), glm::abs(placed.toCanvas.linear[1])};
+                const Vec2 half = spread * (placed.size / 2.f);
+                cards.push_back({card.name, placed.Center() - half, placed.Center() + half});
+            }
+            return cards;
+        });
+    };
+    std::size_t most = 0;
+    for (double seconds = 0; seconds < RandomGamePreview::delayRandom + RandomGamePreview::timeRunning;
+         seconds += 0.03) {
+        const auto cards = cardsInSight();
+        most = std::max(most, cards.size());
+        for (const Card& card : cards) {
+            for (const Card& other : cards) {
+                if (&other >= &card) continue;
+                EXPECT_TRUE(card.high.x <= other.low.x || other.high.x <= card.low.x)
+                    << card.name << " covers " << other.name << " at " << seconds << " s";
+            }
+        }
+        room.Run(0.03);
+    }
+    EXPECT_GE(most, 3u) << "the middle card and its neighbours were in sight";
 }
 
 TEST(Chat, ALineReachesTheBubbleAndTheLogAsItWasTyped) {

@@ -109,6 +109,30 @@ TEST_P(Replication, FieldsFollowTheFramesCallsAndHooksRunOnlyOnChange) {
     EXPECT_TRUE(NetRoom::Copy(room.Player(1), id)->cards.Contains(9));
 }
 
+// Player 1's phone owns its pawn: the server's later word on the stride does not undo what the phone has done since.
+TEST_P(Replication, AFieldKeptByItsOwnerMirrorsTheServerEverywhereButOnTheOwner) {
+    const NetId id = FreshPlayer(1);
+    On(room.Player(1), id, [](Pawn& pawn) { pawn.stride = 2; });
+    On(room.Server(), id, [](Pawn& pawn) { pawn.stride = 5; });
+    const auto strides = [&] {
+        std::vector<int> seen;
+        for (int i = 0; i < 3; ++i) seen.push_back(NetRoom::Copy(room.Player(i), id)->stride);
+        return seen;
+    };
+    EXPECT_EQ(strides(), (std::vector{5, 2, 5}));
+
+    // What the owner is spawned with is still the server's.
+    const NetId owned = room.Server().Do([&] {
+        Pawn& prop = Instantiate(NetRoom::Prop()).Require<Pawn>();
+        prop.stride = 7;
+        NetworkServer::Instance().Spawn(prop.Self(), FindSpawned(id)->Owner());
+        return prop.GetNetId();
+    });
+    room.Settle();
+    EXPECT_TRUE(NetRoom::Copy(room.Player(1), owned)->HasAuthority());
+    EXPECT_EQ(NetRoom::Copy(room.Player(1), owned)->stride, 7);
+}
+
 TEST_P(Replication, EachRemoteCallSkipsWhomItSays) {
     const NetId id = FreshPlayer(1);
     On(room.Server(), id, [](Pawn& pawn) {

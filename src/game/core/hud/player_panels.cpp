@@ -2,9 +2,15 @@
 
 #include "game/core/hud/screen_follow.h"
 #include "game/core/match/base_room_controller.h"
+#include "platform/engine/visuals/camera.h"
 #include "platform/ui/rect.h"
 
 namespace game::core {
+namespace {
+
+constexpr float kBarGap = 6;  // canvas units between two bars, one risen over the other
+
+}  // namespace
 
 ScoreBox& ScoreBox::Wire(Object& object) {
     auto& box = object.Add<ScoreBox>();
@@ -99,7 +105,58 @@ void PlayerInforUi::SetTarget(Object& followed) {
 
 void PlayerInforUi::OnLateUpdate() {
     if (!canUpdate) return;
-    tranFollow ? PlaceOver(Self(), tranFollow->Position(), offset) : Hide();
+    if (!tranFollow) return Hide();
+    // The first bar of the frame places its siblings too, so that each knows where the others stand.
+    if (placedInFrame == Time::Frame()) return;
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<Object> hud = Self().Parent();
+    if (!camera || !hud) return PlaceOver(Self(), tranFollow->Position(), offset);
+
+    struct Bar {
+        Ref<PlayerInforUi> bar;
+        Vec2 at;
+        float distance;
+        LabelBounds bounds;
+    };
+    std::vector<Bar> bars;
+    for (Object& sibling : hud->Children()) {
+        const auto bar = sibling.GetComponent<PlayerInforUi>();
+        if (!bar || !bar->canUpdate || !bar->tranFollow || !sibling.IsActive()) continue;
+        bar->placedInFrame = Time::Frame();
+        const auto at = bar->Wanted();
+        if (!at) continue;
+        LabelBounds bounds = bar->Extent();
+        bounds.min += *at;
+        bounds.max += *at;
+        bars.push_back({bar, *at, glm::distance(camera->Position(), bar->tranFollow->Position()), bounds});
+    }
+    std::ranges::stable_sort(bars, {}, &Bar::distance);
+    std::vector<LabelBounds> nearestFirst;
+    for (const Bar& bar : bars) nearestFirst.push_back(bar.bounds);
+    const std::vector<float> lifts = LiftLabelsApart(nearestFirst, kBarGap);
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        SetScreenCenter(bars[index].bar->Self(), bars[index].at + Vec2(0, lifts[index]));
+    }
+}
+
+std::optional<Vec2> PlayerInforUi::Wanted() const {
+    const auto point = ScreenPointOf(tranFollow->Position());
+    if (!point) return std::nullopt;
+    return *point + offset;
+}
+
+LabelBounds PlayerInforUi::Extent() {
+    const Vec2 centre = ScreenCenter(Self());
+    LabelBounds extent{.min = Vec2(std::numeric_limits<float>::max()),
+                       .max = Vec2(std::numeric_limits<float>::lowest())};
+    for (Object& part : playerInfo ? playerInfo->Children() : Self().Children()) {
+        if (!part.IsActive()) continue;
+        const Vec2 half = SizeOf(part) / 2.f, middle = ScreenCenter(part) - centre;
+        extent.min = glm::min(extent.min, middle - half);
+        extent.max = glm::max(extent.max, middle + half);
+    }
+    if (extent.min.x > extent.max.x) return {};
+    return extent;
 }
 
 }  // namespace game::core

@@ -3,6 +3,7 @@
 
 #include "game/core/players/base_player_controller.h"
 #include "platform/ui/graphics.h"
+#include "platform/ui/label_layout.h"
 
 namespace game::core {
 
@@ -77,7 +78,8 @@ private:
     int curScore = 0;
 };
 
-// A name that floats over a character. A mode puts its own gauges in `playerInfo`.
+// A name that floats over a character. A mode puts its own gauges in `playerInfo`. The bars of one HUD are placed
+// together, and one whose character stands behind another's rises just clear of the nearer one's.
 class PlayerInforUi : public Component {
 public:
     // For an object made from the prefab "match/player_info".
@@ -92,9 +94,14 @@ public:
 
 private:
     void OnLateUpdate() override;
+    // Its place over its character, before it is lifted clear of the others; empty when it is not to be seen.
+    std::optional<Vec2> Wanted() const;
+    // Where its visible parts lie about its centre.
+    ui::LabelBounds Extent();
 
     Ref<Object> tranFollow;
     bool canUpdate = false;
+    std::uint64_t placedInFrame = 0;
 };
 
 }  // namespace game::core

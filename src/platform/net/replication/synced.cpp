@@ -18,4 +18,9 @@ bool SyncedField::MarkChanged() {
     return NetworkServer::Active() && NetworkClient::Active();
 }
 
+bool SyncedField::OwnerKeepsItsCopy() const {
+    return keptByOwner && behaviour.identity && behaviour.identity->reachedClient && behaviour.HasAuthority() &&
+           !behaviour.IsServer();
+}
+
 }  // namespace platform::net

@@ -13,6 +13,8 @@
 
 namespace platform::net {
 
+struct KeptByOwner {};
+
 class SyncedField {
 public:
     SyncedField(const SyncedField&) = delete;
@@ -26,6 +28,10 @@ protected:
 
     // Queues it for the clients, and tells whether this device is a host, which runs the hook itself.
     bool MarkChanged();
+    // This client owns the object, which has arrived, and the field is the owner's to keep.
+    bool OwnerKeepsItsCopy() const;
+
+    bool keptByOwner = false;
 
 private:
     friend class NetworkIdentity;
@@ -45,6 +51,9 @@ template <class T>
 class Synced : SyncedField {
 public:
     explicit Synced(NetworkBehaviour* behaviour, T initial = {}) : SyncedField(*behaviour), value(std::move(initial)) {}
+    Synced(NetworkBehaviour* behaviour, KeptByOwner, T initial = {}) : Synced(behaviour, std::move(initial)) {
+        keptByOwner = true;
+    }
 
     template <class Behaviour, ChangeHook<T> Hook>
     Synced(Behaviour* behaviour, T initial, Hook onChange) : Synced(behaviour, std::move(initial)) {
@@ -110,7 +119,9 @@ private:
     void Write(Writer& writer) const override { writer.Write(value); }
 
     std::function<void()> Read(Reader& reader) override {
-        T old = std::exchange(value, reader.Read<T>());
+        T next = reader.Read<T>();
+        if (OwnerKeepsItsCopy()) return nullptr;
+        T old = std::exchange(value, std::move(next));
         if (!hook || old == value) return nullptr;
         return [this, old = std::move(old)] { RunHook(old); };
     }

@@ -43,7 +43,8 @@ public:
                                                {DiBombCharacterState::STUN, DiBombCharacterState::IDLE},
                                                {.blow = [this](float) { return FeelsTheBlow(); },
                                                 .stunned = [this](float) { ShowStun(); },
-                                                .recovered = [this] { EndStun(); }}};
+                                                .recovered = [this] { EndStun(); },
+                                                .outlasted = [this] { stunEffect->Hide(); }}};
     // A pass: only the holder's owner may hand the bomb on, and only to a player who is still in.
     Relay<> ReceiveBomb{this,
                         {"CmdSwitchToBombState", From::AnyPlayer},

@@ -152,8 +152,8 @@ Game Definition() {
                               .scene = {.wire = WireScene},
                               .playerPrefab = {"thief", WirePlayer},
                               .botPrefab = {"thief", WireBot},
-                              .instruction = "Grab presents and carry them home! Sneak into other houses to steal "
-                                             "theirs. Most presents at the bell wins.",
+                              .instruction = "Carry presents home, and steal them from other houses! Most presents "
+                                             "at the bell wins.",
                               .demo = DemoStage("demo", {"000", "001", "002"}),
                               .pilot = GreedyThief,
                               .invariants = {.holds =

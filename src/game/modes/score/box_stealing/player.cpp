@@ -13,7 +13,8 @@ namespace game::modes::box_stealing {
 namespace {
 
 constexpr float kMovingSpeed = 0.1f;  // units a second: at or below it, a thief stands
-// Where a carried box rides, held out in front.
+// Where a carried box rides: held out in front, where the hugging arms meet it. Any nearer, and at chest height, it
+// sinks into the thief's big head.
 constexpr Vec3 kCarried{0, 1.15f, 0.62f};
 
 }  // namespace

@@ -53,9 +53,11 @@ public:
     Synced<bool> isAlive{this};
     Synced<bool> isFinnishGame{this};
     Synced<bool> isInGrass{this};
-    Synced<bool> isMoving{this};
+    // Running and shooting are the controlling device's acts: its owner keeps its own copies, which the server's would
+    // undo a round trip late, after the shot has ended and the next tap is due.
+    Synced<bool> isMoving{this, KeptByOwner{}};
     Synced<bool> isPlayer{this};  // a person's character
-    Synced<bool> isShooting{this};
+    Synced<bool> isShooting{this, KeptByOwner{}};
     Synced<bool> isStartGame{this};
     Synced<float> playerSpeed{this, 5.f};
     Synced<Vec3> posRevive{this};  // where its game began

@@ -69,6 +69,9 @@ public:
         // The stun has run out, and the state is `recovered`: the recovery clip, and what the controlling device
         // tells the others.
         std::function<void()> recovered;
+        // The stun has run out after something else had already moved the state on, short of a terminal one (a
+        // bot's mind stands it idle while it is stunned): only what the stun showed goes.
+        std::function<void()> outlasted;
     };
 
     template <class Character>
@@ -107,12 +110,18 @@ private:
         if (hooks.blow && !hooks.blow(seconds)) return true;
         if (states.Is(rules.stunned) || !states.To(rules.stunned)) return true;
         if (hooks.stunned) hooks.stunned(seconds);
+        // One that stands idle through its stun can be stunned again before it ends: the later stun's end counts.
+        calls.Cancel(kRecovery);
         calls.Invoke(std::string(kRecovery), seconds, [this] { Recover(); });
         return true;
     }
 
     void Recover() {
-        if (states.From(rules.stunned, rules.recovered) && hooks.recovered) hooks.recovered();
+        if (states.From(rules.stunned, rules.recovered)) {
+            if (hooks.recovered) hooks.recovered();
+        } else if (!states.IsOver() && hooks.outlasted) {
+            hooks.outlasted();
+        }
     }
 
     CharacterStates<State>& states;

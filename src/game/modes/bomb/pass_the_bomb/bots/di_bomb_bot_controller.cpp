@@ -78,12 +78,18 @@ void DiBombBotController::ChangeState(DiBombBotState newState) {
     throw std::out_of_range("newState");
 }
 
+// A stunned bot stands idle at once on every device that saw the blow, and the server tells those that did not.
 void DiBombBotController::Stun() {
-    if (!IsServer()) return;
+    if (!IsServer()) {
+        if (const auto character = GetComponent<Player>()) character->StopRunning.HereOnly();
+        return;
+    }
     ChangeState(STUN);
     _currTimeInStunState = 0;
     if (_navMeshAgent->IsEnabled()) _navMeshAgent->Stop();
-    StartRoutine(ResumeAgent());
+    _myPlayerController->StopRunning();
+    resumingAgent.Stop();
+    resumingAgent = StartRoutine(ResumeAgent());
 }
 
 Routine DiBombBotController::ResumeAgent() {

@@ -98,6 +98,7 @@ private:
     float _currThinkingToPunchCooldown = 0;
     float _currTimeInStunState = 0;
     bool _stunLock = false;
+    RoutineHandle resumingAgent;  // a fresh stun starts its wait again
     float _standardSpeed = 5;
     float originBotSpeed = 5;
     float originSliderSpeed = 0.03f;
