@@ -1,6 +1,7 @@
 #include "game/devtools/test_scenes.h"
 
 #include "game/core/board/leader_board_canvas.h"
+#include "game/core/foundation/string_utils.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
@@ -8,6 +9,7 @@
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/link/vantor_client.h"
 #include "game/hosting/setup/hosting_settings.h"
+#include "game/room/content/asset_pack_list.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
@@ -23,6 +25,23 @@ Template Holding(std::string name) {
                 root.Add<T>();
             }};
 }
+
+// Shows each picture that the registry gains, in the order they come.
+class PackShelf : public Component {
+public:
+    Ref<room::GameAssetManager> registry;
+
+protected:
+    void OnStart() override {
+        registry->NewSpriteEvent.Subscribe(this, [this](const std::string& path) {
+            const Ref<Object> picture = Instantiate({"devtools/shelf_picture"}, {.parent = Self().Find("Pictures")});
+            picture->Require<Image>().texture = registry->SpriteAssets().at(path).texture;
+            const std::size_t count = registry->SpriteAssets().size();
+            Self().Find<Text>("Count").text =
+                fmt::format("{} {} from the packs", count, count == 1 ? "picture" : "pictures");
+        });
+    }
+};
 
 template <class Test>
 Template ButtonTest(std::string name) {
@@ -104,6 +123,18 @@ Template SpriteFromAFolder() {
                 auto& test = root.Add<SpritePackaerTest>();
                 test.testImg = card.Find<Image>("Picture");
                 card.Find<Text>("Name").text = test.uiAtlas + "/" + test.spriteName;
+            }};
+}
+
+// The back-end's packs in a list over a registry: the bundle of the games, of loose files, and a pack of pictures.
+Template AssetPacks() {
+    return {"devtools/asset_packs", [](Object& root) {
+                auto& registry = root.Find("GameAssetManager").Add<room::GameAssetManager>();
+                registry.fastfollowAssetPackNameList = {std::string(StringUtils::GAME_BUNDLE)};
+                registry.ondemandAssetPackNameList = {"sample_pictures"};
+                registry.discreteAssetPackName = StringUtils::GAME_BUNDLE;
+                root.Find("Shelf/Card").Add<PackShelf>().registry = &registry;
+                Instantiate(room::AssetPackListController::Recipe(), {.parent = &root});
             }};
 }
 
@@ -235,6 +266,7 @@ std::vector<TestScene>& Listed() {
         {"Experiments", Experiments()},
         {"SpritePackaerTest", SpriteFromAFolder()},
         {"DevControls", DevControls()},
+        {"TestAssetPacks", AssetPacks()},
         {"MasterLogin", MasterLogin()},
         {"MasterClient", MasterClient(), true},
     };

@@ -25,7 +25,13 @@ Future<bool> FrolixAssetBundleManager::LoadBundle() {
 
 Routine FrolixAssetBundleManager::DownloadBundle() {
     if (!HasDownLoadBundle()) Log::Info("Start download bunlde");
+    // Nobody is asked for mobile data here: a pack that waits for wifi waits, and the loading screen with it.
+    const RoutineHandle watch = StartRoutine([this]() -> Routine {
+        co_await Until([this] { return gameAssetPack.GetStatus() == cloud::PackStatus::WaitingForWifi; });
+        Log::Info("Download status WaitingForWifi");
+    });
     const auto error = co_await gameAssetPack.StartDownload();
+    watch.Stop();
     if (error) Log::Error("Asset pack load failed: {}", error->message);
     Finish(!error);
 }
