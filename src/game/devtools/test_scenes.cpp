@@ -2,6 +2,7 @@
 
 #include "game/core/board/leader_board_canvas.h"
 #include "game/core/foundation/string_utils.h"
+#include "game/data/data_services.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
@@ -129,6 +130,8 @@ Template SpriteFromAFolder() {
 // The back-end's packs in a list over a registry: the bundle of the games, of loose files, and a pack of pictures.
 Template AssetPacks() {
     return {"devtools/asset_packs", [](Object& root) {
+                // Started by name, it comes before the title card that would otherwise point at the back-end.
+                PointAtBackEnd();
                 auto& registry = root.Find("GameAssetManager").Add<room::GameAssetManager>();
                 registry.fastfollowAssetPackNameList = {std::string(StringUtils::GAME_BUNDLE)};
                 registry.ondemandAssetPackNameList = {"sample_pictures"};

@@ -14,6 +14,11 @@ Ref<GameAssetManager> FindRegistry() {
     return registry;
 }
 
+// At most, as "5.2" or "1".
+float OneDecimal(float value) {
+    return std::round(value * 10) / 10;
+}
+
 }  // namespace
 
 void AssetPackInfoController::SetAssetPack(std::string name, bool isSingleAssetBundle) {
@@ -52,7 +57,14 @@ void AssetPackInfoController::OnUpdate() {
         pack->RequestCellularDataDownload();
         return;
     }
-    Self().Find<Box>("Progress/Fill").fill = pack->GetDownloadProgress();
+    ShowProgress(pack->GetDownloadProgress());
+}
+
+void AssetPackInfoController::ShowProgress(float progress) {
+    Self().Find<Box>("Progress/Fill").fill = progress;
+    Self().Find<Text>("Progress/Label").text =
+        totalMegabytes > 0 ? fmt::format("{:.0f}% of {:g} MB", progress * 100, OneDecimal(totalMegabytes))
+                           : fmt::format("{:.0f}%", progress * 100);
 }
 
 Routine AssetPackInfoController::IEOffer() {
@@ -66,8 +78,7 @@ void AssetPackInfoController::PendingUpdate() {
     SetStatusText("Needs Download");
     infoStatus = PACKSTATUS_NEEDS_DOWNLOAD;
     totalMegabytes = static_cast<float>(static_cast<double>(pack->AssetPackSize()) / (1 << 20));
-    // One decimal at most, as "5.2" or "1".
-    Self().Find<Text>("Download/Label").text = fmt::format("Download {:g} MB", std::round(totalMegabytes * 10) / 10);
+    Self().Find<Text>("Download/Label").text = fmt::format("Download {:g} MB", OneDecimal(totalMegabytes));
     ShowParts(true, false);
 }
 
@@ -89,7 +100,7 @@ Routine AssetPackInfoController::IEDownload() {
     if (!pack->IsSingleAssetBundlePack()) co_return SetReady();
 
     SetStatusText("Loading");
-    Self().Find<Box>("Progress/Fill").fill = 1;
+    ShowProgress(1);
     ShowParts(false, true);
     co_await IELoadBundle();
 }
@@ -113,7 +124,7 @@ Routine AssetPackInfoController::IELoadBundle() {
 
 void AssetPackInfoController::ShowDownloadLayout() {
     SetStatusText("Downloading");
-    Self().Find<Box>("Progress/Fill").fill = 0;
+    ShowProgress(0);
     ShowParts(false, true);
 }
 

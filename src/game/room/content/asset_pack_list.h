@@ -28,6 +28,7 @@ private:
     void OnDownloadButton();
     void PendingUpdate();
     void ShowDownloadLayout();
+    void ShowProgress(float progress);
     void SetReady();
     void ShowError(const cloud::Error& error);
     void ShowParts(bool button, bool bar);
