@@ -60,6 +60,29 @@ TEST_F(Content, TheGamesComeFromTheStreamingAssets) {
     EXPECT_TRUE(HasEveryGame());
 }
 
+TEST_F(Content, TheGamesBundleLoadsOnceUnloadsAndComesBackByForce) {
+    Configure(false);
+    auto& manager = FrolixAssetBundleManager::Instance();
+    ASSERT_TRUE(Load());
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(device.Logged("Bundle game_scenes has been loaded!"), 1);
+    const Future<bool> unknown = manager.LoadBundle("ui_scenes");
+    EXPECT_TRUE(unknown.IsReady() && !unknown.Result());
+    EXPECT_EQ(device.Logged("NOt registed bundle: ui_scenes"), 1);
+
+    manager.UnloadBundle("game_scenes");
+    EXPECT_FALSE(manager.IsLoadedGameBundle());
+    EXPECT_FALSE(HasEveryGame());
+    manager.UnloadBundle("game_scenes");
+    EXPECT_EQ(device.Logged("Not found Asset bundle game_scenes"), 1);
+
+    const Future<bool> forced = manager.ForceLoadBundle("game_scenes");
+    ASSERT_TRUE(device.RunUntil([&] { return forced.IsReady(); }));
+    EXPECT_TRUE(forced.Result());
+    EXPECT_TRUE(manager.IsLoadedGameBundle());
+    EXPECT_TRUE(HasEveryGame());
+}
+
 TEST_F(Content, AFailedOrCorruptDownloadIsReportedAndNeverCountsAsPresent) {
     Configure(true);
     const auto& manager = FrolixAssetBundleManager::Instance();
