@@ -17,6 +17,7 @@ struct BackendOptions {
     std::string postgres;             // a PostgreSQL server's connection, in place of the file
     std::filesystem::path configFile;
     std::filesystem::path packFolder;
+    std::int64_t wifiOnlyAbove = 0;  // bytes
     HashCost hashCost;
     Limits limits;
     std::shared_ptr<const Clock> clock = std::make_shared<RealClock>();
@@ -33,7 +34,7 @@ struct Backend {
     const std::unique_ptr<Store> store = OpenStore(options);
     const std::unique_ptr<SharedRates> rates = options.postgres.empty() ? nullptr : OpenPostgresRates(options.postgres);
     Hub hub{*store, options.clock, options.limits, rates.get()};
-    Site site{options.configFile, options.packFolder};
+    Site site{options.configFile, options.packFolder, options.wifiOnlyAbove};
 
     DatabaseService database{hub};
     AccountService accounts{hub, options.hashCost};

@@ -56,7 +56,10 @@ Page Site::GetPack(std::string_view name) {
         const auto zip = std::make_shared<std::string>(ReadFile(file).value());
         pack = {modified, {std::ssize(*zip), Sha256(*zip)}, zip};
     }
-    return wantsZip ? Page{200, "application/zip", pack.zip} : JsonPage(ToJson(pack.info));
+    if (wantsZip) return Page{200, "application/zip", pack.zip};
+    PackInfo info = pack.info;
+    info.wifiOnly = wifiOnlyAbove > 0 && info.size > wifiOnlyAbove;
+    return JsonPage(ToJson(info));
 }
 
 }  // namespace backend

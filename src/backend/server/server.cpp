@@ -45,6 +45,7 @@ BackendOptions Prepare(const ServerSettings& settings, const std::filesystem::pa
             .postgres = settings.postgres,
             .configFile = dataFolder / settings.configFile,
             .packFolder = dataFolder / settings.packFolder,
+            .wifiOnlyAbove = settings.wifiOnlyAbove,
             .limits = settings.limits};
 }
 

@@ -22,13 +22,15 @@ struct ServerSettings {
     std::string privateKey;
     std::string configFile;
     std::string packFolder;
+    std::int64_t wifiOnlyAbove = 0;  // bytes; a larger pack waits for wifi unless the player allows mobile data
     // A PostgreSQL server's connection (a URL or key=value pairs); the store is a file in the data folder when left
     // out. Give a password in the client library's password file rather than here.
     std::string postgres;
     Limits limits;
 };
 BOOST_DESCRIBE_STRUCT(ServerSettings, (),
-                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder, postgres, limits))
+                      (address, port, tlsOnLoopback, certificate, privateKey, configFile, packFolder, wifiOnlyAbove,
+                       postgres, limits))
 
 // Each connection takes a descriptor, and a process usually starts with a limit of a thousand.
 void RaiseDescriptorLimit();

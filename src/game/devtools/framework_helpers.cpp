@@ -123,6 +123,14 @@ float DownloadHelper::GetDownloadProgress() {
     return static_cast<float>(Service<Progress>().done);
 }
 
+Routine DownloadHelper::IEDownLoadTexture(std::string url,
+                                          std::function<void(bool, std::shared_ptr<const Texture>)> complete) {
+    return Download(std::move(url), [complete = std::move(complete)](std::optional<std::string> body) {
+        std::shared_ptr<const Texture> texture = body ? Texture::Decode(*body) : nullptr;
+        complete(texture != nullptr, std::move(texture));
+    });
+}
+
 Routine DownloadHelper::IEDownLoadText(std::string url, std::function<void(bool, std::string)> completed) {
     return Download(std::move(url), [completed = std::move(completed)](std::optional<std::string> body) {
         if (body && !body->empty()) return completed(true, std::move(*body));

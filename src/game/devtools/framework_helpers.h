@@ -7,6 +7,7 @@
 
 #include "game/prelude.h"
 #include "platform/engine/describe.h"
+#include "platform/ui/texture.h"
 
 namespace game::social {
 class LeaderBoardDBCollection;
@@ -51,6 +52,9 @@ struct DownloadHelper {
 
     // Of the download started last, from 0 to 1; 0 when there is none.
     static float GetDownloadProgress();
+    // False and none on an error, an error status or bytes that are no picture.
+    static Routine IEDownLoadTexture(std::string url,
+                                     std::function<void(bool, std::shared_ptr<const Texture>)> complete);
     // False and nothing on an error or an empty body.
     static Routine IEDownLoadText(std::string url, std::function<void(bool, std::string)> completed);
     static Routine IEDownloadAndSave(std::string url, std::filesystem::path savedPath,

@@ -1,16 +1,19 @@
 #include "game/devtools/test_scenes.h"
 
 #include "game/core/board/leader_board_canvas.h"
+#include "game/data/data_services.h"
 #include "game/devtools/custom_network_manager.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
 #include "game/devtools/test_components.h"
+#include "game/foundation/string_utils.h"
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/link/vantor_client.h"
 #include "game/hosting/link/vantor_server.h"
 #include "game/hosting/setup/build_setup.h"
 #include "game/hosting/setup/hosting_settings.h"
+#include "game/room/content/asset_pack_list.h"
 #include "platform/engine/animation/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
@@ -27,6 +30,23 @@ Template Holding(std::string name) {
                 root.Add<T>();
             }};
 }
+
+// Shows each picture that the registry gains, in the order they come.
+class PackShelf : public Component {
+public:
+    Ref<room::GameAssetManager> registry;
+
+protected:
+    void OnStart() override {
+        registry->NewSpriteEvent.Subscribe(this, [this](const std::string& path) {
+            const Ref<Object> picture = Instantiate({"devtools/shelf_picture"}, {.parent = Self().Find("Pictures")});
+            picture->Require<Image>().texture = registry->SpriteAssets().at(path).texture;
+            const std::size_t count = registry->SpriteAssets().size();
+            Self().Find<Text>("Count").text =
+                fmt::format("{} {} from the packs", count, count == 1 ? "picture" : "pictures");
+        });
+    }
+};
 
 template <class Test>
 Template ButtonTest(std::string name) {
@@ -108,6 +128,20 @@ Template SpriteFromAFolder() {
                 auto& test = root.Add<SpritePackaerTest>();
                 test.testImg = card.Find<Image>("Picture");
                 card.Find<Text>("Name").text = test.uiAtlas + "/" + test.spriteName;
+            }};
+}
+
+// The back-end's packs in a list over a registry: the bundle of the games, of loose files, and a pack of pictures.
+Template AssetPacks() {
+    return {"devtools/asset_packs", [](Object& root) {
+                // Started by name, it comes before the title card that would otherwise point at the back-end.
+                PointAtBackEnd();
+                auto& registry = root.Find("GameAssetManager").Add<room::GameAssetManager>();
+                registry.fastfollowAssetPackNameList = {std::string(StringUtils::GAME_BUNDLE)};
+                registry.ondemandAssetPackNameList = {"sample_pictures"};
+                registry.discreteAssetPackName = StringUtils::GAME_BUNDLE;
+                root.Find("Shelf/Card").Add<PackShelf>().registry = &registry;
+                Instantiate(room::AssetPackListController::Recipe(), {.parent = &root});
             }};
 }
 
@@ -289,6 +323,7 @@ std::vector<TestScene>& Listed() {
         {"Experiments", Experiments()},
         {"SpritePackaerTest", SpriteFromAFolder()},
         {"DevControls", DevControls()},
+        {"TestAssetPacks", AssetPacks()},
         {"MasterLogin", MasterLogin()},
         {"MasterClient", MasterClient(), true},
         {"CustomPlayer", CustomPlayerScene(), false, true},

@@ -50,10 +50,13 @@ std::shared_ptr<const PackDownload> Packs::Download(const std::string& name) {
     StartRoutine([this, name, download]() -> Routine {
         try {
             download->result.Resolve(co_await Fetch(name, download));
+            download->status = PackStatus::Available;
         } catch (const Failure& failure) {
             download->result.Resolve(failure.AsError());
+            download->status = PackStatus::Failed;
         } catch (const std::system_error& error) {
             download->result.Resolve(Error{ErrorCode::Storage, error.what()});
+            download->status = PackStatus::Failed;
         }
     });
     return download;
@@ -63,6 +66,11 @@ Task<std::filesystem::path> Packs::Fetch(std::string name, std::shared_ptr<PackD
     const std::filesystem::path path = PathOf(name);
     if (!IsDownloaded(name)) {
         const PackInfo info = *co_await FetchInfo(name);
+        if (info.wifiOnly && !mobileDataAllowed) {
+            download->status = PackStatus::WaitingForWifi;
+            co_await Until([this] { return mobileDataAllowed; });
+        }
+        download->status = PackStatus::Retrieving;
         const auto onProgress = [download, size = std::max<float>(info.size, 1)](std::size_t bytes) {
             download->progress = std::min(bytes / size, 1.f);
         };

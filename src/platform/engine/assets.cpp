@@ -28,7 +28,7 @@ void StartFileSystem() {
 // PhysicsFS has one tree for the whole process, so each source gets a branch, and a device sees only its own branches.
 class Assets::Source {
 public:
-    explicit Source(const std::filesystem::path& path) {
+    explicit Source(const std::filesystem::path& path) : path(path) {
         if (std::filesystem::is_directory(path)) {
             // A folder can be mounted only once, so devices share its branch and it stays.
             const std::string folder = std::filesystem::canonical(path);
@@ -48,8 +48,10 @@ public:
         if (zip) PHYSFS_unmount(branch.c_str());
     }
 
-    std::string Locate(std::string_view path) const { return branch + std::string(path); }
-    bool Has(std::string_view path) const { return PHYSFS_exists(Locate(path).c_str()); }
+    std::string Locate(std::string_view file) const { return branch + std::string(file); }
+    bool Has(std::string_view file) const { return PHYSFS_exists(Locate(file).c_str()); }
+
+    const std::filesystem::path path;
 
 private:
     std::string branch;
@@ -73,6 +75,13 @@ Assets::~Assets() = default;
 
 void Assets::Mount(const std::filesystem::path& folderOrZip) {
     sources.insert(sources.begin(), std::make_unique<Source>(folderOrZip));
+    cache.clear();
+}
+
+void Assets::Unmount(const std::filesystem::path& folderOrZip) {
+    if (std::erase_if(sources, [&](const auto& source) { return source->path == folderOrZip; }) == 0) {
+        throw std::invalid_argument(folderOrZip.string() + " is not mounted");
+    }
     cache.clear();
 }
 

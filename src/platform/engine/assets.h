@@ -25,6 +25,9 @@ public:
 
     // Adds a folder or a zip file, whose files hide those mounted before. Throws when it cannot be read.
     void Mount(const std::filesystem::path& folderOrZip);
+    // Takes away every mount of it; what was already made from its files lives on with its holders. Throws when it is
+    // not mounted.
+    void Unmount(const std::filesystem::path& folderOrZip);
 
     bool Exists(std::string_view path) const;
     std::string Read(std::string_view path) const;

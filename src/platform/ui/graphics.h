@@ -6,6 +6,7 @@
 
 #include "platform/engine/visuals/camera.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/texture.h"
 
 namespace platform::ui {
 
@@ -50,6 +51,7 @@ BOOST_DEFINE_ENUM_CLASS(ImageMode, Contain, Cover, Stretch)
 class Image : public Graphic {
 public:
     std::string sprite;  // an asset path; ".svg" may be left out, as in "icons/coin". Empty shows nothing
+    std::shared_ptr<const Texture> texture;  // a picture made at run time, shown in place of the sprite
     ImageMode mode = ImageMode::Contain;
     float slice = 0;  // nine-slice: the border that is not stretched, in the picture's own units
     float fill = 1;

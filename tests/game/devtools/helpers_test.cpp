@@ -2,6 +2,8 @@
 
 #include "game/devtools/framework_helpers.h"
 #include "platform/engine/files.h"
+#include "support/pictures.h"
+#include "support/test_cloud.h"
 #include "support/test_device.h"
 
 namespace game::devtools {
@@ -110,6 +112,36 @@ TEST_F(Helpers, PhotosAndLanguageFilesStayWhereTheyBelong) {
     EXPECT_EQ(UserExtensions::GetPhotoUrl(2, "https://p.example/a"), "https://p.example/a");
     EXPECT_EQ(UserExtensions::GetPhotoUrl(0, "https://p.example/a"), "");
     EXPECT_EQ(LocalizationUtils::LocalCSVText("../../etc/passwd"), "");
+}
+
+struct PictureDownloads : support::DeviceTest {
+    // What the callback said, once it has.
+    std::optional<std::pair<bool, std::shared_ptr<const Texture>>> Fetch(const std::string& url) {
+        std::optional<std::pair<bool, std::shared_ptr<const Texture>>> answer;
+        CreateObject("Fetcher").StartRoutine(DownloadHelper::IEDownLoadTexture(
+            url, [&answer](bool ok, std::shared_ptr<const Texture> texture) { answer.emplace(ok, texture); }));
+        EXPECT_TRUE(device.RunUntil([&] { return answer.has_value(); })) << url;
+        return answer;
+    }
+
+    support::TestCloud cloud{device};
+};
+
+TEST_F(PictureDownloads, APictureArrivesDecodedAndAnythingElseAsFalseAndNone) {
+    // The back-end serves the files of its pack folder as they stand.
+    cloud.AddPack("photo", support::kTwoTexelPng);
+    const auto picture = Fetch("/packs/photo.zip");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->first);
+    ASSERT_TRUE(picture->second);
+    EXPECT_EQ(picture->second->size, glm::ivec2(2, 1));
+
+    for (const std::string url : {"/packs/missing.zip", "/config", "http://127.0.0.1:1/photo.png"}) {
+        const auto failed = Fetch(url);
+        ASSERT_TRUE(failed) << url;
+        EXPECT_FALSE(failed->first) << url;
+        EXPECT_FALSE(failed->second) << url;
+    }
 }
 
 }  // namespace

@@ -157,6 +157,27 @@ TEST_F(Painted, BadTextAndMissingPicturesAreHarmless) {
     EXPECT_EQ(device.Logged("no readable picture"), 2);
 }
 
+TEST_F(Painted, APictureMadeAtRunTimeShowsAndAnotherInItsPlaceIsDrawnAnew) {
+    const auto plain = [](std::uint8_t red, std::uint8_t blue) {
+        auto texture = std::make_shared<ui::Texture>();
+        texture->size = {2, 2};
+        for (int i = 0; i < 4; ++i) texture->rgba.insert(texture->rgba.end(), {red, 0, blue, 255});
+        return texture;
+    };
+    Object& screen = Show(R"({"Rect": {"size": 400}, "Image": {"mode": "Stretch"}})");
+    auto& image = screen.Child(0).Require<ui::Image>();
+    image.texture = plain(255, 0);
+    Paint();
+    EXPECT_EQ(At({0, 0}), kRed);
+    EXPECT_EQ(At({300, 0}), kBlack);
+
+    // The first is freed before the second is made, which may take its address.
+    image.texture = nullptr;
+    image.texture = plain(0, 255);
+    Paint();
+    EXPECT_EQ(At({0, 0}), 0x0000FFu);
+}
+
 TEST_F(Painted, AFrameThatOverflowsTheAtlasIsStillRight) {
     Object& screen =
         Show(R"({"name": "Crowd", "Text": {"size": 600, "wrap": false}, "Rect": {}, "position": [0, 9000, 0]},

@@ -105,8 +105,10 @@ bool IsValidEvent(const AnalyticsEvent& event);
 struct PackInfo {
     std::int64_t size = 0;
     std::string sha256;
+    // It waits for a wifi network, unless the player lets it come over mobile data.
+    bool wifiOnly = false;
 };
-BOOST_DESCRIBE_STRUCT(PackInfo, (), (size, sha256))
+BOOST_DESCRIBE_STRUCT(PackInfo, (), (size, sha256, wifiOnly))
 
 // Letters, digits, '-' and '_', so that it cannot leave its folder.
 bool IsValidPackName(std::string_view name);

@@ -14,6 +14,10 @@ Bitmap Generate(Pixels size, TexelAt texelAt) {
     return bitmap;
 }
 
+glm::u8vec4 Premultiplied(const std::uint8_t* texel) {
+    return glm::u8vec4((glm::ivec4(texel[0], texel[1], texel[2], 255) * int{texel[3]} + 127) / 255);
+}
+
 }  // namespace
 
 Bitmap Bitmap::Take(SDL_Surface* surface) {
@@ -23,9 +27,12 @@ Bitmap Bitmap::Take(SDL_Surface* surface) {
                        SDL_FreeSurface);
     if (!rgba) return Bitmap();
     return Generate({rgba->w, rgba->h}, [&](Pixels at) {
-        const Uint8* texel = static_cast<const Uint8*>(rgba->pixels) + at.y * rgba->pitch + at.x * 4;
-        return glm::u8vec4((glm::ivec4(texel[0], texel[1], texel[2], 255) * int{texel[3]} + 127) / 255);
+        return Premultiplied(static_cast<const Uint8*>(rgba->pixels) + at.y * rgba->pitch + at.x * 4);
     });
+}
+
+Bitmap Bitmap::FromRgba(Pixels size, const std::uint8_t* rgba) {
+    return Generate(size, [&](Pixels at) { return Premultiplied(rgba + (at.y * size.x + at.x) * 4); });
 }
 
 Bitmap Bitmap::Part(Pixels corner, Pixels partSize) const {

@@ -1,6 +1,7 @@
 // A picture in memory, on its way to the atlas.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/gtc/type_precision.hpp>
@@ -15,6 +16,8 @@ struct Bitmap {
     explicit Bitmap(Pixels size = Pixels(0)) : size(size), texels(size.x * size.y, glm::u8vec4(0)) {}
     // Frees the surface. A null one gives an empty bitmap.
     static Bitmap Take(SDL_Surface* surface);
+    // From straight-alpha RGBA, the top row first.
+    static Bitmap FromRgba(Pixels size, const std::uint8_t* rgba);
 
     glm::u8vec4& At(int x, int y) { return texels[y * size.x + x]; }
     const glm::u8vec4& At(int x, int y) const { return texels[y * size.x + x]; }

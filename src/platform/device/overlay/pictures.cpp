@@ -26,14 +26,29 @@ const Pictures::Picture& Pictures::Find(const std::string& sprite) {
     Picture& picture = entry->second;
     if (!isNew) return picture;
 
-    picture.id = static_cast<int>(pictures.size());
+    picture.id = ++made;
     picture.path = sprite.ends_with(".svg") || sprite.ends_with(".png") ? sprite : sprite + ".svg";
     picture.size = Decode(picture.path, Pixels(0)).size;
     if (picture.size.x == 0) Log::Error("There is no readable picture \"{}\"", picture.path);
     return picture;
 }
 
+const Pictures::Picture& Pictures::Find(const std::shared_ptr<const ui::Texture>& texture) {
+    const auto found = textures.find(texture.get());
+    if (found != textures.end() && found->second.texture.lock() == texture) return found->second;
+    // Those that have gone make room, and one at the same address is another picture.
+    std::erase_if(textures, [](const auto& entry) { return entry.second.texture.expired(); });
+    Picture& picture = textures[texture.get()];
+    picture = {.id = ++made, .size = texture->size, .texture = texture};
+    return picture;
+}
+
 Bitmap Pictures::Rasterise(const Picture& picture, int size) {
+    if (picture.path.empty()) {
+        const std::shared_ptr<const ui::Texture> texture = picture.texture.lock();
+        if (!texture) return Bitmap();
+        return Bitmap::FromRgba(texture->size, texture->rgba.data()).Shrunk(size + 1);
+    }
     const Vec2 scaled = picture.size * (size / std::max(picture.size.x, picture.size.y));
     return Decode(picture.path, glm::ceil(scaled)).Shrunk(size + 1);
 }

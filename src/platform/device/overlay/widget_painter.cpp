@@ -140,8 +140,8 @@ void WidgetPainter::PaintBox(const ui::Box& box, const Area& area) {
 }
 
 void WidgetPainter::PaintImage(const ui::Image& image, const Area& area) {
-    if (image.sprite.empty() || image.color.a <= 0 || area.IsEmpty()) return;
-    const Pictures::Picture& picture = pictures.Find(image.sprite);
+    if ((image.sprite.empty() && !image.texture) || image.color.a <= 0 || area.IsEmpty()) return;
+    const Pictures::Picture& picture = image.texture ? pictures.Find(image.texture) : pictures.Find(image.sprite);
     if (picture.size.x == 0) return;
     if (image.slice > 0)
         return PaintFilled(image.fill, image.fillWay, area, [&] { PaintSliced(image, picture, area); });
