@@ -1,6 +1,9 @@
 #include "game/devtools/test_scenes.h"
 
+#include <fmt/ranges.h>
+
 #include "game/core/board/leader_board_canvas.h"
+#include "game/devtools/custom_network_manager.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
@@ -8,6 +11,7 @@
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/link/vantor_client.h"
 #include "game/hosting/setup/hosting_settings.h"
+#include "platform/net/replication/network_identity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
@@ -127,6 +131,65 @@ Template Experiments() {
             }};
 }
 
+// A button and a card that write lines, the reset button of a canvas, a dictionary of two entries and the replay
+// tests' flag of an empty stamina bar.
+Template TestUIScene() {
+    return {"devtools/test_ui", [](Object& root) {
+                Object& panel = root.Find("Panel");
+                auto& replay = root.Add<TestReplay>();
+                auto& test = panel.Find("Card").Add<TestUI>();
+                test.testButton = panel.Find<Button>("Test");
+                panel.Find("Helper").Add<TestHelperCanvas>();
+
+                const StandardDictionary dictionary;
+                std::vector<std::string> counts;
+                for (const auto& [name, count] : dictionary.myDictionary)
+                    counts.push_back(fmt::format("{} = {}", name, count));
+                panel.Find<Text>("Dictionary/Names").text =
+                    fmt::format("Names: {}", fmt::join(dictionary.listOfNames, ", "));
+                panel.Find<Text>("Dictionary/Counts").text = fmt::format("Counts: {}", fmt::join(counts, ", "));
+
+                panel.Find<Toggle>("Replay/Toggle").onChanged.Subscribe(&replay, [&replay](bool on) {
+                    replay.isOutOfEnergy = on;
+                });
+            }};
+}
+
+// The two local movement tests side by side, and a board that steps along with space.
+Template Movement() {
+    return {"devtools/movement", [](Object& root) {
+                root.Find("Simple").Add<SimpleMovementTest>();
+                root.Find("Walker").Add<testMovement>();
+                root.Find("Board").Add<McoreBoard>();
+            }};
+}
+
+// Markers in the air, and a button that plants grass on the ground under each.
+Template GrassTool() {
+    return {"devtools/edit_grass", [](Object& root) {
+                auto& tool = root.Add<EditGrass>();
+                tool.grass = {"props/flower_patch"};
+                tool.grassparent = root.Find("Markers");
+                tool.grassparentNew = root.Find("Planted");
+                auto& buttons = root.Add<BaseTestScript>();
+                buttons.methods = {{"ChangeGrass", [&tool] { tool.ChangeGrass(); }}};
+            }};
+}
+
+// A host of the bare manager, whose player says hello to its server with A and hears the answer.
+Template CustomMessage() {
+    return {"devtools/world", [](Object& root) {
+                root.name = "CustomMessage";
+                const std::string address = CustomPlayer::LocalIPAddress();
+                root.Find<Text>("Hint/Text").text = fmt::format("A says hello to the server. This machine is at {}",
+                                                                address.empty() ? "no address" : address);
+                auto& manager = root.AddChild("Link").Add<CustomNetworkManager>();
+                manager.hostsWhenStarted = true;
+                manager.playerPrefab =
+                    Spawnable("CustomPlayer", {"props/crate", [](Object& player) { player.Add<CustomPlayer>(); }});
+            }};
+}
+
 Template MasterLogin() {
     return {"devtools/master_login", [](Object& root) {
                 Object& window = root.Find("Login/Window");
@@ -233,10 +296,14 @@ std::vector<TestScene>& Listed() {
         {"RotateCuber", {"devtools/rotate_cuber", [](Object& root) { root.Find("Cube").Add<RotateCuber>(); }}},
         {"SampleScene", {"devtools/sample_scene", {}}},
         {"Experiments", Experiments()},
+        {"TestUI", TestUIScene()},
+        {"Movement", Movement()},
+        {"EditGrass", GrassTool()},
         {"SpritePackaerTest", SpriteFromAFolder()},
         {"DevControls", DevControls()},
         {"MasterLogin", MasterLogin()},
         {"MasterClient", MasterClient(), true},
+        {.name = "CustomMessage", .scene = CustomMessage(), .firstSceneOnly = true},
     };
     return scenes;
 }
