@@ -3,6 +3,7 @@
 #include "game/core/audio/music.h"
 #include "game/data/local/local_data.h"
 #include "game/devtools/debug_buttons.h"
+#include "game/frontend/buttons/game_image_controller.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/room/chat/chatting_controller.h"
 #include "game/room/lobby/room_panel_controller.h"
@@ -112,7 +113,9 @@ void WaitingRoomScreen::ShowGameList() const {
     for (const std::string& scene : room.listGame) {
         const Game* game = MiniGameManager::Instance().GetGameConfig(scene);
         if (!game || !spawnedGameList.insert(game).second) continue;
-        Instantiate({"room/game_icon"}, {.parent = listGameGroup}).Find<Image>("Icon").sprite = game->gameIcon;
+        Instantiate(frontend::GameImageController::Recipe(), {.parent = listGameGroup})
+            .Find<frontend::GameImageController>("Icon")
+            .Show(*game);
     }
 }
 
