@@ -4,6 +4,7 @@
 #include "game/frontend/notices/in_game_notification.h"
 #include "game/frontend/popups/buffer_zone_helper.h"
 #include "game/frontend/popups/exit_pop_up.h"
+#include "game/frontend/popups/game_over_ui.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "game/frontend/popups/small_popups.h"
 #include "platform/engine/scenes.h"
@@ -156,6 +157,17 @@ TEST_F(Popups, EveryStyleComesBackInPlaceWhenShownAgain) {
         popup.Self().Destroy();
         device.Step();
     }
+}
+
+TEST_F(Popups, GameOverComesInAndGoesByItself) {
+    auto& popup = Instantiate(GameOverUI::Recipe()).Require<GameOverUI>();
+    EXPECT_EQ(GameOverUI::Instance().Get(), &popup);
+    device.Run(1);
+    EXPECT_THAT(VisibleTexts(), Contains("GAME OVER"));
+    EXPECT_EQ(popup.window->LocalPosition().y, 0);
+    device.Run(popup.autoCloseTime + popup.animateTime);
+    EXPECT_FALSE(GameOverUI::Instance());
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
 }
 
 TEST_F(Popups, TheExitPopupLeavesOnNoAndQuitsOnYes) {
