@@ -4,6 +4,7 @@
 #include "game/frontend/notices/general_notification_panel.h"
 #include "game/frontend/notices/in_game_notification.h"
 #include "game/frontend/popups/exit_pop_up.h"
+#include "game/frontend/popups/game_over_ui.h"
 #include "game/frontend/popups/notification_controller.h"
 #include "platform/engine/prefab.h"
 
@@ -66,6 +67,7 @@ const std::map<std::string, std::function<void()>>& Popups() {
         {"error", ShowError},
         {"exit", [] { Instantiate(ExitPopUp::Recipe()); }},
         {"fps", [] { Instantiate(FpsDisplay::Recipe()); }},
+        {"game-over", [] { Instantiate(GameOverUI::Recipe()); }},
         {"general", ShowGeneralNotice},
         {"loading", [] { Popup().ShowLoading(); }},
         {"offer", ShowOffer},
