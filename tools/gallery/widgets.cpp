@@ -1,11 +1,11 @@
 #include "widgets.h"
 
+#include "app/catalogue.h"
 #include "game/core/board/player_rank_ui.h"
 #include "game/core/board/ranking_ui.h"
 #include "game/frontend/buttons/game_image_controller.h"
 #include "game/frontend/buttons/two_state_button.h"
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_presentation.h"
-#include "game/room/sequence/mini_game_manager.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/engine/prefab.h"
 #include "platform/ui/canvas.h"
@@ -119,7 +119,8 @@ void ShowGameIcons() {
     Object& screen = Screen("GAMES");
     Object& row = Area(screen, {0, -320}, {1000, 120});
     row.Add<Row>().spacing = 16;
-    for (const Game& game : room::MiniGameManager::Instance().ListGame()) {
+    // A room holds six games at most.
+    for (const Game& game : app::MiniGames() | std::views::take(6)) {
         Instantiate(frontend::GameImageController::Recipe(), {.parent = row})
             .Find<frontend::GameImageController>("Icon")
             .Show(game);

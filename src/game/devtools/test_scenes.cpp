@@ -173,6 +173,7 @@ Template GrassTool() {
                 tool.grassparentNew = root.Find("Planted");
                 auto& buttons = root.Add<BaseTestScript>();
                 buttons.methods = {{"ChangeGrass", [&tool] { tool.ChangeGrass(); }}};
+                buttons.position.y = -200;  // below the hint
             }};
 }
 
