@@ -7,15 +7,7 @@
 namespace game::devtools {
 
 class CustomNetworkManager : public NetworkManager {
-public:
-    bool hostsWhenStarted = false;
-
 protected:
-    void OnStart() override {
-        if (Singleton() == this && hostsWhenStarted && !NetworkServer::Active() && !NetworkClient::Active())
-            StartHost();
-    }
-
     void OnStartServer() override {
         NetworkServer::Instance().RegisterHandler<MyCustomMessage>(
             this, [](NetworkConnection& sender, const MyCustomMessage& message) {

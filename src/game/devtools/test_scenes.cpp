@@ -3,7 +3,6 @@
 #include <fmt/ranges.h>
 
 #include "game/core/board/leader_board_canvas.h"
-#include "game/devtools/custom_network_manager.h"
 #include "game/devtools/dev_info.h"
 #include "game/devtools/master_examples.h"
 #include "game/devtools/prototypes.h"
@@ -11,7 +10,6 @@
 #include "game/hosting/link/module_manager.h"
 #include "game/hosting/link/vantor_client.h"
 #include "game/hosting/setup/hosting_settings.h"
-#include "platform/net/replication/network_identity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphics.h"
 #include "platform/ui/text.h"
@@ -177,20 +175,6 @@ Template GrassTool() {
             }};
 }
 
-// A host of the bare manager, whose player says hello to its server with A and hears the answer.
-Template CustomMessage() {
-    return {"devtools/world", [](Object& root) {
-                root.name = "CustomMessage";
-                const std::string address = CustomPlayer::LocalIPAddress();
-                root.Find<Text>("Hint/Text").text = fmt::format("A says hello to the server. This machine is at {}",
-                                                                address.empty() ? "no address" : address);
-                auto& manager = root.AddChild("Link").Add<CustomNetworkManager>();
-                manager.hostsWhenStarted = true;
-                manager.playerPrefab =
-                    Spawnable("CustomPlayer", {"props/crate", [](Object& player) { player.Add<CustomPlayer>(); }});
-            }};
-}
-
 Template MasterLogin() {
     return {"devtools/master_login", [](Object& root) {
                 Object& window = root.Find("Login/Window");
@@ -304,7 +288,6 @@ std::vector<TestScene>& Listed() {
         {"DevControls", DevControls()},
         {"MasterLogin", MasterLogin()},
         {"MasterClient", MasterClient(), true},
-        {.name = "CustomMessage", .scene = CustomMessage(), .firstSceneOnly = true},
     };
     return scenes;
 }
