@@ -2,6 +2,7 @@
 
 #include "game/devtools/fps_display.h"
 #include "game/frontend/notices/general_notification_panel.h"
+#include "game/frontend/popups/game_over_ui.h"
 #include "game/kit/exit_pop_up.h"
 #include "game/kit/notification_controller.h"
 #include "game/room/notices/in_game_notification.h"
@@ -66,6 +67,7 @@ const std::map<std::string, std::function<void()>>& Popups() {
         {"error", ShowError},
         {"exit", [] { Instantiate(ExitPopUp::Recipe()); }},
         {"fps", [] { Instantiate(FpsDisplay::Recipe()); }},
+        {"game-over", [] { Instantiate(GameOverUI::Recipe()); }},
         {"general", ShowGeneralNotice},
         {"loading", [] { Popup().ShowLoading(); }},
         {"offer", ShowOffer},

@@ -1,11 +1,15 @@
 #include "widgets.h"
 
+#include "app/catalogue.h"
 #include "game/core/board/player_rank_ui.h"
 #include "game/core/board/ranking_ui.h"
 #include "game/frontend/buttons/two_state_button.h"
+#include "game/modes/bomb/kick_the_bomb/kick_bomb_presentation.h"
+#include "game/room/lobby/game_image_controller.h"
 #include "game/room/state/current_room_data_holder.h"
 #include "platform/engine/prefab.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
 
 namespace gallery {
@@ -110,10 +114,34 @@ void ShowTwoStateButtons() {
     }
 }
 
+// The waiting room's row of a room's games, one icon each, as a room whose games are chosen lists them.
+void ShowGameIcons() {
+    Object& screen = Screen("GAMES");
+    Object& row = Area(screen, {0, -320}, {1000, 120});
+    row.Add<Row>().spacing = 16;
+    // A room holds six games at most.
+    for (const Game& game : app::MiniGames() | std::views::take(6)) {
+        Instantiate(room::GameImageController::Recipe(), {.parent = row})
+            .Find<room::GameImageController>("Icon")
+            .Show(game);
+    }
+}
+
+// Kick the bomb's haze of one who has been blown up, rising from clear by its start sequence.
+void ShowDeathIndicator() {
+    Object& haze = Instantiate({.wire = [](Object& root) {
+        root.Add<Canvas>();
+        LoadPrefab(root.AddChild("Blown"), "modes/kick_the_bomb/blown");
+    }});
+    haze.Find("Blown").Add<modes::kick_the_bomb::DeathIndicator>().PlayStartSequence();
+}
+
 }  // namespace
 
 const std::map<std::string, std::function<void()>>& Widgets() {
     static const std::map<std::string, std::function<void()>> widgets{
+        {"death-indicator", ShowDeathIndicator},
+        {"game-icons", ShowGameIcons},
         {"rank-cards", ShowRankCards},
         {"ranking-list", ShowRankingList},
         {"two-state-button", ShowTwoStateButtons},

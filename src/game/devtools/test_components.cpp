@@ -220,8 +220,8 @@ void TestShowLeaderBoard::OnUpdate() {
 }
 
 void TestHelperCanvas::OnCreate() {
-    Self().Find<Button>("Reset").onClick.Subscribe(this,
-                                                   [] { Scenes::Instance().Load(Scenes::Instance().ActiveName()); });
+    if (!resetBtn) resetBtn = Self().Find<Button>("Reset");
+    resetBtn->onClick.Subscribe(this, [] { Scenes::Instance().Load(Scenes::Instance().ActiveName()); });
 }
 
 void McoreBoard::OnUpdate() {

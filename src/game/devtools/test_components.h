@@ -103,8 +103,11 @@ private:
     void OnUpdate() override;
 };
 
-// Reloads the current scene.
+// Its button reloads the current scene.
 class TestHelperCanvas : public Component {
+public:
+    Ref<Button> resetBtn;  // the "Reset" below it, unless set
+
 protected:
     void OnCreate() override;
 };

@@ -1,5 +1,7 @@
 #include "game/devtools/test_scenes.h"
 
+#include <fmt/ranges.h>
+
 #include "game/core/board/leader_board_canvas.h"
 #include "game/data/data_services.h"
 #include "game/devtools/custom_network_manager.h"
@@ -192,6 +194,52 @@ Template Scanner() {
             }};
 }
 
+// A button and a card that write lines, the reset button of a canvas, a dictionary of two entries and the replay
+// tests' flag of an empty stamina bar.
+Template TestUIScene() {
+    return {"devtools/test_ui", [](Object& root) {
+                Object& panel = root.Find("Panel");
+                auto& replay = root.Add<TestReplay>();
+                auto& test = panel.Find("Card").Add<TestUI>();
+                test.testButton = panel.Find<Button>("Test");
+                panel.Find("Helper").Add<TestHelperCanvas>();
+
+                const StandardDictionary dictionary;
+                std::vector<std::string> counts;
+                for (const auto& [name, count] : dictionary.myDictionary)
+                    counts.push_back(fmt::format("{} = {}", name, count));
+                panel.Find<Text>("Dictionary/Names").text =
+                    fmt::format("Names: {}", fmt::join(dictionary.listOfNames, ", "));
+                panel.Find<Text>("Dictionary/Counts").text = fmt::format("Counts: {}", fmt::join(counts, ", "));
+
+                panel.Find<Toggle>("Replay/Toggle").onChanged.Subscribe(&replay, [&replay](bool on) {
+                    replay.isOutOfEnergy = on;
+                });
+            }};
+}
+
+// The two local movement tests side by side, and a board that steps along with space.
+Template Movement() {
+    return {"devtools/movement", [](Object& root) {
+                root.Find("Simple").Add<SimpleMovementTest>();
+                root.Find("Walker").Add<testMovement>();
+                root.Find("Board").Add<McoreBoard>();
+            }};
+}
+
+// Markers in the air, and a button that plants grass on the ground under each.
+Template GrassTool() {
+    return {"devtools/edit_grass", [](Object& root) {
+                auto& tool = root.Add<EditGrass>();
+                tool.grass = {"props/flower_patch"};
+                tool.grassparent = root.Find("Markers");
+                tool.grassparentNew = root.Find("Planted");
+                auto& buttons = root.Add<BaseTestScript>();
+                buttons.methods = {{"ChangeGrass", [&tool] { tool.ChangeGrass(); }}};
+                buttons.position.y = -200;  // below the hint
+            }};
+}
+
 Template MasterLogin() {
     return {"devtools/master_login", [](Object& root) {
                 Object& window = root.Find("Login/Window");
@@ -321,6 +369,9 @@ std::vector<TestScene>& Listed() {
         {"RotateCuber", {"devtools/rotate_cuber", [](Object& root) { root.Find("Cube").Add<RotateCuber>(); }}},
         {"SampleScene", {"devtools/sample_scene", {}}},
         {"Experiments", Experiments()},
+        {"TestUI", TestUIScene()},
+        {"Movement", Movement()},
+        {"EditGrass", GrassTool()},
         {"SpritePackaerTest", SpriteFromAFolder()},
         {"DevControls", DevControls()},
         {"TestAssetPacks", AssetPacks()},

@@ -150,6 +150,79 @@ TEST_F(TestScenesTest, TheSliderSetsTheTimeScaleAndResetLoadsTheSceneAgain) {
     EXPECT_EQ(loads, 1);
 }
 
+TEST_F(TestScenesTest, TheTestUIWritesItsLinesShowsTheDictionaryAndResetLoadsItAgain) {
+    Open("TestUI");
+    Tap("#Panel/Test");
+    Tap("#Panel/Card");
+    Tap("#Panel/Card");
+    EXPECT_EQ(phone.Logged("Test UI: the button was clicked"), 1);
+    EXPECT_EQ(phone.Logged("Test UI: the object was pressed"), 2);
+    EXPECT_EQ(FindTarget("#Dictionary/Names")->Require<Text>().text, "Names: Hi, Hello");
+    EXPECT_EQ(FindTarget("#Dictionary/Counts")->Require<Text>().text, "Counts: Hello = 5, Hi = 1");
+
+    ASSERT_TRUE(TestReplay::Instance());
+    EXPECT_FALSE(TestReplay::Instance()->isOutOfEnergy);
+    Tap("#Replay/Toggle");
+    EXPECT_TRUE(TestReplay::Instance()->isOutOfEnergy);
+
+    int loads = 0;
+    Scenes::Instance().onLoaded.Subscribe(this, [&](const std::string& name, LoadMode) { loads += name == "TestUI"; });
+    Tap("RESET");
+    EXPECT_EQ(loads, 1);
+    ASSERT_TRUE(TestReplay::Instance());
+    EXPECT_FALSE(TestReplay::Instance()->isOutOfEnergy);
+}
+
+TEST_F(TestScenesTest, TheMovementTestsFollowTheSteeringAndSpaceStepsTheBoard) {
+    Open("Movement");
+    const auto simple = FindComponent<SimpleMovementTest>();
+    const auto walker = FindComponent<testMovement>();
+    const auto board = FindComponent<McoreBoard>();
+    cluster.Run(0.5);
+    ASSERT_TRUE(walker->groundedPlayer);
+    const Vec3 simpleFrom = simple->Self().Position();
+    const Vec3 walkerFrom = walker->Self().Position();
+    const Vec3 boardFrom = board->Self().Position();
+
+    Input::Instance().Steer({1, 0});
+    cluster.Run(1);
+    Input::Instance().Steer(Vec2(0));
+    EXPECT_NEAR(simple->Self().Position().x - simpleFrom.x, simple->moveSpeed, 0.3f);
+    EXPECT_NEAR(walker->Self().Position().x - walkerFrom.x, walker->playerSpeed, 0.3f);
+    EXPECT_NEAR(simple->Self().Position().z, simpleFrom.z, 1e-3);
+
+    // Space steps the board along and makes the walker jump, to land where it stood.
+    const float ground = walker->Self().Position().y;
+    for (int press = 0; press < 2; ++press) {
+        Input::Instance().TapKey(Key::Space);
+        cluster.Run(0.15);
+        EXPECT_GT(walker->Self().Position().y, ground + 0.1f);
+        cluster.Run(1.5);
+        EXPECT_TRUE(walker->groundedPlayer);
+        EXPECT_NEAR(walker->Self().Position().y, ground, 0.05f);
+    }
+    EXPECT_EQ(board->step, 2);
+    EXPECT_NEAR(board->Self().Position().x - boardFrom.x, 10, 1e-3);
+    EXPECT_NEAR(board->Self().Position().z, boardFrom.z, 1e-3);
+}
+
+TEST_F(TestScenesTest, ChangeGrassPlantsATuftOnTheGroundUnderEachMarker) {
+    Open("EditGrass");
+    const auto tool = FindComponent<EditGrass>();
+    Tap("ChangeGrass");
+    const Object& markers = *tool->grassparent;
+    const Object& planted = *tool->grassparentNew;
+    ASSERT_EQ(markers.ChildCount(), 3);
+    ASSERT_EQ(planted.ChildCount(), markers.ChildCount());
+    for (int index = 0; index < markers.ChildCount(); ++index) {
+        EXPECT_EQ(planted.Child(index).name, "Grass");
+        const Vec3 marker = markers.Child(index).Position();
+        EXPECT_GT(marker.y, 1);
+        const Vec3 tuft = planted.Child(index).Position();
+        EXPECT_NEAR(glm::distance(tuft, Vec3(marker.x, 0, marker.z)), 0, 1e-4);
+    }
+}
+
 TEST_F(TestScenesTest, TheFakeBoardHandsOutEachPointOnce) {
     Open("Ranking");
     const auto board = FindComponent<TestLeaderBoardController>();

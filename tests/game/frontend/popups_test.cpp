@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/frontend/notices/general_notification_panel.h"
+#include "game/frontend/popups/game_over_ui.h"
 #include "game/kit/buffer_zone_helper.h"
 #include "game/kit/exit_pop_up.h"
 #include "game/kit/notification_controller.h"
@@ -156,6 +157,17 @@ TEST_F(Popups, EveryStyleComesBackInPlaceWhenShownAgain) {
         popup.Self().Destroy();
         device.Step();
     }
+}
+
+TEST_F(Popups, GameOverComesInAndGoesByItself) {
+    auto& popup = Instantiate(GameOverUI::Recipe()).Require<GameOverUI>();
+    EXPECT_EQ(GameOverUI::Instance().Get(), &popup);
+    device.Run(1);
+    EXPECT_THAT(VisibleTexts(), Contains("GAME OVER"));
+    EXPECT_EQ(popup.window->LocalPosition().y, 0);
+    device.Run(popup.autoCloseTime + popup.animateTime);
+    EXPECT_FALSE(GameOverUI::Instance());
+    EXPECT_THAT(VisibleTexts(), IsEmpty());
 }
 
 TEST_F(Popups, TheExitPopupLeavesOnNoAndQuitsOnYes) {

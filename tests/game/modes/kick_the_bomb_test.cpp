@@ -6,11 +6,13 @@
 #include "game/modes/bomb/kick_the_bomb/bomb_controller.h"
 #include "game/modes/bomb/kick_the_bomb/bots.h"
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_player_controller.h"
+#include "game/modes/bomb/kick_the_bomb/kick_bomb_presentation.h"
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_rules.h"
 #include "game/room/session/vaded_network_manager.h"
 #include "platform/net/replication/network_identity.h"
 #include "platform/net/session/network_client.h"
 #include "platform/net/session/network_server.h"
+#include "platform/ui/canvas.h"
 #include "support/mode_test.h"
 #include "support/test_device.h"
 
@@ -68,6 +70,57 @@ TEST(KickBombBots, BoundsTurnABotBackIntoTheYardAndAFleeLeadsAway) {
         EXPECT_GE(glm::dot(flee, -kForward), -1e-4f) << degrees;
     }
     EXPECT_EQ(KickBombBotController::FleeDirection({1, 0, 1}, {1, 0, 1}, 30), Vec3(0)) << "towards nothing";
+}
+
+class BlownHaze : public support::DeviceTest {
+protected:
+    BlownHaze() {
+        Object& haze = Instantiate({.wire = [](Object& root) {
+            root.Add<Canvas>();
+            LoadPrefab(root.AddChild("Blown"), "modes/kick_the_bomb/blown");
+            root.Find("Blown").SetActive(false);
+        }});
+        box = haze.Find<Graphic>("Blown");
+        indicator = &haze.Find("Blown").Add<DeathIndicator>();
+    }
+    float Alpha() const { return box->color.a; }
+
+    Ref<Graphic> box;
+    Ref<DeathIndicator> indicator;
+};
+
+TEST_F(BlownHaze, FadesInFromWhereItsAlphaStands) {
+    box->color = box->color.WithAlpha(0.2f);
+    indicator->targetAlpha = 0.6f;
+    indicator->Self().Show();
+    device.Step();
+    EXPECT_NEAR(Alpha(), 0.2f, 0.03f);
+    device.Run(indicator->timeFadeIn / 2);
+    EXPECT_NEAR(Alpha(), 0.4f, 0.05f);
+    device.Run(indicator->timeFadeIn);
+    EXPECT_FLOAT_EQ(Alpha(), 0.6f);
+}
+
+TEST_F(BlownHaze, TheStartSequenceRisesFromClearThenPauses) {
+    indicator->Self().Show();
+    device.Run(1);
+    ASSERT_FLOAT_EQ(Alpha(), indicator->targetAlpha);
+
+    bool done = false;
+    indicator->StartRoutine([](DeathIndicator& haze, bool& finished) -> Routine {
+        co_await haze.IEStartSequence();
+        finished = true;
+    }(*indicator, done));
+    device.Step();
+    EXPECT_LT(Alpha(), 0.05f);
+    device.Run(indicator->timeFadeIn / 2);
+    EXPECT_NEAR(Alpha(), indicator->targetAlpha / 2, 0.05f);
+    device.Run(indicator->timeFadeIn / 2 + 0.05);
+    EXPECT_FLOAT_EQ(Alpha(), indicator->targetAlpha);
+    device.Run(0.4);
+    EXPECT_FALSE(done);
+    device.Run(0.15);
+    EXPECT_TRUE(done);
 }
 
 // People alone in the yard, with the boss's waves stopped, so that each test throws its own bombs.

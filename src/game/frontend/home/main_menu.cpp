@@ -69,6 +69,11 @@ void MainMenu::SetupUI() {
     quickPlayButton.Self().Find<Text>("Cost/Amount").text =
         fmt::format("x{}", StaminaConfigData::Current().multiplayerGameStaminaCost);
 
+    // The same quick play, left out of the counts of players' requests: for a device in debug mode.
+    auto& customButton = panel->Find<Button>("ShopButtons/Right/QuickPlay");
+    customButton.Self().SetActive(CoreData::Instance().globalData.isDebug);
+    customButton.onClick.Subscribe(this, [this] { OnButtonQuickPlayClick(); });
+
     Object& modes = panel->Find("Buttons/Modes");
     auto& singlePlayerButton = modes.Find<Button>("Training");
     singlePlayerButton.onClick.Subscribe(

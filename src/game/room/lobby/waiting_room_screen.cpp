@@ -5,6 +5,7 @@
 #include "game/kit/notification_controller.h"
 #include "game/room/chat/chatting_controller.h"
 #include "game/room/lobby/debug_buttons.h"
+#include "game/room/lobby/game_image_controller.h"
 #include "game/room/lobby/room_panel_controller.h"
 #include "game/room/lobby/room_status_ui_controller.h"
 #include "game/room/sequence/mini_game_manager.h"
@@ -112,7 +113,9 @@ void WaitingRoomScreen::ShowGameList() const {
     for (const std::string& scene : room.listGame) {
         const Game* game = MiniGameManager::Instance().GetGameConfig(scene);
         if (!game || !spawnedGameList.insert(game).second) continue;
-        Instantiate({"room/game_icon"}, {.parent = listGameGroup}).Find<Image>("Icon").sprite = game->gameIcon;
+        Instantiate(room::GameImageController::Recipe(), {.parent = listGameGroup})
+            .Find<room::GameImageController>("Icon")
+            .Show(*game);
     }
 }
 

@@ -56,6 +56,21 @@ TEST_F(QuickPlay, JoinsAPublicRoomWithASeatAndCanNoLongerBeCancelled) {
     EXPECT_FALSE(logged.contains("qg_create_request"));
 }
 
+TEST_F(QuickPlay, ADeviceInDebugModeHasASecondButtonThatLeavesTheRequestUncounted) {
+    EXPECT_FALSE(Shows("#QuickPlay"));
+    CoreData::Instance().globalData.isDebug = true;
+    ComeHomeAgain();
+    Tap("#QuickPlay");
+    cluster.Run(1);
+    ASSERT_EQ(rooms->requests.size(), 1u);
+    EXPECT_EQ(Room().joinRoomType, JoinRoomType::QUICK_PLAY);
+    EXPECT_FALSE(logged.contains("qg_request"));
+    EXPECT_FALSE(logged.contains("first_quick_play"));
+    rooms->requests.back().Resolve(std::vector{kOpen});
+    cluster.Run(10);
+    EXPECT_THAT(rooms->joined, testing::ElementsAre("open"));
+}
+
 TEST_F(QuickPlay, FallsBackOnceOnBotsWhenThereIsNothingToJoin) {
     const std::function<void(Future<RoomList>)> answers[] = {
         [](const auto& list) { list.Resolve(std::vector{kFull, kLocked}); },

@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 #include "front_door.h"
+#include "game/room/lobby/game_image_controller.h"
 #include "game/room/sequence/mini_game_manager.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/text.h"
@@ -43,6 +44,10 @@ TEST_F(Training, HostsThePickedGamesInTheirOrder) {
     EXPECT_THAT(Room().listGame, ElementsAre("MonsterGame", "MathGame"));
     EXPECT_EQ(Room().roomType, RoomType::SELECT_GAME);
     EXPECT_EQ(logged["training_game_create"].back().Dump(), R"({"MonsterGame":1,"MathGame":2,"total":2})");
+    // The waiting room lists the two, each by its icon.
+    const std::vector<Ref<GameImageController>> icons = FindComponents<GameImageController>();
+    ASSERT_EQ(icons.size(), 2u);
+    for (const auto& icon : icons) EXPECT_EQ(icon->gameIcon->sprite, support::TinyGame().gameIcon);
 
     LeaveRoom();
     Tap("#PickGames");

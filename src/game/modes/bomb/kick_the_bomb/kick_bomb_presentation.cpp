@@ -4,6 +4,11 @@
 #include "game/modes/bomb/kick_the_bomb/kick_bomb_rules.h"
 
 namespace game::modes::kick_the_bomb {
+namespace {
+
+constexpr float kStartSequencePause = 0.5f;  // seconds
+
+}  // namespace
 
 void DeathIndicator::OnCreate() {
     if (!img) img = GetComponent<Graphic>();
@@ -21,6 +26,20 @@ void DeathIndicator::FadeOut() {
 
 void DeathIndicator::OnAlphaUpdate(float value) const {
     img->color = img->color.WithAlpha(value);
+}
+
+void DeathIndicator::PlayStartSequence() {
+    fading.Stop();
+    fading = StartRoutine(IEStartSequence());
+}
+
+Routine DeathIndicator::IEStartSequence() {
+    for (float elapsed = 0; elapsed < timeFadeIn; elapsed += Time::Delta()) {
+        OnAlphaUpdate(targetAlpha * elapsed / timeFadeIn);
+        co_await NextFrame();
+    }
+    OnAlphaUpdate(targetAlpha);
+    co_await Seconds(kStartSequencePause);
 }
 
 Routine DeathIndicator::IETween(float from, float to, float seconds, float delay) {

@@ -25,6 +25,10 @@ public:
     void FadeIn();
     void FadeOut();
     void OnAlphaUpdate(float value) const;
+    // From clear up to its alpha, frame by frame, then a pause of half a second. A scene may play it in place of the
+    // fade from where the alpha stands: PlayStartSequence stops that fade first.
+    Routine IEStartSequence();
+    void PlayStartSequence();
 
 protected:
     void OnCreate() override;
