@@ -439,20 +439,6 @@ void DatabaseService::CheckRequests(const std::vector<Edit>& edits, const Writer
     const auto asks = std::ranges::count_if(edits, &Edit::asks);
     if (asks == 0) return;
     const Limits& limits = hub.limits;
-    const auto waitingIn = [&](const std::string& collection) {
-        int waiting = 0;
-        store.ForEach(collection, [&](std::string_view, std::string_view json) {
-            waiting += IsWaitingRequest(Json::Parse(json)) ? 1 : 0;
-        });
-        return waiting;
-    };
-    for (const Edit& edit : edits) {
-        if (edit.asks && waitingIn(edit.place.Collection()) >= limits.friendRequestsPerReceiver) {
-            throw Failure(ErrorCode::TooLarge, fmt::format("Too many friend requests wait: one player may have {}.",
-                                                           limits.friendRequestsPerReceiver));
-        }
-    }
-
     // The writer's own requests are among the records that they hold, in the same collections.
     const std::string nodes = std::ranges::find_if(edits, &Edit::asks)->place.path.front() + "/";
     std::vector<Store::Place> sent;
@@ -470,6 +456,20 @@ void DatabaseService::CheckRequests(const std::vector<Edit>& edits, const Writer
     if (waiting > limits.friendRequestsPerSender) {
         throw Failure(ErrorCode::TooLarge, fmt::format("Too many friend requests wait: one player may send {}.",
                                                        limits.friendRequestsPerSender));
+    }
+
+    const auto waitingIn = [&](const std::string& collection) {
+        int waiting = 0;
+        store.ForEach(collection, [&](std::string_view, std::string_view json) {
+            waiting += IsWaitingRequest(Json::Parse(json)) ? 1 : 0;
+        });
+        return waiting;
+    };
+    for (const Edit& edit : edits) {
+        if (edit.asks && waitingIn(edit.place.Collection()) >= limits.friendRequestsPerReceiver) {
+            throw Failure(ErrorCode::TooLarge, fmt::format("Too many friend requests wait: one player may have {}.",
+                                                           limits.friendRequestsPerReceiver));
+        }
     }
 }
 
