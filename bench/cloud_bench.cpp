@@ -198,6 +198,33 @@ void MeasureOneAddress() {
                   PeakResidentMiB(server.Process().Id()) - before, "MiB");
 }
 
+// Connections that end together, each leaving a large update to be made as it ends: the longest that a ping waits
+// meanwhile, on a server of its own.
+void MeasureLastWords() {
+    constexpr int kUsers = 32;
+    constexpr int kRecords = 1000;
+    constexpr double kSeconds = 5;
+    const support::CloudProcess server(kExempt);
+    WebConnector connector;
+    std::vector<BareClient> leaving;
+    for (int user = 0; user < kUsers; ++user) {
+        leaving.emplace_back(connector, server.Address());
+        const std::string id = leaving.back().SignIn();
+        Json::Members words;
+        for (int i = 0; i < kRecords; ++i) words.emplace_back(fmt::format("userDatas/kind{}/{}", i, id), i);
+        leaving.back().Call(method::kOnDisconnect, std::move(words));
+    }
+    BareClient pinger(connector, server.Address());
+    pinger.Call(method::kPing);
+    leaving.clear();
+    double longest = 0;
+    for (const double end = Now() + kSeconds; Now() < end;) {
+        longest = std::max(longest, bench::WallSeconds([&] { pinger.Call(method::kPing); }));
+    }
+    bench::Report(Figure("longest ping while 32 connections end, each leaving 1,000 records to be written"),
+                  longest * 1000, "ms", bench::AtMost(250));
+}
+
 // A back-end that has started once, made its store and been killed, so that the store can be filled.
 std::unique_ptr<support::CloudProcess> StoppedServer() {
     auto server = std::make_unique<support::CloudProcess>(kExempt);
@@ -274,6 +301,20 @@ int main(int count, char** arguments) {
     if (count == 3 && std::string_view(arguments[1]) == "hold") HoldClients(arguments[2]);
 
     const support::OwnPostgresServer postgres;
+    const auto measureLastWords = [&] {
+        MeasureLastWords();
+        setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
+        figurePrefix = "Back-end on PostgreSQL";
+        MeasureLastWords();
+        unsetenv("ROMP_TEST_POSTGRES");
+        figurePrefix = "Back-end";
+    };
+    // Alone, as `cloud_bench last-words`.
+    if (count == 2 && std::string_view(arguments[1]) == "last-words") {
+        measureLastWords();
+        return 0;
+    }
+
     std::unique_ptr<support::CloudProcess> onFile = StoppedServer();
     setenv("ROMP_TEST_POSTGRES", postgres.Server().c_str(), 1);
     std::unique_ptr<support::CloudProcess> onPostgres = StoppedServer();
@@ -299,4 +340,5 @@ int main(int count, char** arguments) {
     unsetenv("ROMP_TEST_POSTGRES");
     figurePrefix = "Back-end";
     MeasureOneAddress();
+    measureLastWords();
 }

@@ -1,5 +1,7 @@
 #include "backend/hub.h"
 
+#include <algorithm>
+
 #include "platform/net/transport/network.h"
 
 namespace backend {
@@ -14,6 +16,18 @@ Json Greet(const Call& call) {
     return {};
 }
 
+// A database server's texts cannot hold it, and one such text would fail the whole commit that it shares with others.
+bool HoldsNul(const Json& json) {
+    const auto hasNul = [](std::string_view text) { return text.find('\0') != std::string_view::npos; };
+    if (json.IsString()) return hasNul(json.AsString());
+    if (json.IsArray()) return std::ranges::any_of(json.AsArray(), HoldsNul);
+    if (json.IsObject()) {
+        return std::ranges::any_of(json.AsObject(),
+                                   [&](const auto& member) { return hasNul(member.first) || HoldsNul(member.second); });
+    }
+    return false;
+}
+
 }  // namespace
 
 Hub::Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits, SharedRates* rates)
@@ -22,6 +36,7 @@ Hub::Hub(Store& store, std::shared_ptr<const Clock> clock, Limits limits, Shared
         work();
         then();
     };
+    later = [](const auto& task) { task(); };
     Handle(method::kHello, Greet);
     Handle(method::kPing, [](const Call&) { return Json(); });
 }
@@ -138,6 +153,9 @@ std::vector<Outgoing> Hub::Commit() {
 void Hub::Dispatch(SessionId session, RequestFrame request) {
     if (served && !served->contains(request.method)) {
         throw Failure(ErrorCode::NotFound, "This server serves only the room servers of its host.");
+    }
+    if (HoldsNul(request.arguments)) {
+        throw Failure(ErrorCode::Invalid, "A text holds the character U+0000, which the server does not take.");
     }
     const Call call{session, sessions.at(session).peer, request.token.empty() ? Identity{} : identify(request.token),
                     std::move(request.arguments)};

@@ -89,8 +89,13 @@ public:
     std::function<Identity(const std::string& token)> identify;
     // Where `identify` looks a token up.
     std::function<Store::Place(const std::string& token)> placeOfToken;
+    // Where a sign-in of that id is kept, for as long as it lasts.
+    std::function<Store::Place(const std::string& signInId)> placeOfSignIn;
     // Runs `work` anywhere and then `then` on the hub's thread. Unless a server says otherwise, both run at once.
     std::function<void(std::function<void()> work, std::function<void()> then)> offload;
+    // Runs `task` on the hub's thread once what has come in by now has been handled and committed, so that work of the
+    // hub's own takes its turn with the requests. Unless a server says otherwise, it runs at once.
+    std::function<void(std::function<void()> task)> later;
 
     void Open(SessionId session, std::string peer);
     // Every frame gets exactly one answer.

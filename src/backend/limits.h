@@ -23,6 +23,9 @@ struct Limits {
     int bytesPerUser = 4 << 20;
     int recordsPerGuestAddress = 50;
     int bytesPerGuestAddress = 256 << 10;
+    // Friend requests that wait for an answer: in one player's node, and from one player in all the others'.
+    int friendRequestsPerReceiver = 200;
+    int friendRequestsPerSender = 500;
     Rate writesPerUser{100, 20};
     Rate writesPerAddress{200, 50};
     Rate roomLookUpsPerAddress{20, 1};
@@ -31,6 +34,7 @@ struct Limits {
 BOOST_DESCRIBE_STRUCT(Limits, (),
                       (connectionsPerAddress, unreadBytesPerAddress, listenersPerConnection,
                        listenedPathBytesPerConnection, recordsPerUser, bytesPerUser, recordsPerGuestAddress,
-                       bytesPerGuestAddress, writesPerUser, writesPerAddress, roomLookUpsPerAddress, exemptLoopback))
+                       bytesPerGuestAddress, friendRequestsPerReceiver, friendRequestsPerSender, writesPerUser,
+                       writesPerAddress, roomLookUpsPerAddress, exemptLoopback))
 
 }  // namespace backend

@@ -13,6 +13,7 @@ AuthService::AuthService(Hub& hub, AccountService& accounts, DatabaseService& da
     : hub(hub), accounts(accounts), database(database) {
     hub.identify = std::bind_front(&AuthService::Identify, this);
     hub.placeOfToken = [this](const std::string& token) { return signIns.PlaceOf(Sha256(token)); };
+    hub.placeOfSignIn = [this](const std::string& signInId) { return signIns.PlaceOf(signInId); };
     hub.Handle(method::kSignInAnonymously, std::bind_front(&AuthService::SignInAnonymously, this));
     hub.Handle(method::kSignIn, std::bind_front(&AuthService::SignIn, this));
     hub.Handle(method::kLink, std::bind_front(&AuthService::Link, this));

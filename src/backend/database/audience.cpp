@@ -1,5 +1,7 @@
 #include "backend/database/audience.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
 
 namespace backend {
@@ -52,6 +54,14 @@ void Audience::RemoveSignIn(const std::string& signInId) {
     for (auto listener = listeners.begin(); listener != listeners.end();) {
         listener = listener->second.signInId == signInId ? Erase(listener) : std::next(listener);
     }
+}
+
+std::set<std::string> Audience::SignIns() const {
+    std::set<std::string> signIns;
+    for (const Listener& listener : listeners | std::views::values) {
+        if (!listener.signInId.empty()) signIns.insert(listener.signInId);
+    }
+    return signIns;
 }
 
 void Audience::Tell(std::span<const Change> changes) {

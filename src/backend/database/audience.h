@@ -20,6 +20,8 @@ public:
     void Remove(SessionId session, std::int64_t listener);
     void RemoveSession(SessionId session);
     void RemoveSignIn(const std::string& signInId);
+    // Those of all the listeners.
+    std::set<std::string> SignIns() const;
 
     // Each listener gets one push with all of the changes that concern it.
     void Tell(std::span<const Change> changes);

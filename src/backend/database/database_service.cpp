@@ -7,6 +7,8 @@ namespace backend {
 namespace {
 
 constexpr int kMaxQueryCount = 1000;
+constexpr double kSignInCheckSeconds = 2;
+constexpr std::size_t kSignInsCheckedAtOnce = 500;
 
 // Beside the records, and out of the rules' reach.
 constexpr std::string_view kHoldings = ".holdings/";  // a collection for each holder: the paths of their records
@@ -98,6 +100,44 @@ void DatabaseService::EraseRecordsOf(const std::string& userId) {
 void DatabaseService::EndListenersOf(const std::string& signInId) {
     audience.RemoveSignIn(signInId);
     std::erase_if(lastWords, [&](const auto& entry) { return entry.second.caller.signInId == signInId; });
+    std::erase_if(unsaid, [&](const LastWords& words) { return words.caller.signInId == signInId; });
+}
+
+// A sign-out or a deletion on another node tells this one nothing, so the sign-ins that listen or wait to say their
+// last words here are looked up now and then, a few hundred in each commit.
+void DatabaseService::EndLapsedSignIns() {
+    if (!store.IsShared() || !hub.placeOfSignIn || !unchecked.empty() || hub.clock->Now() < nextCheck) return;
+    nextCheck = hub.clock->Now() + kSignInCheckSeconds;
+    std::set<std::string> signIns = audience.SignIns();
+    for (const LastWords& words : lastWords | std::views::values) signIns.insert(words.caller.signInId);
+    signIns.erase("");
+    unchecked.assign(signIns.begin(), signIns.end());
+    CheckSomeSignIns();
+}
+
+void DatabaseService::CheckSomeSignIns() {
+    const std::size_t count = std::min(unchecked.size(), kSignInsCheckedAtOnce);
+    std::vector<std::string> checked(unchecked.end() - static_cast<std::ptrdiff_t>(count), unchecked.end());
+    unchecked.resize(unchecked.size() - count);
+    try {
+        std::vector<Store::Place> places;
+        places.reserve(checked.size());
+        for (const std::string& signInId : checked) places.push_back(hub.placeOfSignIn(signInId));
+        store.ReadAhead(places);
+        for (std::size_t i = 0; i < checked.size(); ++i) {
+            if (!store.Get(places[i].first, places[i].second)) EndListenersOf(checked[i]);
+        }
+    } catch (const Failure& failure) {
+        unchecked.clear();  // to be checked again the next time
+        return Log::Warning("The sign-ins could not be checked: {}", failure.AsError().message);
+    }
+    if (!unchecked.empty()) hub.later([this] { CheckSomeSignIns(); });
+}
+
+bool DatabaseService::IsSignedIn(const Identity& caller) const {
+    if (caller.signInId.empty() || !hub.placeOfSignIn) return true;
+    const Store::Place place = hub.placeOfSignIn(caller.signInId);
+    return store.Get(place.first, place.second).has_value();
 }
 
 Json DatabaseService::OnGet(const Call& call) {
@@ -170,20 +210,36 @@ Json DatabaseService::OnDisconnectUpdate(const Call& call) {
     return {};
 }
 
-// A refusal now is no fault: a friend may have dropped the link since. Update checks all before it changes anything.
+// Many connections may end at once, each with a large update, so they are said one at a time, each after the requests
+// that came in meanwhile, as those requests' own updates are.
 void DatabaseService::SayLastWords(SessionId session) {
     const auto found = lastWords.find(session);
     if (found == lastWords.end()) return;
-    const LastWords words = std::move(found->second);
+    found->second.endedAt = UnixMilliseconds(hub.clock->Utc());
+    unsaid.push_back(std::move(found->second));
     lastWords.erase(found);
+    if (unsaid.size() == 1) hub.later([this] { SayNextLastWords(); });
+}
+
+// A refusal now is no fault: a friend may have dropped the link since. Update checks all before it changes anything.
+// A sign-in that has ended meanwhile, here or on another node, says nothing: its user may be gone.
+void DatabaseService::SayNextLastWords() {
+    if (unsaid.empty()) return;
+    const LastWords words = std::move(unsaid.front());
+    unsaid.pop_front();
     try {
-        Update(ParseChanges(words.valuesByPath, UnixMilliseconds(hub.clock->Utc())),
-               Writer{words.caller.userId, words.peer});
+        if (IsSignedIn(words.caller)) {
+            Update(ParseChanges(words.valuesByPath, words.endedAt), Writer{words.caller.userId, words.peer});
+        }
     } catch (const Failure& failure) {
         const Error error = failure.AsError();
-        if (error.code == ErrorCode::Storage) return Log::Error("{}", error.message);
-        Log::Warning("What a closed connection left to be written was refused: {}", error.message);
+        if (error.code == ErrorCode::Storage) {
+            Log::Error("{}", error.message);
+        } else {
+            Log::Warning("What a closed connection left to be written was refused: {}", error.message);
+        }
     }
+    if (!unsaid.empty()) hub.later([this] { SayNextLastWords(); });
 }
 
 Json DatabaseService::OnListen(const Call& call) {
@@ -239,7 +295,10 @@ std::vector<DatabaseService::Edit> DatabaseService::Plan(const std::vector<Chang
     for (const auto& [place, itsChanges] : records) {
         if (auto edit = Prepare(place, itsChanges, writer)) edits.push_back(std::move(*edit));
     }
-    if (writer) CheckRoom(edits, *writer);
+    if (writer) {
+        CheckRoom(edits, *writer);
+        CheckRequests(edits, *writer);
+    }
     return edits;
 }
 
@@ -327,6 +386,8 @@ std::optional<DatabaseService::Edit> DatabaseService::Prepare(const Place& place
     if (after.IsNull() && !stored) return std::nullopt;
 
     Edit edit{place, changes};
+    edit.asks = place.rule->links && writer && writer->userId != place.owner && IsWaitingRequest(after) &&
+                !IsWaitingRequest(before);
     if (!after.IsNull()) {
         edit.json = after.Dump();
         if (edit.json->size() > place.rule->maxSize) throw Failure(ErrorCode::TooLarge, "The record is too large.");
@@ -368,6 +429,47 @@ void DatabaseService::CheckRoom(const std::vector<Edit>& edits, const Writer& wr
     }
     if (added.bytes > 0 && held.bytes + added.bytes > maxBytes) {
         throw Failure(ErrorCode::TooLarge, fmt::format("Too much stored: {} may keep {} KiB.", who, maxBytes >> 10));
+    }
+}
+
+// So that a friend node stays small enough to be read whole, and one player cannot fill the nodes of many: what others
+// leave waiting in one node, and what one player leaves waiting in the others'. An answer, or a link that was accepted,
+// is never refused.
+void DatabaseService::CheckRequests(const std::vector<Edit>& edits, const Writer& writer) const {
+    const auto asks = std::ranges::count_if(edits, &Edit::asks);
+    if (asks == 0) return;
+    const Limits& limits = hub.limits;
+    // The writer's own requests are among the records that they hold, in the same collections.
+    const std::string nodes = std::ranges::find_if(edits, &Edit::asks)->place.path.front() + "/";
+    std::vector<Store::Place> sent;
+    store.ForEach(HoldingsOf(HolderOf(writer.userId, writer.peer)), [&](std::string_view record, std::string_view) {
+        if (!record.starts_with(nodes)) return;
+        const std::size_t slash = record.rfind('/');
+        sent.emplace_back(record.substr(0, slash), record.substr(slash + 1));
+    });
+    store.ReadAhead(sent);
+    std::int64_t waiting = asks;
+    for (const auto& [collection, key] : sent) {
+        const std::optional<std::string> json = store.Get(collection, key);
+        waiting += json && IsWaitingRequest(Json::Parse(*json)) ? 1 : 0;
+    }
+    if (waiting > limits.friendRequestsPerSender) {
+        throw Failure(ErrorCode::TooLarge, fmt::format("Too many friend requests wait: one player may send {}.",
+                                                       limits.friendRequestsPerSender));
+    }
+
+    const auto waitingIn = [&](const std::string& collection) {
+        int waiting = 0;
+        store.ForEach(collection, [&](std::string_view, std::string_view json) {
+            waiting += IsWaitingRequest(Json::Parse(json)) ? 1 : 0;
+        });
+        return waiting;
+    };
+    for (const Edit& edit : edits) {
+        if (edit.asks && waitingIn(edit.place.Collection()) >= limits.friendRequestsPerReceiver) {
+            throw Failure(ErrorCode::TooLarge, fmt::format("Too many friend requests wait: one player may have {}.",
+                                                           limits.friendRequestsPerReceiver));
+        }
     }
 }
 

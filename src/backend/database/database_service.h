@@ -5,6 +5,7 @@
 // what that user holds.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,9 @@ public:
     void EraseRecordsOf(const std::string& userId);
     // Its listeners, and what its connections left to be written when they end.
     void EndListenersOf(const std::string& signInId);
+    // Ends those of the sign-ins that another node on the same store has ended. Called often, it checks every few
+    // seconds.
+    void EndLapsedSignIns();
     // Tells this node's listeners of the changes that other nodes on the same store have committed.
     void HearNews();
 
@@ -50,6 +54,7 @@ private:
         std::string holder;  // empty when it counts against nobody
         bool isNew = false;
         std::int64_t bytes = 0;  // what it adds to its holder's, or takes away when negative
+        bool asks = false;       // a friend request that waits for an answer, which it did not before
     };
 
     struct Usage {
@@ -62,6 +67,7 @@ private:
         Identity caller;
         std::string peer;
         Json valuesByPath;  // its time stamps are those of the end
+        std::int64_t endedAt = 0;
     };
 
     Json OnGet(const Call& call);
@@ -71,6 +77,9 @@ private:
     Json OnListen(const Call& call);
     Json OnDisconnectUpdate(const Call& call);
     void SayLastWords(SessionId session);
+    void SayNextLastWords();
+    void CheckSomeSignIns();
+    bool IsSignedIn(const Identity& caller) const;
     void TakeWrite(const Call& call);
 
     Json Read(const Place& place) const;
@@ -88,6 +97,7 @@ private:
     std::optional<Edit> Prepare(const Place& place, std::span<const Change> changes,
                                 const std::optional<Writer>& writer) const;
     void CheckRoom(const std::vector<Edit>& edits, const Writer& writer) const;
+    void CheckRequests(const std::vector<Edit>& edits, const Writer& writer) const;
     void Record(const std::vector<Edit>& edits);
 
     std::string CreatorOf(const Place& place) const;
@@ -98,6 +108,9 @@ private:
     Store& store = hub.store;
     Audience audience{hub};
     std::map<SessionId, LastWords> lastWords;
+    std::deque<LastWords> unsaid;        // of connections that have ended
+    std::vector<std::string> unchecked;  // the sign-ins that are still to be checked this time
+    double nextCheck = 0;
     RateLimiter writesByUser{
         hub, "db.writesByUser", hub.limits.writesPerUser,
         fmt::format("Too many writes: one user may make {:g} a second.", hub.limits.writesPerUser.perSecond)};

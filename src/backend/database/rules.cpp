@@ -79,14 +79,14 @@ using enum Who;
 // The first match holds.
 // clang-format off
 constexpr Rule kRules[] = {
-    // pattern                           read      probe     list      clear   write          maxSize    indexedBy byCode shared
-    {"userDatas/usersActiveData/$owner", Owner,    SignedIn, Nobody,   Nobody, OwnerWrites,   128 << 10, "",      false, false},
-    {"userDatas/*/$owner",               Owner,    Nobody,   Nobody,   Nobody, OwnerWrites,   64 << 10,  "",      false, false},
-    {"roomData/$code",                   Anyone,   Nobody,   Nobody,   Nobody, CreatorWrites, 8 << 10,   "",      true,  false},
-    {"friendData/$owner/*",              Owner,    Nobody,   Owner,    Owner,  FriendsLink,   1 << 10,   "",      false, false},
-    {"inviteData/$owner",                Owner,    Nobody,   Nobody,   Nobody, FriendsInvite, 4 << 10,   "",      false, false},
-    {"scores/$board/GuestWmtfBv6795",    SignedIn, Nobody,   SignedIn, Nobody, AnyoneScores,  1 << 10,   "crown", false, true},
-    {"scores/$board/$owner",             SignedIn, Nobody,   SignedIn, Nobody, OwnerScores,   1 << 10,   "crown", false, false},
+    // pattern                           read      probe     list      clear   write          maxSize    indexedBy byCode shared links
+    {"userDatas/usersActiveData/$owner", Owner,    SignedIn, Nobody,   Nobody, OwnerWrites,   128 << 10, "",      false, false, false},
+    {"userDatas/*/$owner",               Owner,    Nobody,   Nobody,   Nobody, OwnerWrites,   64 << 10,  "",      false, false, false},
+    {"roomData/$code",                   Anyone,   Nobody,   Nobody,   Nobody, CreatorWrites, 8 << 10,   "",      true,  false, false},
+    {"friendData/$owner/*",              Owner,    Nobody,   Owner,    Owner,  FriendsLink,   1 << 10,   "",      false, false, true},
+    {"inviteData/$owner",                Owner,    Nobody,   Nobody,   Nobody, FriendsInvite, 4 << 10,   "",      false, false, false},
+    {"scores/$board/GuestWmtfBv6795",    SignedIn, Nobody,   SignedIn, Nobody, AnyoneScores,  1 << 10,   "crown", false, true,  false},
+    {"scores/$board/$owner",             SignedIn, Nobody,   SignedIn, Nobody, OwnerScores,   1 << 10,   "crown", false, false, false},
 };
 // clang-format on
 
@@ -126,6 +126,10 @@ Place::Place(PathView path) : path(path) {
 
 bool Place::Admits(Who who, std::string_view userId) const {
     return who == Anyone || (!userId.empty() && (who == SignedIn || (who == Owner && userId == owner)));
+}
+
+bool IsWaitingRequest(const Json& link) {
+    return !link.IsNull() && !IsAccepted(link);
 }
 
 std::string HolderOf(std::string_view userId, std::string_view peer) {

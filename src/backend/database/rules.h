@@ -44,6 +44,8 @@ struct Rule {
     bool byCode = false;
     // Everybody's: it counts against nobody, and nobody's deletion removes it.
     bool shared = false;
+    // A friend link, which others make: one that is not accepted is a request, and waits for its owner's answer.
+    bool links = false;
 };
 
 // A path as its rule sees it: a collection, a record, or something in a record.
@@ -65,6 +67,9 @@ struct Place {
     std::size_t recordDepth = 0;
     std::string_view owner;
 };
+
+// Whether a friend link is a request that waits for an answer: one that is there and not accepted.
+bool IsWaitingRequest(const Json& link);
 
 // Whom the records that a writer makes count against: a signed-in user, or else their address.
 std::string HolderOf(std::string_view userId, std::string_view peer);

@@ -71,6 +71,7 @@ Server::Server(const ServerSettings& settings, const std::filesystem::path& data
       address{settings.address, web.Port(), tls ? Fingerprint(tls->certificate) : ""} {
     if (poolOnly) backend.hub.ServeOnly(kRoomServersMethods);
     backend.hub.offload = std::bind_front(&Server::Offload, this);
+    backend.hub.later = [this](Worker::Task task) { hubThread.Post(std::move(task)); };
     backend.store->WatchNews([this] { hubThread.Post([this] { backend.database.HearNews(); }); });
 }
 
@@ -92,7 +93,10 @@ void Server::Run(FleetOptions fleet) {
     backend.gameSessions.emplace(backend.hub, std::move(fleet));
     const std::jthread ticker([this](const std::stop_token& stop) {
         for (; !stop.stop_requested(); std::this_thread::sleep_for(kTick)) {
-            hubThread.Post([this] { backend.gameSessions->Tick(); });
+            hubThread.Post([this] {
+                backend.gameSessions->Tick();
+                backend.database.EndLapsedSignIns();
+            });
         }
     });
     web.Run();

@@ -1,5 +1,6 @@
 #include "game/social/friend_database.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "game/data/account/authentication_manager.h"
@@ -169,16 +170,27 @@ void FriendDatabase::DeleteFriendData(const std::string& userId, Completion comp
 }
 
 Routine FriendDatabase::DeleteAllFriendsData() {
+    std::vector<std::string> ids;
+    for (const PlayerFriendData& link : FirebasePlayer::Instance().playerData->friendListDatas) {
+        ids.push_back(link.friendId);
+    }
     for (auto& [id, listener] : dictFriendDataReference) listener.Remove();
     dictFriendDataReference.clear();
     FirebasePlayer::Instance().playerData->friendListDatas.clear();
     queuePendingFriendDatas.clear();
     onFriendsChanged();
 
+    // A node that cannot be read, because it is out of reach or holds too much, is cleared all the same, and the
+    // links known here are dropped on the other side too.
     const cloud::Result<cloud::Snapshot> node = co_await FirebaseSDK::GetData(GetFriendReference());
-    if (!node) co_return;
-    for (const cloud::Snapshot& child : node->Children()) {
-        if (IsFriendId(child.key)) Write(fmt::format("{}/{}/{}", FRIEND_DATA_PATH, child.key, MyId()), nullptr, {});
+    if (node) {
+        for (const cloud::Snapshot& child : node->Children()) ids.push_back(child.key);
+    }
+    std::ranges::sort(ids);
+    const auto repeated = std::ranges::unique(ids);
+    ids.erase(repeated.begin(), repeated.end());
+    for (const std::string& id : ids) {
+        if (IsFriendId(id)) Write(fmt::format("{}/{}/{}", FRIEND_DATA_PATH, id, MyId()), nullptr, {});
     }
     Write(GetFriendReference(), nullptr, {});
 }

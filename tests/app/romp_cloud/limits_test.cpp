@@ -13,6 +13,7 @@ namespace {
 
 using namespace support;
 using testing::HasSubstr;
+using namespace std::chrono_literals;
 
 constexpr char kRoom[] = "roomData/ABCDEF";
 
@@ -276,6 +277,93 @@ TEST_F(CloudLimits, DeleteWhatAnAccountMadeAndWhatAnOlderStoreHeldOfIt) {
     EXPECT_FALSE(stored("scores/scores_global/" + oldId));
     EXPECT_FALSE(stored(".usage/" + id));
     EXPECT_TRUE(stored(othersRecord));
+}
+
+// Others may leave only so many requests waiting in one player's friend node, and one player only so many in others',
+// so that the node can always be read whole and cleared by its owner. Accepting is never refused.
+TEST_F(CloudLimits, BoundTheFriendRequestsThatWaitInANodeAndThoseOfOneSender) {
+    AddressedClient owner = From("127.0.0.23");
+    const std::string ownerId = owner.SignIn();
+    const std::string node = "friendData/" + ownerId;
+    // As large as a record there may be, from as many users as loopback makes, over addresses enough for their writes.
+    const Json request = Json::Members{{"name", std::string(900, 'n')}, {"status", 0}, {"lastTimeOnline", -1}};
+    std::vector<std::string> askers;
+    std::map<std::string, int> tally;
+    std::string refusal;
+    for (int i = 0; i < 1200; ++i) {
+        AddressedClient asker = From(fmt::format("127.0.1.{}", i / 100));
+        askers.push_back(asker.SignIn());
+        const std::string error = asker.ErrorOf(method::kUpdate, Json::Members{{node + "/" + askers.back(), request}});
+        ++tally[error.empty() ? "ok" : error];
+    }
+    EXPECT_EQ(tally, (std::map<std::string, int>{{"ok", 200},
+                                                 {"Too many friend requests wait: one player may have 200.", 1000}}));
+    const Json held = owner.Call(method::kGet, node);
+    ASSERT_TRUE(held.IsObject());
+    EXPECT_EQ(held.AsObject().size(), 200);
+
+    // Accepting is no request, and makes room for another.
+    const std::string& first = askers.front();
+    const Json accepted = Json::Members{{"name", "owner"}, {"status", 2}, {"lastTimeOnline", -1}};
+    EXPECT_EQ(
+        owner.Outcome(method::kUpdate, Json::Members{{fmt::format("friendData/{}/{}", first, ownerId), accepted}}),
+        "ok");
+    EXPECT_EQ(owner.Outcome(method::kUpdate, Json::Members{{node + "/" + first + "/status", 2}}), "ok");
+    AddressedClient late = From("127.0.0.24");
+    EXPECT_EQ(late.Outcome(method::kUpdate, Json::Members{{node + "/" + late.SignIn(), request}}), "ok");
+    EXPECT_EQ(owner.Outcome(method::kUpdate, Json::Members{{node, nullptr}}), "ok");
+    EXPECT_EQ(owner.Call(method::kGet, node), Json());
+
+    // One sender's requests in the nodes of many, also when they come in one update.
+    AddressedClient sender = From("127.0.0.25");
+    const std::string senderId = sender.SignIn();
+    const auto requests = [&](int from, int count) {
+        Json::Members update;
+        for (int i = from; i < from + count; ++i) {
+            update.emplace_back(fmt::format("friendData/p{}/{}", i, senderId), Json::Members{{"status", 0}});
+        }
+        return Json(std::move(update));
+    };
+    EXPECT_THAT(sender.ErrorOf(method::kUpdate, requests(0, 501)), HasSubstr("one player may send 500"));
+    for (int from = 0; from < 500; from += 100) ASSERT_EQ(sender.Outcome(method::kUpdate, requests(from, 100)), "ok");
+    EXPECT_THAT(sender.ErrorOf(method::kUpdate, requests(500, 1)), HasSubstr("one player may send 500"));
+    // Asking again where one waits already takes no more.
+    EXPECT_EQ(sender.Outcome(method::kUpdate, requests(0, 1)), "ok");
+}
+
+// Connections that end together leave their last words to be said one at a time, each in its turn with the requests
+// that come in meanwhile, as their updates would have been.
+TEST_F(CloudLimits, SayTheLastWordsOfConnectionsThatEndTogetherInTurnWithOtherRequests) {
+    constexpr int kUsers = 32;
+    constexpr int kRecords = 1000;
+    std::vector<AddressedClient> leaving;
+    std::vector<std::string> tokens;
+    std::vector<std::string> lastRecords;
+    for (int user = 0; user < kUsers; ++user) {
+        leaving.push_back(From(fmt::format("127.0.2.{}", user)));
+        const std::string id = leaving.back().SignIn();
+        tokens.push_back(leaving.back().token);
+        Json::Members words;
+        for (int i = 0; i < kRecords; ++i) words.emplace_back(fmt::format("userDatas/kind{}/{}", i, id), i);
+        lastRecords.push_back(words.back().first);
+        ASSERT_EQ(leaving.back().Outcome(method::kOnDisconnect, std::move(words)), "ok");
+    }
+    AddressedClient other = From("127.0.0.26");
+    const auto said = [&] {
+        for (std::size_t user = 0; user < tokens.size(); ++user) {
+            other.token = tokens[user];
+            other.Send(method::kGet, lastRecords[user]);
+        }
+        return std::ranges::count_if(other.AwaitAll(),
+                                     [](const ServerFrame& answer) { return !answer.value.IsNull(); });
+    };
+    leaving.clear();
+    other.token.clear();
+    EXPECT_EQ(other.Outcome(method::kPing), "ok");
+    EXPECT_LT(said(), kUsers) << "the ping waited for them all";
+    std::int64_t count = 0;
+    for (int wait = 0; wait < 300 && (count = said()) < kUsers; ++wait) std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(count, kUsers);
 }
 
 // Nodes on one store count together: a client that spreads its calls over two gets no more than from one. A node

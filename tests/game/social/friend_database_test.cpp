@@ -122,6 +122,22 @@ TEST_F(FriendDatabaseTest, DeletingAllLinksUndoesBothSides) {
     EXPECT_FALSE(LinkTo(anaId));
 }
 
+// As strangers could fill one before the back-end bounded their requests: it is cleared all the same, and the links
+// known on the device are undone on their other side too.
+TEST_F(FriendDatabaseTest, DeletingAllLinksClearsANodeTooLargeToRead) {
+    const std::string anaId = StartAs(ana, "Ana");
+    const std::string benId = StartAs(ben, "Ben");
+    MakeFriends(ben, ana, anaId);
+    Use(ben);
+    const Json flood = Json::Members{{"avatarId", "A1"}, {"name", std::string(900, 'n')}, {"status", 1}};
+    for (int i = 0; i < 1200; ++i) server.Write(Link(benId, fmt::format("Stranger{}", i)), flood);
+    Friends().StartRoutine(Friends().DeleteAllFriendsData());
+    Settle();
+    EXPECT_EQ(server.Read(Link(benId, "Stranger0")), Json());
+    EXPECT_EQ(server.Read(Link(benId, anaId)), Json());
+    EXPECT_EQ(server.Read(Link(anaId, benId)), Json());
+}
+
 TEST_F(FriendDatabaseTest, AnInvalidOrUnreadableLinkIsRemovedAndNeverListed) {
     const std::string anaId = StartAs(ana, "Ana");
     const std::string benId = StartAs(ben, "Ben");
