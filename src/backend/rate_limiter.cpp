@@ -20,7 +20,8 @@ constexpr double kBusyWithin = 0.25;
 constexpr double kLeaseLife = 1;
 // A busy key's first lease. One that is spent before it lapses is followed by one twice as large, up to an eighth
 // of the burst, so that a client who moves loses little of its limit meanwhile, and a key that a user spends fast
-// costs few exchanges.
+// costs few exchanges. One that lapses is followed by one as large as what was spent of it, so that a key spent
+// steadily costs about one exchange for each lease's life, rather than starting small again each time.
 constexpr int kFirstLease = 8;
 constexpr int kShareOfBurst = 8;
 
@@ -69,9 +70,11 @@ void RateLimiter::TakeAll(std::initializer_list<Attempt> attempts) {
             --lease.left;
             spent.push_back({limiter, key});
         } else {
-            asked.push_back({limiter, key, limiter->LeaseSize(lease, now)});
-            if (lease.left > 0)
+            if (lease.left > 0) {
+                lease.size -= lease.left;
                 lapsed.push_back({limiter->name, key, std::exchange(lease.left, 0) * limiter->interval, 0});
+            }
+            asked.push_back({limiter, key, limiter->LeaseSize(lease, now)});
         }
         lease.lastTaken = now;
     }
@@ -133,7 +136,7 @@ bool RateLimiter::HasLeased(const std::string& key, double now) const {
 int RateLimiter::LeaseSize(const Lease& lease, double now) const {
     if (now - lease.lastTaken > kBusyWithin) return 1;
     const bool spentInTime = lease.left == 0 && now < lease.until;
-    const int wanted = spentInTime ? std::max(kFirstLease, 2 * lease.size) : kFirstLease;
+    const int wanted = std::max(kFirstLease, spentInTime ? 2 * lease.size : lease.size);
     return std::clamp(wanted, 1, std::max(burst / kShareOfBurst, 1));
 }
 
@@ -144,6 +147,7 @@ void RateLimiter::GiveBackLapsed(double now) {
     std::vector<RateAttempt> unspent;
     for (auto& [key, lease] : leases) {
         if (now < lease.until || lease.left == 0) continue;
+        lease.size -= lease.left;
         unspent.push_back({name, key, std::exchange(lease.left, 0) * interval, 0});
     }
     if (!unspent.empty()) shared->GiveBack(unspent);

@@ -46,7 +46,7 @@ private:
     // up to an eighth of its burst fewer until the lease lapses.
     struct Lease {
         int left = 0;
-        int size = 0;  // how many it held when it was taken
+        int size = 0;  // how many it held when it was taken, and once it has lapsed, how many of them were spent
         double until = 0;
         double lastTaken = -1e300;
     };

@@ -68,15 +68,19 @@ protected:
 TEST_F(SharedRateLimiter, AKeySpentFastTakesAheadInLeasesThatGrowToAnEighthOfItsBurst) {
     struct Case {
         int burst;
-        double perSecond;  // of the limit, and of the takes
+        double perSecond;  // of the limit
+        double takesPerSecond;
         double mostLeased;
         int mostExchanges;
     };
-    for (const Case& each : {Case{100'000, 5'000, 12'500, 40}, Case{100, 20, 12, 240}, Case{16, 20, 2, 1'001}}) {
-        SCOPED_TRACE(each.burst);
+    // The last is a player who writes steadily under a generous limit: each lease lapses before it is spent, and the
+    // next is as large as what was spent of it, rather than starting small again.
+    for (const Case& each : {Case{100'000, 5'000, 4'500, 12'500, 40}, Case{100, 20, 18, 12, 240},
+                             Case{16, 20, 18, 2, 1'001}, Case{100'000, 100'000, 50, 12'500, 50}}) {
+        SCOPED_TRACE(each.takesPerSecond);
         rates = {};
         RateLimiter limiter(hub, "writes", each.burst, 1 / each.perSecond);
-        EXPECT_EQ(TakeMany(limiter, 2'000, each.perSecond * 0.9), 0);
+        EXPECT_EQ(TakeMany(limiter, 2'000, each.takesPerSecond), 0);
         EXPECT_LE(rates.largestStep * each.perSecond, each.mostLeased + 1e-6);
         EXPECT_LE(rates.exchanges, each.mostExchanges);
     }

@@ -1,6 +1,7 @@
 #include "backend/store/postgres_store.h"
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <map>
 #include <random>
@@ -243,12 +244,15 @@ public:
 
     std::vector<std::string> News() override {
         std::vector<std::string> news;
+        // Until it is read, the watcher keeps waking the hub for it: no notice may come again.
+        newsOwed = true;
         Run(kNews,
             [&](std::string_view id, std::string_view batch) {
                 std::from_chars(id.data(), id.data() + id.size(), lastNews);
                 for (const auto part : std::views::split(batch, '\n')) news.emplace_back(part.begin(), part.end());
             },
             {std::int64_t{lastNews}, node});
+        newsOwed = false;
         return news;
     }
 
@@ -276,7 +280,10 @@ private:
             wake();  // for what was announced while nobody listened
             while (!stop.stop_requested() && PQstatus(listening.get()) == CONNECTION_OK) {
                 pollfd socket{.fd = PQsocket(listening.get()), .events = POLLIN, .revents = 0};
-                if (poll(&socket, 1, static_cast<int>(kPatience.count())) <= 0) continue;
+                if (poll(&socket, 1, static_cast<int>(kPatience.count())) <= 0) {
+                    if (newsOwed) wake();
+                    continue;
+                }
                 if (!PQconsumeInput(listening.get())) break;
                 bool heard = false;
                 while (PGnotify* notice = PQnotifies(listening.get())) {
@@ -408,15 +415,25 @@ private:
         return last;
     }
 
+    // A read. The client library learns that the server has dropped a connection only when it next uses it, as after
+    // the server restarts; with no transaction begun on it nothing was lost with it, so the read is made again on a new
+    // one rather than failed.
     Result Run(Statement statement, std::initializer_list<Parameter> parameters) {
         Reconnect();
         std::array<const char*, 5> values{};
         std::size_t count = 0;
         for (const Parameter& parameter : parameters) values.at(count++) = parameter.Value();
-        return Check(Result(PQexecPrepared(connection.get(), kQueries.at(statement).name, static_cast<int>(count),
-                                           values.data(), nullptr, nullptr, 0),
-                            PQclear),
-                     connection.get());
+        const auto run = [&] {
+            return Result(PQexecPrepared(connection.get(), kQueries.at(statement).name, static_cast<int>(count),
+                                         values.data(), nullptr, nullptr, 0),
+                          PQclear);
+        };
+        Result result = run();
+        if (!begun && PQstatus(connection.get()) != CONNECTION_OK) {
+            Connect();
+            result = run();
+        }
+        return Check(std::move(result), connection.get());
     }
 
     // Visits the first two columns of each row.
@@ -450,6 +467,8 @@ private:
     std::string node = NodeName();
     std::string announced;
     std::int64_t lastNews = -1;
+    // Whether the last reading of the news failed, which the watcher's thread asks.
+    std::atomic<bool> newsOwed = false;
     int commitsSinceClean = 0;
     std::jthread watcher;
 };

@@ -1,7 +1,9 @@
 // The real program, over real sockets.
 
 #include <csignal>
+#include <future>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -336,6 +338,76 @@ TEST_F(RompCloud, ADatabaseServerThatDiesFailsRequestsUntilItReturns) {
     client.Call(method::kUpdate, Json::Members{{record, 3}});
     EXPECT_EQ(client.Call(method::kGet, record), 3);
     EXPECT_FALSE(server.Process().HasEnded());
+}
+
+// A change that a node acknowledged just before the database server died reaches the other nodes' listeners once it
+// is back, though the server's notice of it may have died with it.
+TEST_F(RompCloud, ChangesAcknowledgedAsTheDatabaseServerDiesReachTheOtherNodesWhenItReturns) {
+    if (!TestPostgresServer()) GTEST_SKIP() << "nodes share a store only on a PostgreSQL server";
+    const OwnPostgresServer postgres;
+    const std::string settings = fmt::format(
+        R"({{"backend": {{"postgres": "{}", "limits": {{"writesPerUser": {{"burst": 100000, "perSecond": 100000}},
+        "writesPerAddress": {{"burst": 100000, "perSecond": 100000}}}}}}}})",
+        postgres.Connection());
+    const CloudProcess first(settings);
+    const CloudProcess second(first, settings);
+
+    BareClient writer(connector, first.Address());
+    const std::string record = "userDatas/usersActiveData/" + writer.SignIn();
+    BareClient reader(connector, second.Address());
+    reader.token = writer.token;
+    reader.Call(method::kListen, ToJson(Listen{1, record}));
+    std::set<std::int64_t> heard;
+    const auto hear = [&] {
+        while (const auto frame = reader.Poll()) {
+            if (frame->topic) heard.insert(FromJson<ListenerChanges>(frame->value).valuesByPath[record].AsInteger());
+        }
+    };
+
+    // Each write is its request's number, and some are still on their way when the server dies.
+    std::set<std::int64_t> acknowledged;
+    std::int64_t sent = 0;
+    std::int64_t answered = 0;
+    const auto takeAnswers = [&] {
+        while (const auto frame = writer.Poll()) {
+            if (frame->topic) continue;
+            ++answered;
+            if (!frame->error) acknowledged.insert(frame->id);
+        }
+    };
+    const auto write = [&] {
+        const std::int64_t next = sent + 2;  // the sign-in was the first request
+        ASSERT_EQ(writer.Send(method::kUpdate, Json::Members{{record, next}}), next);
+        ++sent;
+        takeAnswers();
+        hear();
+        std::this_thread::sleep_for(500us);
+    };
+    std::mt19937 random(std::random_device{}());
+    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(100 + random() % 200);
+    while (std::chrono::steady_clock::now() < killAt) write();
+    // The writes go on until the server is dead, so that the last are acknowledged as it dies.
+    std::future<void> killed = std::async(std::launch::async, [&] { postgres.Kill(); });
+    while (killed.wait_for(0s) != std::future_status::ready) write();
+    killed.get();
+    ASSERT_TRUE(RunUntil([&] {
+        takeAnswers();
+        hear();
+        return answered == sent;
+    }));
+    ASSERT_FALSE(acknowledged.empty());
+    postgres.Start();
+
+    const auto unheard = [&] {
+        std::vector<std::int64_t> missed;
+        std::ranges::set_difference(acknowledged, heard, std::back_inserter(missed));
+        return missed;
+    };
+    EXPECT_TRUE(RunUntil([&] {
+        hear();
+        return unheard().empty();
+    })) << unheard().size()
+        << " of " << acknowledged.size() << " acknowledged changes were never heard";
 }
 
 }  // namespace

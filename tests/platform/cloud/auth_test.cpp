@@ -77,18 +77,25 @@ TEST_F(CloudAuth, BadNamesPasswordsAndCredentialsAreRefused) {
     EXPECT_EQ(Outcome(Create(phone, "Ann", kPassword, Provider::Platform)), "ok");
 }
 
+// On the virtual clock, which stands still while the hashes take their time, so that however slow the machine, the
+// time they take gives back no attempt.
 TEST_F(CloudAuth, GuessingIsThrottledByAccountAndByAddressButLoggingInIsNot) {
-    Create(phone, "Ann");
+    Call(phone, &Auth::SignIn, Create(phone, "Ann")->credential);
     for (int i = 0; i < 30; ++i) ASSERT_EQ(Outcome(LogIn(phone, "Ann")), "ok");
 
     net::Device& stranger = AddPhone();
-    for (int i = 0; i < 10; ++i) LogIn(stranger, "Ann", "wrong horse");
-    EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "Throttled");
+    std::vector<std::string> guesses;
+    for (int i = 0; i < 12; ++i) guesses.push_back(Outcome(LogIn(stranger, "Ann", "wrong horse")));
+    EXPECT_THAT(guesses, testing::Contains("Unauthenticated").Times(8));
+    EXPECT_THAT(guesses, testing::Contains("Throttled").Times(4));
+    EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "Throttled") << "the stranger was not slowed";
     EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "ok");
+    EXPECT_EQ(Outcome(Call(phone, &Auth::SetDisplayName, "Queen Ann")), "ok") << "a stored sign-in was refused";
     cluster.clock->Advance(60);
     EXPECT_EQ(Outcome(LogIn(stranger, "Ann")), "ok");
 
-    for (int i = 0; i < 25; ++i) LogIn(phone, fmt::format("name{}", i));
+    // One address that tries many names is slowed on all of them, from the first beyond its burst.
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Outcome(LogIn(phone, fmt::format("name{}", i))), "Unauthenticated");
     EXPECT_EQ(Outcome(LogIn(phone, "Ann")), "Throttled");
     EXPECT_EQ(Outcome(LogIn(AddPhone(), "Ann")), "ok");
 }
