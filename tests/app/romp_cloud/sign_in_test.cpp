@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -74,39 +76,50 @@ TEST_F(RompCloudAccounts, AStrangersGuessesSlowOnlyThemAndNeverLockTheOwnerOut) 
 }
 
 // A wrong password for a known name costs a hash, and so must an unknown name, or the time tells which names exist.
-// The fastest of several tries stands for each, which the machine's other work cannot make faster.
+// The fastest of several tries stands for each, which the machine's other work cannot make faster, and the tries of
+// the two take turns, so that a busy spell slows both alike.
 TEST_F(RompCloudAccounts, AnUnknownNameTakesAsLongAsAKnownOneAndLeavesTheHubFree) {
     using Clock = std::chrono::steady_clock;
     BareClient guesser = From("127.0.0.2");
-    const auto fastest = [&](const std::string& name) {
-        Clock::duration best = Clock::duration::max();
-        for (int i = 0; i < 5; ++i) {
-            const auto start = Clock::now();
-            EXPECT_EQ(OutcomeOf(guesser, method::kLogIn, Attempt(name, "wrong horse")), "Unauthenticated");
-            best = std::min(best, Clock::now() - start);
-        }
-        return std::chrono::duration<double, std::milli>(best).count();
+    const auto timed = [&](const std::string& name) {
+        const auto start = Clock::now();
+        EXPECT_EQ(OutcomeOf(guesser, method::kLogIn, Attempt(name, "wrong horse")), "Unauthenticated");
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    const double known = fastest("Ann");
-    const double unknown = fastest("Nobody");
+    double known = std::numeric_limits<double>::max();
+    double unknown = known;
+    for (int i = 0; i < 7; ++i) {
+        known = std::min(known, timed("Ann"));
+        unknown = std::min(unknown, timed("Nobody"));
+    }
     EXPECT_GT(unknown, known / 2) << "known " << known << " ms, unknown " << unknown << " ms";
 
-    // The hashes run beside the hub, which answers others meanwhile.
-    constexpr int kCrowd = 16;
-    BareClient crowd = From("127.0.0.3");
-    for (int i = 0; i < kCrowd; ++i) crowd.Send(method::kLogIn, Attempt(fmt::format("nobody{}", i), "wrong horse"));
+    // The hashes run beside the hub, which answers others meanwhile. The crowd comes from several addresses, each
+    // within its limit, so that its hashes outlast a ping however fast or busy the machine is.
+    constexpr int kAddresses = 4;
+    constexpr int kEach = 16;
+    std::vector<BareClient> crowd;
+    for (int address = 0; address < kAddresses; ++address) {
+        crowd.push_back(From(fmt::format("127.0.1.{}", address + 1)));
+        for (int i = 0; i < kEach; ++i) {
+            crowd.back().Send(method::kLogIn, Attempt(fmt::format("nobody{}", i), "wrong horse"));
+        }
+    }
     From("127.0.0.4").Call(method::kPing);
     int answered = 0;
     const auto takeAnswers = [&] {
-        while (const auto frame = crowd.Poll()) ++answered;
+        for (BareClient& client : crowd) {
+            while (const auto frame = client.Poll()) ++answered;
+        }
     };
     takeAnswers();
-    EXPECT_LT(answered, kCrowd) << "the ping waited for every hash";
-    for (const auto deadline = Clock::now() + std::chrono::seconds(60); answered < kCrowd && Clock::now() < deadline;) {
+    EXPECT_LT(answered, kAddresses * kEach) << "the ping waited for every hash";
+    for (const auto deadline = Clock::now() + std::chrono::seconds(120);
+         answered < kAddresses * kEach && Clock::now() < deadline;) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         takeAnswers();
     }
-    EXPECT_EQ(answered, kCrowd);
+    EXPECT_EQ(answered, kAddresses * kEach);
 }
 
 TEST_F(RompCloudAccounts, ACredentialSignsInOnceAndMayBeLinkedFirst) {

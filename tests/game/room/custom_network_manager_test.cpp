@@ -1,5 +1,7 @@
 #include "game/devtools/custom_network_manager.h"
 
+#include <arpa/inet.h>
+
 #include <thread>
 
 #include "game/devtools/prototypes.h"
@@ -68,6 +70,12 @@ TEST_F(CustomPlayerPing, ABreakEndsTheWaitAndABadAddressIsSaid) {
     ASSERT_TRUE(RunUntilLogged("Ping of nowhere failed"));
     EXPECT_EQ(device.Logged("Ping: "), 0);
     EXPECT_EQ(player->lastPing, -1);
+}
+
+TEST(CustomPlayerAddress, IsThisMachinesFirstIPv4AddressOrNothing) {
+    const std::string address = CustomPlayer::LocalIPAddress();
+    in_addr parsed{};
+    EXPECT_TRUE(address.empty() || inet_pton(AF_INET, address.c_str(), &parsed) == 1) << address;
 }
 
 }  // namespace
