@@ -319,7 +319,10 @@ TEST_P(LogFloods, CostTheLogABoundedRateOfOnePeerAndItsLinesStay) {
         ASSERT_TRUE(FollowScene(watcher, 20));
         ASSERT_TRUE(FollowScene(sender, 1));
     }
-    const std::size_t before = room.Log().size();
+    // Seating the players and starting their series lose no line.
+    const std::string seated = room.Log();
+    EXPECT_EQ(seated.find("out of the log"), seated.npos);
+    const std::size_t before = seated.size();
 
     // Just under what a client may send, for a few seconds.
     constexpr double kSeconds = 4, kBytesASecond = 28 * 1024;
