@@ -1,6 +1,7 @@
+#include "platform/engine/log.h"
+
 #include <gmock/gmock.h>
 
-#include "platform/engine/log.h"
 #include "support/test_device.h"
 
 namespace platform::engine {
