@@ -14,6 +14,7 @@
 #include "game/room/messages/room_messages.h"
 #include "platform/engine/files.h"
 #include "platform/net/session/layer_messages.h"
+#include "platform/net/transport/door_limits.h"
 #include "support/child_process.h"
 #include "support/cloud_process.h"
 #include "support/test_device.h"
@@ -126,15 +127,17 @@ std::size_t CountOf(const std::string& text, std::string_view part) {
     return count;
 }
 
-// A locked room server that no master started, with one player in it so that it stays up.
-class LockedRoom {
+// A room server that no master started, locked unless its password is empty.
+class RoomServer {
 public:
-    LockedRoom()
-        : process("romp-room",
-                  {"--data", folder.Path() / "data", "--port", "1", "--cloud", "127.0.0.1:1", "-IsLocal", "true",
-                   "-NetworkPort", "0", "-Password", kPassword},
-                  folder.Path() / "log") {
-        const std::optional<std::string> line = process.ReadLine();
+    explicit RoomServer(const std::string& password = kPassword, const Json::Members& door = {}) {
+        folder.Write("settings.json", Json(Json::Members{{"door", door}}).Dump());
+        std::vector<std::string> arguments{
+            "--data",     folder.Path() / "data",          "--port",   "1",    "--cloud",      "127.0.0.1:1",
+            "--settings", folder.Path() / "settings.json", "-IsLocal", "true", "-NetworkPort", "0"};
+        if (!password.empty()) arguments.insert(arguments.end(), {"-Password", password});
+        process.emplace("romp-room", arguments, folder.Path() / "log");
+        const std::optional<std::string> line = process->ReadLine();
         if (!line) throw std::runtime_error("romp-room did not start: " + Log());
         port = PortOf(*line);
         // The test's own build has behaviours of its own, and so another protocol.
@@ -151,6 +154,23 @@ public:
         return peer.Receive();
     }
 
+    // Whether the peer is admitted and given a seat, as a phone asks for one once it has loaded the waiting room.
+    bool Seat(Peer& peer, const std::string& credential = {}) const {
+        const std::optional<Bytes> welcome = Knock(peer, credential);
+        if (!Is<platform::net::wire::Welcome>(welcome)) return false;
+        Reader reader(*welcome);
+        reader.Read<MessageId>();
+        peer.Send(Pack(platform::net::wire::Ready{.visit = reader.Read<platform::net::wire::Welcome>().scene.visit}));
+        peer.Send(Pack(platform::net::AddPlayerMessage{.characterId = "100"}));
+        for (std::optional<Bytes> packet; (packet = peer.Receive());) {
+            if (!Is<platform::net::wire::Spawn>(packet)) continue;
+            Reader spawn(*packet);
+            spawn.Read<MessageId>();
+            if (spawn.Read<platform::net::wire::Spawn>().role.localPlayer) return true;
+        }
+        return false;
+    }
+
     Bytes Hello(const std::string& credential) const {
         return Pack(platform::net::wire::Hello{.checksum = checksum, .credential = credential});
     }
@@ -158,13 +178,13 @@ public:
     std::string Log() const { return ReadFile(folder.Path() / "log").value_or(""); }
 
     TempFolder folder;
-    ChildProcess process;
+    std::optional<ChildProcess> process;
     std::uint16_t port = 0;
     std::uint32_t checksum = 0;
 };
 
 TEST(StrangersAtARoom, SilentSocketsOfOneAddressAreDroppedAndKeepNobodyOut) {
-    LockedRoom room;
+    RoomServer room;
     const double start = Now();
     std::vector<std::unique_ptr<Peer>> silent;
     silent.reserve(64);
@@ -180,7 +200,7 @@ TEST(StrangersAtARoom, SilentSocketsOfOneAddressAreDroppedAndKeepNobodyOut) {
 }
 
 TEST(StrangersAtARoom, WrongPasswordsSlowTheirAddressDownAndThenShutItOut) {
-    LockedRoom room;
+    RoomServer room;
     int refusals = 0;
     double firstAnswer = 0;
     for (const double start = Now(); Now() < start + 5;) {
@@ -207,7 +227,7 @@ TEST(StrangersAtARoom, WrongPasswordsSlowTheirAddressDownAndThenShutItOut) {
 }
 
 TEST(StrangersAtARoom, APeerThatKeepsSendingWhatIsRefusedIsDroppedAfterAFewLines) {
-    LockedRoom room;
+    RoomServer room;
     Peer watcher("127.0.0.6", room.port), sender("127.0.0.7", room.port);
     ASSERT_TRUE(Is<platform::net::wire::Welcome>(room.Knock(watcher, kPassword)));
     ASSERT_TRUE(Is<platform::net::wire::Welcome>(room.Knock(sender, kPassword)));
@@ -221,6 +241,116 @@ TEST(StrangersAtARoom, APeerThatKeepsSendingWhatIsRefusedIsDroppedAfterAFewLines
     EXPECT_LT(CountOf(log, "receive test") + CountOf(log, "Refused a message"), 12u);
     EXPECT_FALSE(watcher.IsClosedWithin(0.1));
 }
+
+TEST(StrangersAtARoom, OneAddressHoldsWhatAHouseholdNeedsAndConnectionsThatTakeNoSeatAreDropped) {
+    constexpr double kSeatSeconds = 3;
+    RoomServer room("", {{"seatSeconds", kSeatSeconds}});
+    // Each says hello and pings on, as a client does, and never asks for a seat.
+    std::vector<std::unique_ptr<Peer>> crowd;
+    int admitted = 0;
+    for (int i = 0; i < 70; ++i) {
+        crowd.push_back(std::make_unique<Peer>("127.0.0.2", room.port));
+        admitted += Is<platform::net::wire::Welcome>(room.Knock(*crowd.back(), ""));
+    }
+    // Five phones behind one router play together, and a player from elsewhere takes the last seat.
+    std::vector<std::unique_ptr<Peer>> players;
+    int seated = 0;
+    for (int i = 0; i < 5; ++i) {
+        players.push_back(std::make_unique<Peer>("127.0.0.3", room.port));
+        seated += room.Seat(*players.back());
+    }
+    players.push_back(std::make_unique<Peer>("127.0.0.4", room.port));
+    seated += room.Seat(*players.back());
+    RecordProperty("crowdAdmitted", admitted);
+    RecordProperty("playersSeated", seated);
+    EXPECT_LE(admitted, platform::net::DoorLimits().mostAdmittedOfAnAddress);
+    EXPECT_EQ(seated, 6);
+
+    const double start = Now();
+    int kept = admitted;
+    for (double pingedAt = 0; kept > 0 && Now() < start + kSeatSeconds + 2;) {
+        const bool pinging = Now() >= pingedAt + 1;
+        if (pinging) pingedAt = Now();
+        kept = 0;
+        for (const auto& peer : crowd) {
+            if (pinging) peer->Send(Pack(platform::net::wire::Ping{}));
+            kept += !peer->IsClosedWithin(0.001);
+        }
+    }
+    RecordProperty("crowdKept", kept);
+    EXPECT_EQ(kept, 0);
+    for (const auto& player : players) EXPECT_FALSE(player->IsClosedWithin(0.01));
+}
+
+// A flood of messages that a seated player may send, each of which the server heeds and logs.
+struct Flood {
+    std::string name;
+    Bytes (*packet)(int number);
+    bool inAGame = false;
+};
+
+void PrintTo(const Flood& flood, std::ostream* out) {
+    *out << flood.name;
+}
+
+// Whether the peer follows the server into its next scene within `seconds`.
+bool FollowScene(Peer& peer, double seconds) {
+    for (const double deadline = Now() + seconds; Now() < deadline;) {
+        const std::optional<Bytes> packet = peer.Receive(deadline - Now());
+        if (!Is<platform::net::wire::Scene>(packet)) continue;
+        Reader reader(*packet);
+        reader.Read<MessageId>();
+        peer.Send(Pack(platform::net::wire::Ready{.visit = reader.Read<platform::net::wire::Scene>().visit}));
+        return true;
+    }
+    return false;
+}
+
+class LogFloods : public testing::TestWithParam<Flood> {};
+
+TEST_P(LogFloods, CostTheLogABoundedRateOfOnePeerAndItsLinesStay) {
+    RoomServer room("");
+    Peer watcher("127.0.0.5", room.port), sender("127.0.0.6", room.port);
+    ASSERT_TRUE(room.Seat(watcher));
+    ASSERT_TRUE(room.Seat(sender));
+    if (GetParam().inAGame) {
+        // The first to sit is the host.
+        watcher.Send(Pack(game::room::StartGameMessage{}));
+        ASSERT_TRUE(FollowScene(watcher, 20));
+        ASSERT_TRUE(FollowScene(sender, 1));
+    }
+    // Seating the players and starting their series lose no line.
+    const std::string seated = room.Log();
+    EXPECT_EQ(seated.find("out of the log"), seated.npos);
+    const std::size_t before = seated.size();
+
+    // Just under what a client may send, for a few seconds.
+    constexpr double kSeconds = 4, kBytesASecond = 28 * 1024;
+    const double start = Now();
+    double sent = 0;
+    for (int i = 0; Now() < start + kSeconds; ++i) {
+        const Bytes packet = GetParam().packet(i);
+        sent += static_cast<double>(packet.size());
+        sender.Send(packet);
+        if (sent > (Now() - start) * kBytesASecond) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(sender.IsClosedWithin(0.5));
+    const std::string written = room.Log().substr(before);
+    const double bytesASecond = static_cast<double>(written.size()) / (Now() - start);
+    RecordProperty("logBytesASecond", static_cast<int>(bytesASecond));
+    EXPECT_LT(bytesASecond, 2000);
+    EXPECT_NE(written.find("lines of connection"), written.npos) << written.substr(0, 2000);
+    EXPECT_FALSE(watcher.IsClosedWithin(0.1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StrangersAtARoom, LogFloods,
+    testing::Values(Flood{"ChatLines",
+                          [](int number) {
+                              return Pack(game::room::ChattingMessage{.Uid = static_cast<std::uint32_t>(number)});
+                          }},
+                    Flood{"PauseNoticesInAGame", [](int) { return Pack(game::core::OnPauseResumeMessage{}); }, true}),
+    [](const auto& info) { return info.param.name; });
 
 // A master server with one slot, whose rooms are `program`.
 class Master {

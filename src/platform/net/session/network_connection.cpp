@@ -7,7 +7,11 @@
 namespace platform::net {
 
 NetworkConnection::NetworkConnection(NetworkServer& server, ConnectionId id, std::string address)
-    : connectionId(id), address(std::move(address)), server(server), heardAt(Time::Real()) {}
+    : connectionId(id),
+      address(std::move(address)),
+      server(server),
+      heardAt(Time::Real()),
+      lines(fmt::format("connection {} from {}", id, this->address), kLinesInABurst, kLinesASecond) {}
 
 std::vector<Ref<NetworkIdentity>> NetworkConnection::OwnedObjects() const {
     std::vector<Ref<NetworkIdentity>> objects = Replication::Instance().Spawned();
@@ -30,6 +34,7 @@ void NetworkConnection::Refuse(std::string_view what) {
     if (closing) return;
     if (refusals.Count() || IsLocal()) Log::Warning("Refused a message of connection {}: {}", connectionId, what);
     if (!refusals.Exhausted() || IsLocal()) return;
+    const LogBudget::Lift lift;
     Log::Warning("Dropping connection {} from {}: it keeps sending what is refused", connectionId, address);
     Disconnect();
 }

@@ -14,6 +14,10 @@ class NetworkConnection final : public Referable {
 public:
     static constexpr ConnectionId kLocalId = 0;
 
+    // What one peer's messages may make the server write: a burst of lines, then so many a second.
+    static constexpr double kLinesInABurst = 20;
+    static constexpr double kLinesASecond = 2;
+
     NetworkConnection(NetworkServer& server, ConnectionId id, std::string address);
 
     const ConnectionId connectionId;
@@ -48,11 +52,14 @@ private:
     double heardAt;
     double recentBytes = 0;
     Refusals refusals;
+    LogBudget lines;
     // When a Hello waits for its verdict: the credential, and when it is judged.
     std::optional<std::string> pendingCredential;
     double judgedAt = 0;
     std::optional<std::uint32_t> reportedVisit;  // of its last Ready
+    double admittedAt = 0;
     bool admitted = false;
+    bool seated = false;
     bool ready = false;
     bool closing = false;
 };

@@ -79,6 +79,9 @@ protected:
     virtual std::optional<std::string> OnServerAdmit(NetworkConnection&, const std::string& /*credential*/) {
         return std::nullopt;
     }
+    // Whether an admitted connection has taken what a client comes for. One that has not within the door's seatSeconds
+    // is dropped. A manager without seats has it at once.
+    virtual bool IsSeated(const NetworkConnection&) const { return true; }
     // A client that is disconnected here never sees its connect hook.
     virtual void OnServerConnect(NetworkConnection&) {}
     // The connection is out of the counts and its objects still exist. This destroys them.

@@ -31,6 +31,10 @@ protected:
     // The template of a game player in the active scene. With an empty one, no player is made.
     virtual Template GamePlayerPrefab() { return playerPrefab; }
 
+    // It holds a room player, from the waiting room on.
+    bool IsSeated(const NetworkConnection& connection) const override {
+        return static_cast<bool>(RoomPlayerOf(connection));
+    }
     // Disconnects a newcomer when the room is full or has left the waiting room.
     void OnServerConnect(NetworkConnection& connection) override;
     // Frees its slot, clears every ready flag and destroys its room player and its objects.

@@ -35,6 +35,7 @@ NetworkServer::NetworkServer() {
     network.onReceive.Subscribe(this, &NetworkServer::ReceiveLocal);
     network.afterReceive.Subscribe(this, &NetworkServer::JudgeWaiting);
     network.afterReceive.Subscribe(this, &NetworkServer::DropSilent);
+    network.afterReceive.Subscribe(this, &NetworkServer::DropSeatless);
     network.beforeFlush.Subscribe(this, &NetworkServer::SendChanges);
 
     RegisterHandler<wire::Ready>(this, &NetworkServer::OnReady);
@@ -115,6 +116,9 @@ void NetworkServer::Receive(ConnectionId id, ByteView packet) {
     // A Hello that waits for its verdict has nothing to add.
     if (connection->pendingCredential) return;
     sender = *connection;
+    // What its messages make the server write is its own to spend.
+    std::optional<LogBudget::Gate> charged;
+    if (connection->admitted && !connection->IsLocal()) charged.emplace(connection->lines);
     try {
         connection->admitted ? Dispatch(*connection, packet) : Admit(*connection, packet);
     } catch (const CodecError& error) {
@@ -162,6 +166,14 @@ void NetworkServer::Judge(NetworkConnection& connection) {
     } else {
         Guard("the admission hook", [&] { refusal = manager->OnServerAdmit(connection, credential); });
     }
+    if (!refusal && !connection.IsLocal() && std::ranges::count_if(connections, [&](const auto& entry) {
+                                                 const NetworkConnection& other = *entry.second;
+                                                 return other.admitted && !other.closing &&
+                                                        other.address == connection.address;
+                                             }) >= door.mostAdmittedOfAnAddress) {
+        // Not a wrong credential: the household has all it needs.
+        return RefuseAdmission(connection, kTooManyOfAnAddress);
+    }
     if (refusal) {
         Failures& failed = Remember(connection.address);
         failed.lastAt = Time::Real();
@@ -176,6 +188,7 @@ void NetworkServer::Judge(NetworkConnection& connection) {
     if (!connection.IsLocal()) failures.erase(connection.address);
 
     connection.admitted = true;
+    connection.admittedAt = Time::Real();
     Guard("the server's connect hook", [&] { manager->OnServerConnect(connection); });
     connection.Send(wire::Welcome{.serverTime = NetworkTime::Now(), .scene = scene});
 }
@@ -208,6 +221,7 @@ void NetworkServer::Drop(ConnectionId id) {
     if (!entry) return;
     NetworkConnection& connection = *entry.mapped();
     connection.closing = true;
+    connection.lines.Tell();
     if (connection.admitted) Guard("the server's disconnect hook", [&] { manager->OnServerDisconnect(connection); });
 }
 
@@ -218,6 +232,22 @@ void NetworkServer::DropSilent() {
         if (connection->IsLocal() || connection->closing || silence <= manager->DisconnectInactiveTimeout) continue;
         Log::Warning("Dropping connection {}: it has been silent for {:.0f} s", id, silence);
         connection->Disconnect();
+    }
+}
+
+void NetworkServer::DropSeatless() {
+    if (!active) return;
+    for (const auto& [id, connection] : connections) {
+        if (!connection->admitted || connection->seated || connection->closing || connection->IsLocal()) continue;
+        if (manager->IsSeated(*connection)) {
+            connection->seated = true;
+        } else if (Time::Real() - connection->admittedAt > door.seatSeconds) {
+            if (transport.MayLogAbout(connection->address)) {
+                Log::Warning("Dropping connection {} from {}: it took no seat in {:.0f} s", id, connection->address,
+                             door.seatSeconds);
+            }
+            connection->Disconnect();
+        }
     }
 }
 

@@ -17,6 +17,8 @@ class NetworkServer final : public Referable, public MessageHandlers<NetworkConn
 public:
     // Addresses whose failures it keeps.
     static constexpr int kMostRemembered = 4096;
+    // Why a connection is refused when its address holds DoorLimits::mostAdmittedOfAnAddress already.
+    static constexpr std::string_view kTooManyOfAnAddress = "too many connections from one address";
 
     static NetworkServer& Instance();
     // Whether a server runs on this device, headless or as a host.
@@ -78,6 +80,8 @@ private:
     bool IsTurnedAway(const std::string& address);
     void Drop(ConnectionId id);
     void DropSilent();
+    // Those admitted seatSeconds ago that have not taken a seat.
+    void DropSeatless();
     void AnnounceScene(const std::string& name);
 
     void OnReady(NetworkConnection& connection, const wire::Ready& ready);
