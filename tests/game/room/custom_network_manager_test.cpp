@@ -1,8 +1,8 @@
 #include "game/devtools/custom_network_manager.h"
 
-#include <arpa/inet.h>
-
 #include <thread>
+
+#include <arpa/inet.h>
 
 #include "game/devtools/prototypes.h"
 #include "platform/net/ping.h"
