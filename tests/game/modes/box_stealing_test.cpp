@@ -180,6 +180,38 @@ TEST_F(BoxStealing, APhoneThatFellBehindComesToAgreeOnWhatItsThiefTook) {
     ExpectScoresMatchHouses();
 }
 
+// The same, but the phone's thief has gone on to store that box and grab another before it hears again: it replays
+// the server's word on the first box, theft, store and all, and keeps the second in its hands, on every device.
+TEST_F(BoxStealing, APhoneThatFellBehindKeepsTheBoxItGrabbedLastWhileItReplaysTheOnesBefore) {
+    const NetId first = PutBox({0, 0, -3});
+    const NetId last = PutBox({2, 0, -3});
+    party.Client(0).Stall(6);
+    Visit(1, {0, 0, -3});
+    Visit(1, HomeOf(1));
+    Visit(0, {0, 0, -3});
+    Visit(0, HomeOf(0));
+    Visit(0, {2, 0, -3});
+    party.Run(6);
+
+    for (game::Device& device : party.Devices()) {
+        device.Do([&] {
+            const Player& thief = On(device, 0);
+            EXPECT_EQ(thief.BoxInHand.Get(), FindBox(last).Get()) << device.Name();
+            EXPECT_EQ(FindBox(last)->Carrier().Get(), &thief) << device.Name();
+            EXPECT_FALSE(FindBox(first)->IsInHolding) << device.Name();
+        });
+    }
+    EXPECT_THAT(Scores(0), Each(1));
+    EXPECT_THAT(Scores(1), Each(0));
+    ExpectScoresMatchHouses();
+
+    // And it stores the one it holds, once.
+    Visit(0, HomeOf(0));
+    EXPECT_THAT(Carries(0), Each(false));
+    EXPECT_THAT(Scores(0), Each(2));
+    ExpectScoresMatchHouses();
+}
+
 TEST_F(BoxStealing, ALeaverWithABoxLeavesAFreshOneAndItsStoredBoxesCostNobody) {
     const NetId first = PutBox({0, 0, -3});
     Visit(1, {0, 0, -3});

@@ -240,11 +240,12 @@ void Player::ServeStore(const Id& playerIdentity, const Id& slotIdentity, const 
     RpcStoreTheBoxInServer(playerIdentity, slotIdentity, boxIdentity);
 }
 
-// The driver has stored it already, and then carries it no more.
+// The driver has stored it already, and then carries it no more, unless it has since heard that the box went
+// elsewhere before its own pick-up reached the server: it then took it again on the server's word, and stores it again.
 void Player::FollowStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity) {
     const auto box = Named(playerIdentity, boxIdentity);
     const auto slot = slotIdentity ? slotIdentity->Self().GetComponent<BoxSlot>() : nullptr;
-    if (box && slot && BoxInHand == box.Get()) StoreBoxOffline(*box, *slot, *this);
+    if (box && slot && box->Carrier().Get() == this) StoreBoxOffline(*box, *slot, *this);
 }
 
 void Player::HoldTheBoxOffline(Player& player, Box& box) {
@@ -259,14 +260,18 @@ void Player::HoldTheBoxOffline(Player& player, Box& box) {
     SoundManager::Instance().PlaySfx(owner ? "modes/box_stealing/steal" : "modes/box_stealing/pickup");
 }
 
-// What a pick-up does to the thief and the box, with nobody robbed.
+// What a pick-up does to the thief and the box, with nobody robbed. A thief that has a box in its hands already is
+// replaying on its own device the server's word on an earlier pick-up, which that device made on what it knew then:
+// the earlier box rides with it until its store follows, and the later one stays the one it holds.
 void Player::TakeInHand(Box& box) {
     if (const auto smoother = box.GetComponent<TransformSmoother>()) smoother->SetEnabled(false);
     box.Self().SetParent(Self(), Keep::LocalPose);
-    BoxInHand = box;
-    IsInHold = true;
     box.IsInHolding = true;
-    ChangeState(HoldBox());
+    if (!BoxInHand) {
+        BoxInHand = box;
+        IsInHold = true;
+        ChangeState(HoldBox());
+    }
     if (box.MySlot) box.MySlot->IsInUse = false;
     box.ChangeState(Box::State::Bringing);
     box.Self().SetLocalPosition(kCarried);
@@ -276,11 +281,12 @@ void Player::TakeInHand(Box& box) {
 void Player::TakeOver(Box& box) {
     const auto carrier = box.Carrier();
     if (carrier.Get() == this) return;
-    if (carrier) carrier->LetGo();
+    if (carrier) carrier->LetGo(box);
     TakeInHand(box);
 }
 
-void Player::LetGo() {
+void Player::LetGo(const Box& box) {
+    if (BoxInHand != &box) return;  // it rode along only, as its carrier replayed what it had done before
     BoxInHand = nullptr;
     IsInHold = false;
     ChangeState(NoBox());
@@ -298,9 +304,11 @@ void Player::StoreBoxOffline(Box& box, BoxSlot& slot, Player& player) {
     box.ChangeState(Box::State::Idle);
 
     slot.IsInUse = true;
-    player.BoxInHand = nullptr;
-    player.IsInHold = false;
-    player.ChangeState(player.NoBox());
+    if (player.BoxInHand == &box) {
+        player.BoxInHand = nullptr;
+        player.IsInHold = false;
+        player.ChangeState(player.NoBox());
+    }
     if (!player.ScoreBox) {
         Log::Error("scoreBox {} is Server {} is null", player.Self().name, NetworkServer::Active());
     }

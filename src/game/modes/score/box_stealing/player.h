@@ -74,7 +74,9 @@ public:
     // The device that drives the thief acts at once and tells the server, which judges by its own copy of the rules.
     // The participant is named for the record and must be the object itself; unknown or wrong identities are
     // dropped, and what the server refuses goes no further. What it accepts reaches every client, the driver's too,
-    // which so learns when another was given the box a moment sooner, or took it from elsewhere than it saw.
+    // which so learns when another was given the box a moment sooner, or took it from elsewhere than it saw. A driver
+    // that heard nothing for a while has moved on by then: it replays that word on an earlier box, which rides with it
+    // until its store follows, and keeps holding the box it took since.
     Command<Id, Id> CmdHoldBoxInServer{this, "CmdHoldBoxInServer", &Player::ServeHold};
     Rpc<Id, Id> RpcHoldBoxInServer{this, "RpcHoldBoxInServer", Skip::Server, &Player::FollowHold};
     Command<Id, Id, Id> CmdStoreTheBoxInServer{this, "CmdStoreTheBoxInServer", &Player::ServeStore};
@@ -162,7 +164,7 @@ private:
     // A box that the server gave to this participant, and that another had picked up here a moment sooner.
     void TakeOver(Box& box);
     void TakeInHand(Box& box);
-    void LetGo();
+    void LetGo(const Box& box);
     void ShowScore(const Player& player) const;
 
     void FindHome();
