@@ -187,6 +187,18 @@ bool Player::MayHold(const Box& box) const {
 
 void Player::TryHold(Box& box) {
     if (!MayHold(box)) return;
+    if (!IsServer()) {
+        const auto smoother = box.GetComponent<TransformSmoother>();
+        grabs.push_back({.box = box,
+                         .owner = box.owner,
+                         .homeIndex = box.HomeIndex,
+                         .slot = box.MySlot,
+                         .filledItsSlot = box.MySlot && box.MySlot->IsInUse,
+                         .position = box.Position(),
+                         .rotation = box.Self().Rotation(),
+                         .state = box.CurrentState(),
+                         .isSmoothed = smoother && smoother->IsEnabled()});
+    }
     HoldTheBoxOffline(*this, box);
     IsServer() ? RpcHoldBoxInServer(Identity(), box.Identity()) : CmdHoldBoxInServer(Identity(), box.Identity());
 }
@@ -212,7 +224,8 @@ Ref<Box> Player::Named(const Id& playerIdentity, const Id& boxIdentity) const {
 
 void Player::ServeHold(const Id& myIdentity, const Id& boxIdentity) {
     const auto box = Named(myIdentity, boxIdentity);
-    if (!box || !MayHold(*box)) return;
+    if (!box) return;
+    if (!MayHold(*box)) return RpcHoldRefused(boxIdentity);
     HoldTheBoxOffline(*this, *box);
     RpcHoldBoxInServer(myIdentity, boxIdentity);
 }
@@ -222,6 +235,7 @@ void Player::ServeHold(const Id& myIdentity, const Id& boxIdentity) {
 void Player::FollowHold(const Id& myIdentity, const Id& boxIdentity) {
     const auto box = Named(myIdentity, boxIdentity);
     if (!box) return;
+    if (const auto grab = std::ranges::find(grabs, box, &Grab::box); grab != grabs.end()) grabs.erase(grab);
     if (box->IsInHolding) return TakeOver(*box);
     HoldTheBoxOffline(*this, *box);
 }
@@ -286,10 +300,52 @@ void Player::TakeOver(Box& box) {
 }
 
 void Player::LetGo(const Box& box) {
-    if (BoxInHand != &box) return;  // it rode along only, as its carrier replayed what it had done before
+    if (BoxInHand == &box) EmptyHands(box);  // else it rode along only, as its carrier replayed what it had done before
+}
+
+void Player::EmptyHands(const Box& gone) {
     BoxInHand = nullptr;
-    IsInHold = false;
-    ChangeState(NoBox());
+    for (Object& child : Self().Children()) {
+        const auto box = child.GetComponent<Box>();
+        if (box && box.Get() != &gone && box->IsInHolding) BoxInHand = box;
+    }
+    IsInHold = static_cast<bool>(BoxInHand);
+    ChangeState(BoxInHand ? HoldBox() : NoBox());
+}
+
+// Taken back as it was before the pick-up, which no word of the server's has touched since: whoever took it from this
+// thief in the meantime, or took it from its house after a store of it here, has made both agree already.
+void Player::UndoHold(const Id& boxIdentity) {
+    const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
+    const auto grab = std::ranges::find(grabs, box, &Grab::box);
+    if (!box || grab == grabs.end()) return;
+    const Grab was = *grab;
+    grabs.erase(grab);
+    if (box->Carrier().Get() == this) {
+        if (BoxInHand == box.Get()) EmptyHands(*box);
+    } else if (!box->IsInHolding && box->owner.Get() == this && box->HomeIndex == index && box->MySlot &&
+               box->MySlot->IsInUse) {
+        // Stored here as well, which the server refused too.
+        score -= 1;
+        box->MySlot->IsInUse = false;
+        ShowScore(*this);
+    } else {
+        return;
+    }
+    box->IsInHolding = false;
+    box->Self().SetParent(nullptr);
+    box->Self().SetPosition(was.position);
+    box->Self().SetRotation(was.rotation);
+    box->owner = was.owner;
+    box->HomeIndex = was.homeIndex;
+    box->MySlot = was.slot;
+    if (was.slot && was.filledItsSlot) was.slot->IsInUse = true;
+    box->ChangeState(was.state);
+    if (const auto smoother = box->GetComponent<TransformSmoother>()) smoother->SetEnabled(was.isSmoothed);
+    if (was.owner && was.filledItsSlot) {
+        was.owner->score += 1;
+        ShowScore(*was.owner);
+    }
 }
 
 void Player::StoreBoxOffline(Box& box, BoxSlot& slot, Player& player) {
@@ -304,11 +360,7 @@ void Player::StoreBoxOffline(Box& box, BoxSlot& slot, Player& player) {
     box.ChangeState(Box::State::Idle);
 
     slot.IsInUse = true;
-    if (player.BoxInHand == &box) {
-        player.BoxInHand = nullptr;
-        player.IsInHold = false;
-        player.ChangeState(player.NoBox());
-    }
+    if (player.BoxInHand == &box) player.EmptyHands(box);
     if (!player.ScoreBox) {
         Log::Error("scoreBox {} is Server {} is null", player.Self().name, NetworkServer::Active());
     }
