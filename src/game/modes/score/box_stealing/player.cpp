@@ -190,10 +190,7 @@ void Player::TryHold(Box& box) {
     if (!IsServer()) {
         const auto smoother = box.GetComponent<TransformSmoother>();
         grabs.push_back({.box = box,
-                         .owner = box.owner,
-                         .homeIndex = box.HomeIndex,
-                         .slot = box.MySlot,
-                         .filledItsSlot = box.MySlot && box.MySlot->IsInUse,
+                         .wasStored = box.MySlot && box.MySlot->IsInUse,
                          .position = box.Position(),
                          .rotation = box.Self().Rotation(),
                          .state = box.CurrentState(),
@@ -313,39 +310,30 @@ void Player::EmptyHands(const Box& gone) {
     ChangeState(BoxInHand ? HoldBox() : NoBox());
 }
 
-// Taken back as it was before the pick-up, which no word of the server's has touched since: whoever took it from this
-// thief in the meantime, or took it from its house after a store of it here, has made both agree already.
+// Put back as it was before the pick-up, if it is still in this thief's hands: no word of the server's has touched it
+// since, and whoever took it from the thief in the meantime, or from its house after a store here, has made both
+// devices agree already. A box taken from a house goes back into its slot, and its owner has its point back.
 void Player::UndoHold(const Id& boxIdentity) {
     const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
     const auto grab = std::ranges::find(grabs, box, &Grab::box);
     if (!box || grab == grabs.end()) return;
     const Grab was = *grab;
     grabs.erase(grab);
-    if (box->Carrier().Get() == this) {
-        if (BoxInHand == box.Get()) EmptyHands(*box);
-    } else if (!box->IsInHolding && box->owner.Get() == this && box->HomeIndex == index && box->MySlot &&
-               box->MySlot->IsInUse) {
-        // Stored here as well, which the server refused too.
-        score -= 1;
-        box->MySlot->IsInUse = false;
-        ShowScore(*this);
-    } else {
-        return;
-    }
+    if (box->Carrier().Get() != this) return;
     box->IsInHolding = false;
     box->Self().SetParent(nullptr);
     box->Self().SetPosition(was.position);
     box->Self().SetRotation(was.rotation);
-    box->owner = was.owner;
-    box->HomeIndex = was.homeIndex;
-    box->MySlot = was.slot;
-    if (was.slot && was.filledItsSlot) was.slot->IsInUse = true;
     box->ChangeState(was.state);
     if (const auto smoother = box->GetComponent<TransformSmoother>()) smoother->SetEnabled(was.isSmoothed);
-    if (was.owner && was.filledItsSlot) {
-        was.owner->score += 1;
-        ShowScore(*was.owner);
+    if (was.wasStored && box->MySlot) {
+        box->MySlot->IsInUse = true;
+        if (box->owner) {
+            box->owner->score += 1;
+            ShowScore(*box->owner);
+        }
     }
+    if (BoxInHand == box.Get()) EmptyHands(*box);
 }
 
 void Player::StoreBoxOffline(Box& box, BoxSlot& slot, Player& player) {

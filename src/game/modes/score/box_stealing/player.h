@@ -187,10 +187,7 @@ private:
     // one.
     struct Grab {
         Ref<Box> box;
-        Ref<Player> owner;
-        int homeIndex = -1;
-        Ref<BoxSlot> slot;
-        bool filledItsSlot = false;
+        bool wasStored = false;  // it stood in a house, whose owner it cost a point
         Vec3 position{0};
         Quat rotation{};
         Box::State state = Box::State::None;
