@@ -180,6 +180,70 @@ TEST_F(BoxStealing, APhoneThatFellBehindComesToAgreeOnWhatItsThiefTook) {
     ExpectScoresMatchHouses();
 }
 
+// The same, but the phone's thief has gone on to store that box and grab another before it hears again: it replays
+// the server's word on the first box, theft, store and all, and keeps the second in its hands, on every device.
+TEST_F(BoxStealing, APhoneThatFellBehindKeepsTheBoxItGrabbedLastWhileItReplaysTheOnesBefore) {
+    const NetId first = PutBox({0, 0, -3});
+    const NetId last = PutBox({2, 0, -3});
+    party.Client(0).Stall(6);
+    Visit(1, {0, 0, -3});
+    Visit(1, HomeOf(1));
+    Visit(0, {0, 0, -3});
+    Visit(0, HomeOf(0));
+    Visit(0, {2, 0, -3});
+    party.Run(6);
+
+    for (game::Device& device : party.Devices()) {
+        device.Do([&] {
+            const Player& thief = On(device, 0);
+            EXPECT_EQ(thief.BoxInHand.Get(), FindBox(last).Get()) << device.Name();
+            EXPECT_EQ(FindBox(last)->Carrier().Get(), &thief) << device.Name();
+            EXPECT_FALSE(FindBox(first)->IsInHolding) << device.Name();
+        });
+    }
+    EXPECT_THAT(Scores(0), Each(1));
+    EXPECT_THAT(Scores(1), Each(0));
+    ExpectScoresMatchHouses();
+
+    // And it stores the one it holds, once.
+    Visit(0, HomeOf(0));
+    EXPECT_THAT(Carries(0), Each(false));
+    EXPECT_THAT(Scores(0), Each(2));
+    ExpectScoresMatchHouses();
+}
+
+// A phone that hears at last that another took the box its thief holds lets it go, and grabs another before the
+// server's word comes that it stole the first from that one's house: the server refuses the second, as its thief
+// holds the first there, and the phone puts the second back and holds the first.
+TEST_F(BoxStealing, APhoneThatGrabbedABoxWhileTheServerGaveItAnotherPutsItBack) {
+    const NetId first = PutBox({0, 0, -3});
+    const NetId second = PutBox({3, 0, 2});
+    party.Client(0).Stall(4);
+    Visit(1, {0, 0, -3});
+    Visit(1, HomeOf(1));
+    Visit(0, {0, 0, -3});
+    const auto carries = [&] { return party.Client(0).Do([&] { return FindBox(first)->Carrier().Get(); }); };
+    ASSERT_EQ(carries(), &On(party.Client(0), 0));
+    ASSERT_TRUE(party.RunUntil([&] { return carries() != &On(party.Client(0), 0); }, 3)) << "it heard of the theft";
+    Place(0, {3, 0, 2});
+    party.Run(3);
+
+    for (game::Device& device : party.Devices()) {
+        device.Do([&] {
+            EXPECT_EQ(On(device, 0).BoxInHand.Get(), FindBox(first).Get()) << device.Name();
+            EXPECT_FALSE(FindBox(second)->IsInHolding) << device.Name();
+            EXPECT_NEAR(glm::distance(FindBox(second)->Position(), Vec3(3, 0, 2)), 0, 0.1f) << device.Name();
+        });
+    }
+    EXPECT_THAT(Scores(1), Each(0));
+    ExpectScoresMatchHouses();
+
+    Visit(0, HomeOf(0));
+    EXPECT_THAT(Scores(0), Each(1));
+    EXPECT_THAT(Carries(0), Each(false));
+    ExpectScoresMatchHouses();
+}
+
 TEST_F(BoxStealing, ALeaverWithABoxLeavesAFreshOneAndItsStoredBoxesCostNobody) {
     const NetId first = PutBox({0, 0, -3});
     Visit(1, {0, 0, -3});

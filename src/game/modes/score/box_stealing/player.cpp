@@ -187,6 +187,15 @@ bool Player::MayHold(const Box& box) const {
 
 void Player::TryHold(Box& box) {
     if (!MayHold(box)) return;
+    if (!IsServer()) {
+        const auto smoother = box.GetComponent<TransformSmoother>();
+        grabs.push_back({.box = box,
+                         .wasStored = box.MySlot && box.MySlot->IsInUse,
+                         .position = box.Position(),
+                         .rotation = box.Self().Rotation(),
+                         .state = box.CurrentState(),
+                         .isSmoothed = smoother && smoother->IsEnabled()});
+    }
     HoldTheBoxOffline(*this, box);
     IsServer() ? RpcHoldBoxInServer(Identity(), box.Identity()) : CmdHoldBoxInServer(Identity(), box.Identity());
 }
@@ -212,7 +221,8 @@ Ref<Box> Player::Named(const Id& playerIdentity, const Id& boxIdentity) const {
 
 void Player::ServeHold(const Id& myIdentity, const Id& boxIdentity) {
     const auto box = Named(myIdentity, boxIdentity);
-    if (!box || !MayHold(*box)) return;
+    if (!box) return;
+    if (!MayHold(*box)) return RpcHoldRefused(boxIdentity);
     HoldTheBoxOffline(*this, *box);
     RpcHoldBoxInServer(myIdentity, boxIdentity);
 }
@@ -222,6 +232,7 @@ void Player::ServeHold(const Id& myIdentity, const Id& boxIdentity) {
 void Player::FollowHold(const Id& myIdentity, const Id& boxIdentity) {
     const auto box = Named(myIdentity, boxIdentity);
     if (!box) return;
+    if (const auto grab = std::ranges::find(grabs, box, &Grab::box); grab != grabs.end()) grabs.erase(grab);
     if (box->IsInHolding) return TakeOver(*box);
     HoldTheBoxOffline(*this, *box);
 }
@@ -240,11 +251,12 @@ void Player::ServeStore(const Id& playerIdentity, const Id& slotIdentity, const 
     RpcStoreTheBoxInServer(playerIdentity, slotIdentity, boxIdentity);
 }
 
-// The driver has stored it already, and then carries it no more.
+// The driver has stored it already, and then carries it no more, unless it has since heard that the box went
+// elsewhere before its own pick-up reached the server: it then took it again on the server's word, and stores it again.
 void Player::FollowStore(const Id& playerIdentity, const Id& slotIdentity, const Id& boxIdentity) {
     const auto box = Named(playerIdentity, boxIdentity);
     const auto slot = slotIdentity ? slotIdentity->Self().GetComponent<BoxSlot>() : nullptr;
-    if (box && slot && BoxInHand == box.Get()) StoreBoxOffline(*box, *slot, *this);
+    if (box && slot && box->Carrier().Get() == this) StoreBoxOffline(*box, *slot, *this);
 }
 
 void Player::HoldTheBoxOffline(Player& player, Box& box) {
@@ -259,14 +271,18 @@ void Player::HoldTheBoxOffline(Player& player, Box& box) {
     SoundManager::Instance().PlaySfx(owner ? "modes/box_stealing/steal" : "modes/box_stealing/pickup");
 }
 
-// What a pick-up does to the thief and the box, with nobody robbed.
+// What a pick-up does to the thief and the box, with nobody robbed. A thief that has a box in its hands already is
+// replaying on its own device the server's word on an earlier pick-up, which that device made on what it knew then:
+// the earlier box rides with it until its store follows, and the later one stays the one it holds.
 void Player::TakeInHand(Box& box) {
     if (const auto smoother = box.GetComponent<TransformSmoother>()) smoother->SetEnabled(false);
     box.Self().SetParent(Self(), Keep::LocalPose);
-    BoxInHand = box;
-    IsInHold = true;
     box.IsInHolding = true;
-    ChangeState(HoldBox());
+    if (!BoxInHand) {
+        BoxInHand = box;
+        IsInHold = true;
+        ChangeState(HoldBox());
+    }
     if (box.MySlot) box.MySlot->IsInUse = false;
     box.ChangeState(Box::State::Bringing);
     box.Self().SetLocalPosition(kCarried);
@@ -276,14 +292,48 @@ void Player::TakeInHand(Box& box) {
 void Player::TakeOver(Box& box) {
     const auto carrier = box.Carrier();
     if (carrier.Get() == this) return;
-    if (carrier) carrier->LetGo();
+    if (carrier) carrier->LetGo(box);
     TakeInHand(box);
 }
 
-void Player::LetGo() {
+void Player::LetGo(const Box& box) {
+    if (BoxInHand == &box) EmptyHands(box);  // else it rode along only, as its carrier replayed what it had done before
+}
+
+void Player::EmptyHands(const Box& gone) {
     BoxInHand = nullptr;
-    IsInHold = false;
-    ChangeState(NoBox());
+    for (Object& child : Self().Children()) {
+        const auto box = child.GetComponent<Box>();
+        if (box && box.Get() != &gone && box->IsInHolding) BoxInHand = box;
+    }
+    IsInHold = static_cast<bool>(BoxInHand);
+    ChangeState(BoxInHand ? HoldBox() : NoBox());
+}
+
+// Put back as it was before the pick-up, if it is still in this thief's hands: no word of the server's has touched it
+// since, and whoever took it from the thief in the meantime, or from its house after a store here, has made both
+// devices agree already. A box taken from a house goes back into its slot, and its owner has its point back.
+void Player::UndoHold(const Id& boxIdentity) {
+    const auto box = boxIdentity ? boxIdentity->Self().GetComponent<Box>() : nullptr;
+    const auto grab = std::ranges::find(grabs, box, &Grab::box);
+    if (!box || grab == grabs.end()) return;
+    const Grab was = *grab;
+    grabs.erase(grab);
+    if (box->Carrier().Get() != this) return;
+    box->IsInHolding = false;
+    box->Self().SetParent(nullptr);
+    box->Self().SetPosition(was.position);
+    box->Self().SetRotation(was.rotation);
+    box->ChangeState(was.state);
+    if (const auto smoother = box->GetComponent<TransformSmoother>()) smoother->SetEnabled(was.isSmoothed);
+    if (was.wasStored && box->MySlot) {
+        box->MySlot->IsInUse = true;
+        if (box->owner) {
+            box->owner->score += 1;
+            ShowScore(*box->owner);
+        }
+    }
+    if (BoxInHand == box.Get()) EmptyHands(*box);
 }
 
 void Player::StoreBoxOffline(Box& box, BoxSlot& slot, Player& player) {
@@ -298,9 +348,7 @@ void Player::StoreBoxOffline(Box& box, BoxSlot& slot, Player& player) {
     box.ChangeState(Box::State::Idle);
 
     slot.IsInUse = true;
-    player.BoxInHand = nullptr;
-    player.IsInHold = false;
-    player.ChangeState(player.NoBox());
+    if (player.BoxInHand == &box) player.EmptyHands(box);
     if (!player.ScoreBox) {
         Log::Error("scoreBox {} is Server {} is null", player.Self().name, NetworkServer::Active());
     }

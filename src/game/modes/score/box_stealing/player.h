@@ -73,10 +73,16 @@ class Player : public BasePlayerController, public ContactListener {
 public:
     // The device that drives the thief acts at once and tells the server, which judges by its own copy of the rules.
     // The participant is named for the record and must be the object itself; unknown or wrong identities are
-    // dropped, and what the server refuses goes no further. What it accepts reaches every client, the driver's too,
-    // which so learns when another was given the box a moment sooner, or took it from elsewhere than it saw.
+    // dropped. What the server refuses reaches no other device, and the driver only as a refused pick-up. What it
+    // accepts reaches every client, the driver's too, which so learns when another was given the box a moment sooner,
+    // or took it from elsewhere than it saw. A driver that heard nothing for a while has moved on by then: it replays
+    // that word on an earlier box, which rides with it until its store follows, and keeps holding the box it took
+    // since.
     Command<Id, Id> CmdHoldBoxInServer{this, "CmdHoldBoxInServer", &Player::ServeHold};
     Rpc<Id, Id> RpcHoldBoxInServer{this, "RpcHoldBoxInServer", Skip::Server, &Player::FollowHold};
+    // A pick-up that the server refused, to the driver alone, which undoes it: the server had the thief holding
+    // another box already, given to it on its earlier word that the driver had yet to hear.
+    Rpc<Id> RpcHoldRefused{this, "RpcHoldRefused", Skip::AllButOwner, &Player::UndoHold};
     Command<Id, Id, Id> CmdStoreTheBoxInServer{this, "CmdStoreTheBoxInServer", &Player::ServeStore};
     Rpc<Id, Id, Id> RpcStoreTheBoxInServer{this, "RpcStoreTheBoxInServer", Skip::Server, &Player::FollowStore};
     // Clips, from the device that drives it.
@@ -162,7 +168,10 @@ private:
     // A box that the server gave to this participant, and that another had picked up here a moment sooner.
     void TakeOver(Box& box);
     void TakeInHand(Box& box);
-    void LetGo();
+    void LetGo(const Box& box);
+    // Its hands let that box go, and take the one that rides with it, if one does.
+    void EmptyHands(const Box& gone);
+    void UndoHold(const Id& boxIdentity);
     void ShowScore(const Player& player) const;
 
     void FindHome();
@@ -173,6 +182,18 @@ private:
     void Steer();
     void PointHome() const;
     void EndGameOffline();
+
+    // The driver's own pick-ups that the server has yet to answer, with what each box was before, to undo a refused
+    // one.
+    struct Grab {
+        Ref<Box> box;
+        bool wasStored = false;  // it stood in a house, whose owner it cost a point
+        Vec3 position{0};
+        Quat rotation{};
+        Box::State state = Box::State::None;
+        bool isSmoothed = false;
+    };
+    std::vector<Grab> grabs;
 
     std::unique_ptr<StateNoBox> noBox;
     std::unique_ptr<StateHoldBox> holdBox;
