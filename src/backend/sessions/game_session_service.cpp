@@ -5,6 +5,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "backend/accounts/secrets.h"
+
 namespace backend {
 namespace {
 
@@ -79,6 +81,7 @@ GameSessionService::GameSessionService(Hub& hub, FleetOptions fleet) : hub(hub),
     hub.Handle(method::kSearchSessions, std::bind_front(&GameSessionService::Search, this));
     hub.Handle(method::kDescribeSession, std::bind_front(&GameSessionService::Describe, this));
     hub.Handle(method::kUpdateSession, std::bind_front(&GameSessionService::Update, this));
+    hub.Handle(method::kCreatePlayerSession, std::bind_front(&GameSessionService::CreatePlayerSession, this));
     hub.Handle(method::kDescribeInstances, std::bind_front(&GameSessionService::DescribeInstances, this));
     hub.Handle(method::kInstanceAccess, std::bind_front(&GameSessionService::InstanceAccess, this));
     hub.Handle(method::kOpenPorts, std::bind_front(&GameSessionService::OpenPorts, this));
@@ -151,6 +154,21 @@ Json GameSessionService::Update(const Call& call) {
     return ToJson(*process.session);
 }
 
+// Its process keeps them, so they are this node's to give, and end with the session.
+Json GameSessionService::CreatePlayerSession(const Call& call) {
+    const std::string id = FromPlayer<Lookup>(call).id;
+    for (FleetProcess& each : pool.Processes()) {
+        if (each.state != ProcessState::Active || each.session->id != id) continue;
+        // Removed ones give their place back, so the list never outgrows the session.
+        if (std::ssize(each.playerSessions) >= each.session->maxPlayers) {
+            throw Failure(ErrorCode::Denied, "The game session is full.");
+        }
+        each.playerSessions.push_back({"psess-" + NewToken(), id});
+        return ToJson(each.playerSessions.back());
+    }
+    throw Failure(ErrorCode::NotFound, "This node runs no such active game session.");
+}
+
 void GameSessionService::StartPlacement(const Call& call, Hub::Reply reply) {
     auto request = FromPlayer<PlacementRequest>(call);
     const GameSessionSettings& names = options.names;
@@ -184,7 +202,7 @@ Json GameSessionService::DescribeInstances(const Call& call) {
     std::vector<FleetInstance> instances;
     for (const FleetProcess& each : pool.Processes()) {
         instances.push_back({each.process->Id(), options.settings.publicAddress, each.port, each.state,
-                             each.session ? each.session->id : ""});
+                             each.session ? each.session->id : "", each.logPaths});
     }
     return ToJson(instances);
 }

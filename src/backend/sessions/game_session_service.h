@@ -21,6 +21,7 @@ private:
     Json Describe(const Call& call);
     Json Update(const Call& call);
     void StartPlacement(const Call& call, Hub::Reply reply);
+    Json CreatePlayerSession(const Call& call);
     Json DescribeInstances(const Call& call);
     Json InstanceAccess(const Call& call);
     Json OpenPorts(const Call& call);

@@ -29,6 +29,8 @@ ProcessPool::ProcessPool(Hub& hub, const FleetOptions& options) : hub(hub), opti
         Enter(Owner(call.Arguments<ProcessReport>().token), Ending);
         return Json();
     });
+    hub.Handle(method::kAcceptPlayerSession, std::bind_front(&ProcessPool::OnAcceptPlayerSession, this));
+    hub.Handle(method::kRemovePlayerSession, std::bind_front(&ProcessPool::OnRemovePlayerSession, this));
     hub.onSessionClosed.Subscribe(this, &ProcessPool::OnLinkClosed);
 }
 
@@ -73,6 +75,7 @@ Json ProcessPool::OnReady(const Call& call) {
         throw Failure(ErrorCode::AlreadyExists, "Another process of the fleet has that port.");
     }
     process.port = report.port;
+    process.logPaths = report.logPaths;
     process.checkedAt = Now();
     launchDelay = 0;
     Enter(process, Warm);
@@ -84,6 +87,31 @@ Json ProcessPool::OnHealthy(const Call& call) {
     FleetProcess& process = Owner(report.token);
     process.missedChecks = 0;
     if (process.session) process.session->playerCount = report.playerCount;
+    return {};
+}
+
+std::pair<FleetProcess&, std::vector<PlayerSession>::iterator> ProcessPool::PlayerSessionOf(const Call& call) {
+    const auto report = call.Arguments<PlayerSessionReport>();
+    FleetProcess& process = Owner(report.token);
+    const auto found = std::ranges::find(process.playerSessions, report.playerSessionId, &PlayerSession::id);
+    if (found == process.playerSessions.end()) {
+        throw Failure(ErrorCode::NotFound, "The game session has no such player session.");
+    }
+    return {process, found};
+}
+
+Json ProcessPool::OnAcceptPlayerSession(const Call& call) {
+    PlayerSession& player = *PlayerSessionOf(call).second;
+    if (player.status == PlayerSessionStatus::ACTIVE) {
+        throw Failure(ErrorCode::AlreadyExists, "The player session was accepted already.");
+    }
+    player.status = PlayerSessionStatus::ACTIVE;
+    return ToJson(player);
+}
+
+Json ProcessPool::OnRemovePlayerSession(const Call& call) {
+    const auto [process, found] = PlayerSessionOf(call);
+    process.playerSessions.erase(found);
     return {};
 }
 

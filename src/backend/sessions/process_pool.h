@@ -46,8 +46,11 @@ struct FleetProcess {
     double checkedAt = 0;
     int missedChecks = 0;
 
+    std::vector<std::string> logPaths;  // as it reported them when it got ready
+
     std::optional<GameSession> session;
-    std::string alias;  // under which the session is found
+    std::string alias;                          // under which the session is found
+    std::vector<PlayerSession> playerSessions;  // of the session, until they are removed
 };
 
 class ProcessPool : public Referable {
@@ -74,6 +77,10 @@ public:
 private:
     Json OnReady(const Call& call);
     Json OnHealthy(const Call& call);
+    Json OnAcceptPlayerSession(const Call& call);
+    Json OnRemovePlayerSession(const Call& call);
+    // One of the session's player sessions, for the session's own process. Throws a NotFound failure for any other.
+    std::pair<FleetProcess&, std::vector<PlayerSession>::iterator> PlayerSessionOf(const Call& call);
     void OnLinkClosed(SessionId link);
 
     void Watch(FleetProcess& process);

@@ -41,6 +41,10 @@ Answer<SessionPlacement> GameSessions::StopPlacement(std::string placementId) co
     return Ask<SessionPlacement>(method::kStopPlacement, Lookup{identityPool, std::move(placementId)});
 }
 
+Answer<PlayerSession> GameSessions::CreatePlayerSession(std::string sessionId) const {
+    return Ask<PlayerSession>(method::kCreatePlayerSession, Lookup{identityPool, std::move(sessionId)});
+}
+
 Answer<std::vector<FleetInstance>> GameSessions::DescribeInstances(const FleetQuery& query) {
     return Ask<std::vector<FleetInstance>>(method::kDescribeInstances, query);
 }

@@ -22,6 +22,9 @@ public:
     Answer<SessionPlacement> StartPlacement(PlacementRequest request) const;
     Answer<SessionPlacement> DescribePlacement(std::string placementId) const;
     Answer<SessionPlacement> StopPlacement(std::string placementId) const;
+    // Reserves a place in an active session, for its process to accept when the player arrives. Over several hosts,
+    // ask the node of the session's host.
+    Answer<PlayerSession> CreatePlayerSession(std::string sessionId) const;
 
     // The operator's, by key.
     static Answer<std::vector<FleetInstance>> DescribeInstances(const FleetQuery& query);

@@ -10,9 +10,20 @@ ServerProcess::ServerProcess(std::string token) : token(std::move(token)) {
     });
 }
 
-Answer<> ServerProcess::ProcessReady(std::uint16_t offered) {
+Answer<> ServerProcess::ProcessReady(std::uint16_t offered, std::vector<std::string> paths) {
     port = offered;
+    logPaths = std::move(paths);
     return Report(method::kProcessReady);
+}
+
+Answer<PlayerSession> ServerProcess::AcceptPlayerSession(std::string playerSessionId) const {
+    return connection.Call<PlayerSession>(method::kAcceptPlayerSession,
+                                          ToJson(PlayerSessionReport{token, std::move(playerSessionId)}));
+}
+
+Answer<> ServerProcess::RemovePlayerSession(std::string playerSessionId) const {
+    return connection.Call(method::kRemovePlayerSession,
+                           ToJson(PlayerSessionReport{token, std::move(playerSessionId)}));
 }
 
 Answer<GameSession> ServerProcess::UpdateGameSession(std::string sessionId, std::string name, int maxPlayers) const {
@@ -21,7 +32,7 @@ Answer<GameSession> ServerProcess::UpdateGameSession(std::string sessionId, std:
 }
 
 Answer<> ServerProcess::Report(const char* method) const {
-    return connection.Call(method, ToJson(ProcessReport{token, port, countPlayers()}));
+    return connection.Call(method, ToJson(ProcessReport{token, port, countPlayers(), logPaths}));
 }
 
 void ServerProcess::OnPush(const std::string& topic, const Json& data) {

@@ -11,12 +11,15 @@ public:
     // `token` is what the service put on the command line.
     explicit ServerProcess(std::string token);
 
-    // Offers to run a session on that port. The offer is repeated after each reconnect.
-    Answer<> ProcessReady(std::uint16_t port);
+    // Offers to run a session on that port, and tells where the log is. The offer is repeated after each reconnect.
+    Answer<> ProcessReady(std::uint16_t port, std::vector<std::string> logPaths = {});
     // Its session's port listens.
     Answer<> ActivateGameSession() const { return Report(method::kActivateSession); }
     Answer<GameSession> UpdateGameSession(std::string sessionId, std::string name, int maxPlayers) const;
     Answer<> ProcessEnding() const { return Report(method::kProcessEnding); }
+    // A player session of its own session: accepted once, when its player arrives, and removed once.
+    Answer<PlayerSession> AcceptPlayerSession(std::string playerSessionId) const;
+    Answer<> RemovePlayerSession(std::string playerSessionId) const;
 
     Event<const SessionStart&> onStartGameSession;
     Event<const GameSession&> onUpdateGameSession;
@@ -31,6 +34,7 @@ private:
     Connection& connection = Connection::Instance();
     std::string token;
     std::uint16_t port = 0;
+    std::vector<std::string> logPaths;
 };
 
 }  // namespace platform::cloud

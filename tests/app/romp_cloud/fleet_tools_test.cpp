@@ -62,6 +62,7 @@ TEST_F(FleetTools, TheOperatorsCallsTakeTheKeyFromAFileAndLogWhatTheFleetAnswers
     }
     ASSERT_EQ(instances.status, 0) << instances.out;
     ASSERT_THAT(instances.out, HasSubstr("instance info: id: ")) << "a warm process";
+    EXPECT_THAT(instances.out, HasSubstr("/.romp/logs/server.log\n")) << "where a room without -isProd logs";
     const std::size_t at = instances.out.find("instance info: id: ") + 19;
     const std::string id = instances.out.substr(at, instances.out.find(',', at) - at);
 

@@ -228,7 +228,10 @@ TEST_F(Fleet, TheOperatorLearnsWhereAProcessRunsAndKeepsTheListOfWhatTheHostsLet
     Device &ana = AddPhone(), &eve = AddPhone();
     Await("a warm process", [&] { return processes.size() == 1 && processes[0]->Logged("ProcessReady success"); });
     const auto fleet = Call(ana, method::kDescribeInstances, cloud::FleetQuery{kOperatorKey, names.fleetId});
-    const std::string id = std::to_string(FromJson<std::vector<cloud::FleetInstance>>(*fleet).at(0).processId);
+    const auto instance = FromJson<std::vector<cloud::FleetInstance>>(*fleet).at(0);
+    const std::string id = std::to_string(instance.processId);
+    EXPECT_THAT(instance.logPaths, testing::ElementsAre(testing::EndsWith("/.romp/logs/server.log")))
+        << "where a process without -isProd logs";
     const auto access = Call(ana, method::kInstanceAccess, cloud::InstanceQuery{kOperatorKey, names.fleetId, id});
     EXPECT_EQ(FromJson<cloud::InstanceAccess>(*access).instanceId, id);
     EXPECT_FALSE(FromJson<cloud::InstanceAccess>(*access).userName.empty());
@@ -271,6 +274,70 @@ TEST_F(Fleet, TheOperatorLearnsWhereAProcessRunsAndKeepsTheListOfWhatTheHostsLet
     EXPECT_EQ(ana.Logged(CheckGameliftServer::kMarker), 0);
 }
 
+TEST_F(Fleet, APlayerSessionIsAcceptedOnceAndRemovedOnceBySessionsOwnProcess) {
+    using cloud::PlayerSession;
+    OpenFleet();
+    Device &ana = AddPhone(), &eve = AddPhone();
+    Device& room = Open(ana, kDen);
+    const std::string sessionId = AwaitListed(eve, "Den").gameSession->id;
+    const auto create = [&] {
+        return Call(eve, method::kCreatePlayerSession, cloud::Lookup{names.identityPool, sessionId});
+    };
+    std::vector<PlayerSession> reserved;
+    for (int i = 0; i < kDen.maxPlayers; ++i) reserved.push_back(FromJson<PlayerSession>(*create()));
+    EXPECT_EQ(reserved[0].sessionId, sessionId);
+    EXPECT_NE(reserved[0].id, reserved[1].id);
+    EXPECT_TRUE(create().Is(ErrorCode::Denied)) << "a full session";
+    EXPECT_TRUE(
+        Call(eve, method::kCreatePlayerSession, cloud::Lookup{names.identityPool, "another"}).Is(ErrorCode::NotFound));
+    EXPECT_TRUE(Call(eve, method::kCreatePlayerSession, cloud::Lookup{"another", sessionId}).Is(ErrorCode::Denied));
+
+    const auto onRoom = [&](auto call) {
+        const auto answer = room.Do([&] { return call(*GameLiftServer::Instance()); });
+        Await("the service's answer", [&] { return answer.IsReady(); });
+        return answer.Result();
+    };
+    const auto accept = [&](const std::string& id) {
+        return onRoom([&](GameLiftServer& server) { return server.AcceptPlayerSession(id); });
+    };
+    const auto remove = [&](const std::string& id) {
+        return onRoom([&](GameLiftServer& server) { return server.RemovePlayerSession(id); });
+    };
+    const std::string &first = reserved[0].id, &second = reserved[1].id;
+    EXPECT_EQ(accept(first)->status, cloud::PlayerSessionStatus::ACTIVE);
+    EXPECT_TRUE(accept(first).Is(ErrorCode::AlreadyExists));
+    EXPECT_TRUE(accept("psess-unknown").Is(ErrorCode::NotFound));
+    EXPECT_TRUE(remove(first).Ok());
+    EXPECT_EQ(room.Logged("RemovePlayerSession for player session id: " + first), 1);
+    EXPECT_EQ(room.Logged("PLAYER SESSION REMOVED"), 1);
+    for (const std::string& gone : {first, std::string("psess-unknown")}) {
+        EXPECT_TRUE(remove(gone).Is(ErrorCode::NotFound)) << gone;
+        EXPECT_TRUE(accept(gone).Is(ErrorCode::NotFound)) << gone;
+    }
+    EXPECT_EQ(room.Logged("PLAYER SESSION REMOVE FAILED. RemovePlayerSession() returned The game session has no such "
+                          "player session."),
+              2);
+    EXPECT_TRUE(remove(second).Ok()) << "one that was never accepted";
+    EXPECT_TRUE(create().Ok()) << "a removed one gives its place back";
+
+    // Only the session's own process accepts or removes its player sessions.
+    const std::string warmToken = TokenOf(*processes.back());
+    ASSERT_NE(warmToken, TokenOf(room));
+    for (const char* name : {method::kAcceptPlayerSession, method::kRemovePlayerSession}) {
+        EXPECT_TRUE(Call(eve, name, cloud::PlayerSessionReport{warmToken, reserved[2].id}).Is(ErrorCode::NotFound));
+        EXPECT_TRUE(Call(eve, name, cloud::PlayerSessionReport{"guess", reserved[2].id}).Is(ErrorCode::Denied));
+    }
+
+    // A call that never reaches the service fails too, as an exception.
+    room.Do([] { cloud::Connection::Instance().GoOffline(); });
+    const cloud::Result<> unreached = remove(reserved[2].id);
+    ASSERT_FALSE(unreached.Ok());
+    EXPECT_TRUE(cloud::IsOutOfReach(unreached.GetError()));
+    EXPECT_EQ(room.Logged("PLAYER SESSION REMOVE FAILED. RemovePlayerSession() exception \n"), 1);
+    room.Do([] { cloud::Connection::Instance().GoOnline(); });
+    EXPECT_TRUE(remove(reserved[2].id).Ok());
+}
+
 TEST_F(Fleet, ARoomOutlastsABreakInItsLinkAndCatchesTheListUp) {
     OpenFleet();
     Device &ana = AddPhone(), &ben = AddPhone(), &cy = AddPhone();
@@ -295,6 +362,28 @@ TEST_F(Fleet, WithoutTheServiceEveryRequestEndsInAFailure) {
     Await("the notice", [&] { return Shows(ana, kCannotCreate); });
     Join(ana, kDen);
     Await("the notice", [&] { return Shows(ana, "Can't join this room!"); });
+}
+
+TEST(GameLiftServer, TheLogPathFollowsTheCommandLine) {
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : ".";
+    const struct {
+        std::vector<std::string> arguments;
+        std::optional<std::uint16_t> portFolder;
+        std::string path;
+    } cases[] = {
+        {{"-isProd", "-linux"}, {}, "/local/game/logs/server.log"},
+        {{"-linux", "-IsLocal", "-isProd"}, {}, "/local/game/logs/server.log"},
+        {{"-isProd"}, {}, R"(C:\game\logs\server.log)"},
+        {{"-isProd", "-linux"}, 8001, "/local/game/logs/8001/server.log"},
+        {{"-isProd"}, 8001, R"(C:\game\logs\8001\server.log)"},
+        {{"-linux"}, {}, home + "/.romp/logs/server.log"},
+        {{}, 8001, home + "/.romp/logs/8001/server.log"},
+        {{"-isprod", "-linux"}, {}, home + "/.romp/logs/server.log"},
+    };
+    for (const auto& [arguments, portFolder, path] : cases) {
+        EXPECT_EQ(GameLiftServer::LogPathOf(VantorArgs(arguments), portFolder), path)
+            << fmt::format("{}", fmt::join(arguments, " "));
+    }
 }
 
 TEST(SessionList, LeavesOutWhatCannotBeJoinedOrRead) {

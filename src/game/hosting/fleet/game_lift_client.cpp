@@ -108,8 +108,8 @@ Routine GameLiftClient::GetInstanceInfo(std::string operatorKey) const {
     const auto instances = co_await service.DescribeInstances({std::move(operatorKey), clientConfig.fleetId});
     if (!Succeeded(instances)) co_return;
     for (const cloud::FleetInstance& each : *instances) {
-        Log::Info("instance info: id: {}, ip: {}, {}, {}, {}", each.processId, service.HostOf(each.ipAddress),
-                  each.port, EnumName(each.state), each.sessionId);
+        Log::Info("instance info: id: {}, ip: {}, {}, {}, {}, log: {}", each.processId, service.HostOf(each.ipAddress),
+                  each.port, EnumName(each.state), each.sessionId, fmt::join(each.logPaths, ", "));
     }
 }
 

@@ -1,14 +1,18 @@
 #include "game/hosting/fleet/game_lift_server.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "game/data/config/remote_config_sdk.h"
 #include "game/hosting/protocol/room_request.h"
 #include "game/hosting/room_server/open_room.h"
 #include "game/hosting/setup/hosting_settings.h"
-#include "game/hosting/setup/vantor_args.h"
 #include "game/room/session/vaded_network_manager.h"
 
 namespace game::hosting {
 namespace {
+
+const cloud::Error kNotOfTheFleet{cloud::ErrorCode::Unavailable, "The service did not start this process."};
 
 // Data that is no room record gives an open room with no bots.
 GameContainer RoomFor(const cloud::SessionStart& order) {
@@ -52,7 +56,7 @@ Routine GameLiftServer::IEProcessReady() {
     co_await Until([] { return RemoteConfigSDK::Instance().loaded; });
     const auto tcpServerPort = static_cast<std::uint16_t>(Random::Range(kFirstPort, kLastPort + 1));
     Log::Info("TCP Port: {}", tcpServerPort);
-    const cloud::Result<> ready = co_await service->ProcessReady(tcpServerPort);
+    const cloud::Result<> ready = co_await service->ProcessReady(tcpServerPort, {LogPathOf(VantorArgs::Instance())});
     if (!ready) {
         Log::Error("ProcessReady failure : {}", ready.GetError().message);
         co_return FinalizeServerProcessShutdown();
@@ -101,13 +105,52 @@ Routine GameLiftServer::IEUpdateGameSession() {
     updated ? Log::Info("New game session data: {}", updated->name) : Log::Error("{}", updated.GetError().message);
 }
 
+std::string GameLiftServer::LogPathOf(const VantorArgs& arguments, std::optional<std::uint16_t> portFolder) {
+    const std::string folder = portFolder ? std::to_string(*portFolder) : "";
+    if (arguments.IsProvided("-isProd") && arguments.IsProvided("-linux")) {
+        return portFolder ? "/local/game/logs/" + folder + "/server.log" : "/local/game/logs/server.log";
+    }
+    if (arguments.IsProvided("-isProd")) {
+        return portFolder ? R"(C:\game\logs\)" + folder + R"(\server.log)" : R"(C:\game\logs\server.log)";
+    }
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path logs = std::filesystem::path(home && *home ? home : ".") / ".romp" / "logs";
+    return ((portFolder ? logs / folder : logs) / "server.log").string();
+}
+
+cloud::Answer<cloud::PlayerSession> GameLiftServer::AcceptPlayerSession(std::string playerSessionId) {
+    if (!service) return cloud::Answer<cloud::PlayerSession>::Resolved(kNotOfTheFleet);
+    return service->AcceptPlayerSession(std::move(playerSessionId));
+}
+
+cloud::Answer<> GameLiftServer::RemovePlayerSession(std::string playerSessionId) {
+    const cloud::Answer<> removed;
+    StartRoutine(IERemovePlayerSession(std::move(playerSessionId), removed));
+    return removed;
+}
+
+Routine GameLiftServer::IERemovePlayerSession(std::string playerSessionId, cloud::Answer<> removed) {
+    Log::Info("RemovePlayerSession for player session id: {}", playerSessionId);
+    cloud::Result<> outcome = kNotOfTheFleet;
+    if (service) outcome = co_await service->RemovePlayerSession(std::move(playerSessionId));
+    if (outcome) {
+        Log::Info("PLAYER SESSION REMOVED");
+    } else if (!service || cloud::IsOutOfReach(outcome.GetError())) {
+        // The call never got an answer.
+        Log::Error("PLAYER SESSION REMOVE FAILED. RemovePlayerSession() exception \n{}", outcome.GetError().message);
+    } else {
+        Log::Error("PLAYER SESSION REMOVE FAILED. RemovePlayerSession() returned {}", outcome.GetError().message);
+    }
+    removed.Resolve(std::move(outcome));
+}
+
 void GameLiftServer::FinalizeServerProcessShutdown() {
     if (!std::exchange(isShuttingDown, true)) StartLastingRoutine(IEShutDown());
 }
 
 Routine GameLiftServer::IEShutDown() {
     Log::Info("GameLiftServer.FinalizeServerProcessShutdown");
-    cloud::Result<> ended = cloud::Error{cloud::ErrorCode::Unavailable, "The service did not start this process."};
+    cloud::Result<> ended = kNotOfTheFleet;
     if (service) ended = co_await service->ProcessEnding();
     if (ended) {
         Log::Info("FinalizeServerProcessShutdown: GAME SESSION TERMINATED");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/foundation/singleton.h"
+#include "game/hosting/setup/vantor_args.h"
 #include "platform/cloud/server_process.h"
 
 namespace game::hosting {
@@ -17,6 +18,16 @@ public:
     // Tells the service and quits, once.
     void FinalizeServerProcessShutdown();
 
+    // The service's answer about one of the session's player sessions: accepted once, when its player arrives.
+    cloud::Answer<cloud::PlayerSession> AcceptPlayerSession(std::string playerSessionId);
+    // Gives its place back, once. A call that does not reach the service fails as well as one that it refuses.
+    cloud::Answer<> RemovePlayerSession(std::string playerSessionId);
+
+    // The log file that the ready report names: the production hosts' with -isProd, on Linux with -linux too, and
+    // otherwise one in the user's home folder. With `portFolder`, the log lies in a folder named after that port,
+    // for several processes on one host.
+    static std::string LogPathOf(const VantorArgs& arguments, std::optional<std::uint16_t> portFolder = {});
+
 private:
     void OnCreate() override;
     void OnQuit() override { FinalizeServerProcessShutdown(); }
@@ -26,6 +37,7 @@ private:
     void OnConnectedChanged(bool isConnected);
     Routine IEUpdateGameSession();
     Routine IEShutDown();
+    Routine IERemovePlayerSession(std::string playerSessionId, cloud::Answer<> removed);
 
     std::optional<cloud::ServerProcess> service;  // none in a process that the service did not start
     std::string gameSessionId;

@@ -17,11 +17,14 @@ inline constexpr char kUpdateSession[] = "sessions.update";
 inline constexpr char kStartPlacement[] = "placements.start";
 inline constexpr char kDescribePlacement[] = "placements.describe";
 inline constexpr char kStopPlacement[] = "placements.stop";
+inline constexpr char kCreatePlayerSession[] = "playerSessions.create";
 
 inline constexpr char kProcessReady[] = "process.ready";
 inline constexpr char kActivateSession[] = "process.activate";
 inline constexpr char kReportHealth[] = "process.health";
 inline constexpr char kProcessEnding[] = "process.ending";
+inline constexpr char kAcceptPlayerSession[] = "process.acceptPlayerSession";
+inline constexpr char kRemovePlayerSession[] = "process.removePlayerSession";
 
 inline constexpr char kDescribeInstances[] = "fleet.instances";
 inline constexpr char kInstanceAccess[] = "fleet.access";
@@ -115,8 +118,26 @@ struct ProcessReport {
     std::string token;
     std::uint16_t port = 0;  // on which it would run a session
     int playerCount = 0;
+    std::vector<std::string> logPaths;  // where it writes its log, for the operator
 };
-BOOST_DESCRIBE_STRUCT(ProcessReport, (), (token, port, playerCount))
+BOOST_DESCRIBE_STRUCT(ProcessReport, (), (token, port, playerCount, logPaths))
+
+BOOST_DEFINE_ENUM_CLASS(PlayerSessionStatus, RESERVED, ACTIVE)
+
+// A player's place in a game session: reserved by a call, accepted once by the session's process when the player
+// arrives, and gone once it is removed.
+struct PlayerSession {
+    std::string id;
+    std::string sessionId;
+    PlayerSessionStatus status = PlayerSessionStatus::RESERVED;
+};
+BOOST_DESCRIBE_STRUCT(PlayerSession, (), (id, sessionId, status))
+
+struct PlayerSessionReport {
+    std::string token;  // of the session's process
+    std::string playerSessionId;
+};
+BOOST_DESCRIBE_STRUCT(PlayerSessionReport, (), (token, playerSessionId))
 
 struct SessionUpdate {
     std::string token;  // of the session's process
@@ -141,8 +162,9 @@ struct FleetInstance {
     std::uint16_t port = 0;
     ProcessState state = ProcessState::Starting;
     std::string sessionId;
+    std::vector<std::string> logPaths;  // as the process reported them
 };
-BOOST_DESCRIBE_STRUCT(FleetInstance, (), (processId, ipAddress, port, state, sessionId))
+BOOST_DESCRIBE_STRUCT(FleetInstance, (), (processId, ipAddress, port, state, sessionId, logPaths))
 
 struct InstanceQuery {
     std::string operatorKey;
