@@ -11,8 +11,6 @@ namespace backend {
 namespace {
 
 constexpr std::chrono::milliseconds kTick(100);
-// A host reports twice a second; one that has been silent this long, in seconds, is taken out of the fleet.
-constexpr double kHostSilentAfter = 4;
 
 // What a room server asks of the node beside it.
 const std::set<std::string> kRoomServersMethods{
@@ -88,7 +86,7 @@ Endpoint Server::LocalAddress() const {
 
 void Server::Run(FleetOptions fleet) {
     if (!backend.options.postgres.empty() && !fleet.registry) {
-        fleet.registry = OpenPostgresRegistry(backend.options.postgres, kHostSilentAfter);
+        fleet.registry = OpenPostgresRegistry(backend.options.postgres, fleet.settings.hostSilentAfter);
     }
     backend.gameSessions.emplace(backend.hub, std::move(fleet));
     const std::jthread ticker([this](const std::stop_token& stop) {

@@ -22,9 +22,12 @@ struct FleetSettings {
     // Runs the host's rooms and nothing else: it listens only for them, on loopback, and leaves the players to other
     // nodes on the same PostgreSQL store.
     bool poolOnly = false;
+    // A host reports twice a second; one that has been silent this long, in seconds, is taken out of the fleet.
+    double hostSilentAfter = 4;
 };
 BOOST_DESCRIBE_STRUCT(FleetSettings, (),
-                      (warmProcesses, maxProcesses, program, publicAddress, operatorKeySha256, host, poolOnly))
+                      (warmProcesses, maxProcesses, program, publicAddress, operatorKeySha256, host, poolOnly,
+                       hostSilentAfter))
 
 struct FleetOptions {
     FleetSettings settings;

@@ -21,6 +21,9 @@ namespace method = cloud::method;
 
 constexpr int kHosts = 3;
 constexpr int kFronts = 2;
+// Long enough that a busy machine, which may hold a node back for seconds, never silences a live host; the dead one is
+// still taken out well within the test's wait.
+constexpr double kSilentAfter = 12;
 
 class Hosts : public testing::Test {
 protected:
@@ -30,8 +33,9 @@ protected:
         auto made = HostNamespaces::Make(kHosts, why);
         if (!made) GTEST_SKIP() << why;
         hosts.emplace(std::move(*made));
-        const Json front = Json::Members{{"backend", Json::Members{{"postgres", database->Connection()}}},
-                                         {"fleet", Json::Members{{"maxProcesses", 0}}}};
+        const Json front =
+            Json::Members{{"backend", Json::Members{{"postgres", database->Connection()}}},
+                          {"fleet", Json::Members{{"maxProcesses", 0}, {"hostSilentAfter", kSilentAfter}}}};
         for (int each = 0; each < kFronts; ++each) {
             fronts[each].emplace(front.Dump());
             clients[each].emplace(connector, fronts[each]->Address());
@@ -62,9 +66,11 @@ protected:
         const Json settings = Json::Members{
             {"backend", Json::Members{{"postgres", database->Connection()}}},
             {"hosting", Json::Members{{"currServer", "GAMELIFT"}}},
-            {"fleet",
-             Json::Members{
-                 {"warmProcesses", 1}, {"maxProcesses", 3}, {"publicAddress", address}, {"host", HostName(host)}}},
+            {"fleet", Json::Members{{"warmProcesses", 1},
+                                    {"maxProcesses", 3},
+                                    {"publicAddress", address},
+                                    {"host", HostName(host)},
+                                    {"hostSilentAfter", kSilentAfter}}},
         };
         data[host].Write("settings.json", settings.Dump());
         const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../bin/romp-cloud";
