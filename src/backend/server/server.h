@@ -1,6 +1,5 @@
 // The back-end as a process: its sockets on one thread, its hub and store on another, slow work on others still.
-// While the hub waits for the disk, new requests gather, and they then share the next commit; on a store on a server,
-// they are handled meanwhile.
+// While the hub waits for the disk, new requests gather, and they then share the next commit.
 #pragma once
 
 #include <array>
@@ -67,9 +66,7 @@ private:
     std::optional<TlsFiles> tls;
     WebServer web;
     Endpoint address;
-    // With requests waiting, they are handled while the store makes the last ones durable; the batch after them
-    // delivers the answers, so none waits for a batch that may never come.
-    Worker hubThread{[this] { web.Deliver(backend.hub.Commit(hubThread.HasWaiting())); }};
+    Worker hubThread{[this] { web.Deliver(backend.hub.Commit()); }};
     Worker siteThread;
     std::array<Worker, 2> slowThreads;
     std::size_t jobsStarted = 0;

@@ -18,8 +18,6 @@ public:
 
     // From any thread.
     void Post(Task task);
-    // Whether tasks wait for the next batch.
-    bool HasWaiting();
     // Runs what is waiting and ends the thread. Later tasks never run.
     void Stop() { thread = {}; }
 
