@@ -83,8 +83,10 @@ TEST_F(SessionRegistryTest, PassesOverAHostThatAnotherNodeIsPlacingOn) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "it waited for the lock";
 }
 
+// The silence is long enough that a busy machine, which may hold the test back for a second, never silences the host
+// that has just reported.
 TEST_F(SessionRegistryTest, TakesOutASilentHostWithItsSessionsAndPlacesItsWaitingRoomsElsewhere) {
-    const auto registry = Open(0.5);
+    const auto registry = Open(2);
     const HostReport a{.host = "a", .address = "10.0.0.1", .freeSlots = 2};
     EXPECT_TRUE(registry->Report(a));
     EXPECT_FALSE(registry->Report(a));
@@ -94,7 +96,7 @@ TEST_F(SessionRegistryTest, TakesOutASilentHostWithItsSessionsAndPlacesItsWaitin
     EXPECT_EQ(registry->Sessions("alias").size(), 2);
     EXPECT_THAT(registry->TakeOutSilentHosts(), IsEmpty());
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
     registry->Report({.host = "b", .address = "10.0.0.2", .freeSlots = 2});
     EXPECT_THAT(registry->TakeOutSilentHosts(), ElementsAre("a"));
 
