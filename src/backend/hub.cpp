@@ -1,6 +1,7 @@
 #include "backend/hub.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/net/transport/network.h"
 
@@ -132,22 +133,45 @@ void Hub::Close(SessionId session) {
     if (sessions.erase(session) > 0) onSessionClosed(session);
 }
 
-std::vector<Outgoing> Hub::Commit() {
+std::vector<Outgoing> Hub::Commit(bool overlap) {
+    std::vector<Held> done = Settle();
     try {
-        store.Commit();
+        if (overlap && store.StartCommit()) {
+            committing = std::exchange(held, {});
+            inFlight = true;
+        } else {
+            store.Commit();
+        }
     } catch (const Failure& failure) {
         Abandon(failure.AsError());
     }
+    std::ranges::move(std::exchange(held, {}), std::back_inserter(done));
+    settled = 0;
     std::vector<Outgoing> released;
-    for (Held& entry : std::exchange(held, {})) {
+    for (Held& entry : done) {
         if (entry.outgoing.kind == Outgoing::Kind::Close) Close(entry.outgoing.session);
         released.push_back(std::move(entry.outgoing));
     }
     for (const Outgoing& outgoing : released) {
         if (const auto found = sessions.find(outgoing.session); found != sessions.end()) found->second.heldBytes = 0;
     }
-    settled = 0;
     return released;
+}
+
+std::vector<Hub::Held> Hub::Settle() {
+    if (!std::exchange(inFlight, false)) return {};
+    try {
+        store.FinishCommit();
+        return std::exchange(committing, {});
+    } catch (const Failure& failure) {
+        // Both what waited for the commit and what was handled since are said again as failures.
+        std::vector<Held> lost = std::exchange(committing, {});
+        std::ranges::move(std::exchange(held, {}), std::back_inserter(lost));
+        held = std::move(lost);
+        settled = 0;
+        Abandon(failure.AsError());
+        return std::exchange(held, {});
+    }
 }
 
 void Hub::Dispatch(SessionId session, RequestFrame request) {

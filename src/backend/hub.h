@@ -107,7 +107,10 @@ public:
     // As one Receive after another, with the look-ups that they foresee made first, together.
     void ReceiveAll(std::span<const Frame> frames);
     void Close(SessionId session);
-    std::vector<Outgoing> Commit();
+    // What may go out now. With `overlap`, for a caller with more requests waiting, the store's commit is only
+    // started: its answers go out from the next Commit, and the next requests are handled meanwhile. Those rest on it,
+    // so when it fails they fail with it.
+    std::vector<Outgoing> Commit(bool overlap = false);
 
 private:
     struct Session {
@@ -127,6 +130,8 @@ private:
     void Attempt(SessionId session, std::int64_t requestId, const std::function<void()>& action);
     void Hold(SessionId session, const ServerFrame& frame);
     void Abandon(const Error& error);
+    // Waits for the commit in flight, and gives what rested on it.
+    std::vector<Held> Settle();
 
     std::map<std::string, Handler> handlers;
     std::map<std::string, Foresight> foresights;
@@ -135,6 +140,8 @@ private:
     std::optional<std::set<std::string>> served;
     std::unordered_map<SessionId, Session> sessions;
     std::vector<Held> held;
+    std::vector<Held> committing;  // what waits for the commit in flight
+    bool inFlight = false;
     std::size_t settled = 0;  // how many of `held` rest on no uncommitted change
     int jobs = 0;
 };

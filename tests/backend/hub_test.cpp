@@ -56,9 +56,9 @@ protected:
     void Write(const std::string& path, Json value) { Ask(kWriter, method::kUpdate, Json::Members{{path, value}}); }
 
     // Commits, and gives what goes out as "ok", "push", "close" or the name of an error.
-    std::vector<std::string> Commit() {
+    std::vector<std::string> Commit(bool overlap = false) {
         std::vector<std::string> outcomes;
-        for (const Outgoing& outgoing : hub.Commit()) {
+        for (const Outgoing& outgoing : hub.Commit(overlap)) {
             if (outgoing.kind != Outgoing::Kind::Answer) {
                 outcomes.push_back(outgoing.kind == Outgoing::Kind::Push ? "push" : "close");
                 continue;
@@ -171,6 +171,34 @@ TEST_F(HubTest, AFullDiskFailsEverythingThatRestedOnTheWriteAndThenRecovers) {
 
     Write(kRoom, "second");
     EXPECT_THAT(Commit(), ElementsAre("push", "ok"));
+}
+
+// A commit left in flight while the next requests are handled: they read its changes, and all goes out in order.
+TEST_F(HubTest, WhatIsHandledWhileACommitIsInFlightGoesOutAfterIt) {
+    Write(kRoom, "second");
+    std::vector<std::string> outcomes = Commit(true);
+    Ask(kListener, method::kGet, kRoom);
+    std::vector<Outgoing> rest = hub.Commit();
+    for (const Outgoing& outgoing : rest) outcomes.push_back(outgoing.kind == Outgoing::Kind::Push ? "push" : "ok");
+    EXPECT_THAT(outcomes, ElementsAre("push", "ok", "ok"));
+    EXPECT_EQ(DecodeServerFrame(rest.back().frame).value, "second");
+    EXPECT_EQ(Room(), "second");
+}
+
+TEST_F(HubTest, ACommitThatFailsInFlightFailsWhatCameAfterIt) {
+    if (!database) GTEST_SKIP() << "the file's commits are never in flight";
+    Write(kRoom, "lost");
+    backend.store->Put("users", "refused", std::string("\"a\0b\"", 5), std::nullopt);
+    EXPECT_THAT(Commit(true), testing::IsEmpty());
+    Ask(kListener, method::kGet, kRoom);
+    Write(kRoom, "lost too");
+    EXPECT_THAT(Commit(), ElementsAre("Storage", "Storage", "Storage"));
+    EXPECT_EQ(Room(), "first");
+
+    Write(kRoom, "second");
+    EXPECT_THAT(Commit(true), testing::IsEmpty());
+    EXPECT_THAT(Commit(), ElementsAre("push", "ok"));
+    EXPECT_EQ(Room(), "second");
 }
 
 TEST_F(HubTest, AHandlerThatBreaksHalfwayLeavesNoChange) {

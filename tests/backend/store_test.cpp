@@ -127,6 +127,48 @@ TEST_F(StoreTest, ReadingAheadNeverHidesAChange) {
     EXPECT_EQ(store->Get("users", "a"), "6");
 }
 
+// The next transaction reads a commit in flight as made, and a query of the server waits for it.
+TEST_F(StoreTest, ACommitInFlightIsReadAsMadeAndHeldOrLostWhole) {
+    store->Put("users", "a", "1", std::nullopt);
+    store->Put("users", "gone", "0", std::nullopt);
+    store->Commit();
+    store->Put("users", "a", "2", std::nullopt);
+    store->Remove("users", "gone");
+    store->Put("users", "b", "3", std::nullopt);
+    store->StartCommit();
+    EXPECT_FALSE(store->HasChanges());
+    const std::vector<Store::Place> places{{"users", "a"}, {"users", "gone"}, {"users", "b"}};
+    store->ReadAhead(places);
+    EXPECT_EQ(store->Get("users", "a"), "2");
+    EXPECT_EQ(store->Get("users", "gone"), std::nullopt);
+    store->Put("users", "c", "4", std::nullopt);
+    EXPECT_THAT(List([&](const auto& visit) { store->ForEach("users", visit); }),
+                ElementsAre(Pair("a", "2"), Pair("b", "3"), Pair("c", "4")));
+    store->FinishCommit();
+    store->StartCommit();
+    store->FinishCommit();
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->Get("users", "a"), "2");
+    EXPECT_EQ(store->Get("users", "c"), "4");
+    EXPECT_EQ(store->Get("users", "gone"), std::nullopt);
+    if (!database) return;  // the file holds any text, and its commits are never in flight
+
+    store->Put("users", "a", "5", std::nullopt);
+    store->Put("users", "refused", std::string("\"a\0b\"", 5), std::nullopt);
+    EXPECT_TRUE(store->StartCommit());
+    EXPECT_EQ(store->Get("users", "a"), "5");
+    store->Put("users", "after", "6", std::nullopt);
+    EXPECT_THROW(store->FinishCommit(), Failure);
+    store->RollBack();
+    EXPECT_EQ(store->Get("users", "a"), "2");
+    EXPECT_EQ(store->Get("users", "after"), std::nullopt);
+    store->Put("users", "d", "7", std::nullopt);
+    EXPECT_TRUE(store->StartCommit());
+    store->FinishCommit();
+    EXPECT_EQ(Open()->Get("users", "d"), "7");
+}
+
 // Text that the server cannot hold makes its statement fail, after the transaction has begun there and before its end.
 TEST_F(StoreTest, AStatementThatTheServerRefusesFailsTheWholeCommitAndTheStoreGoesOn) {
     if (!database) GTEST_SKIP() << "the file holds any text";

@@ -1,5 +1,6 @@
 // The back-end as a process: its sockets on one thread, its hub and store on another, slow work on others still.
-// While the hub waits for the disk, new requests gather, and they then share the next commit.
+// While the hub waits for the disk, new requests gather, and they then share the next commit; on a store on a server,
+// they are handled meanwhile.
 #pragma once
 
 #include <array>
@@ -66,7 +67,9 @@ private:
     std::optional<TlsFiles> tls;
     WebServer web;
     Endpoint address;
-    Worker hubThread{[this] { web.Deliver(backend.hub.Commit()); }};
+    // With requests waiting, they are handled while the store makes the last ones durable; the batch after them
+    // delivers the answers, so none waits for a batch that may never come.
+    Worker hubThread{[this] { web.Deliver(backend.hub.Commit(hubThread.HasWaiting())); }};
     Worker siteThread;
     std::array<Worker, 2> slowThreads;
     std::size_t jobsStarted = 0;

@@ -12,6 +12,11 @@ void Worker::Post(Task task) {
     wake.notify_one();
 }
 
+bool Worker::HasWaiting() {
+    const std::scoped_lock lock(mutex);
+    return !waiting.empty();
+}
+
 void Worker::Run(const std::stop_token& stop) {
     for (std::vector<Task> batch;; batch.clear()) {
         {

@@ -18,6 +18,8 @@ public:
 
     // From any thread.
     void Post(Task task);
+    // Whether tasks wait for the next batch.
+    bool HasWaiting();
     // Runs what is waiting and ends the thread. Later tasks never run.
     void Stop() { thread = {}; }
 

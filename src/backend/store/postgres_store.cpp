@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <exception>
 #include <map>
 #include <random>
 #include <ranges>
@@ -125,24 +126,25 @@ public:
 
     std::optional<std::string> Get(std::string_view collection, std::string_view key) override {
         const Place place{std::string(collection), std::string(key)};
-        if (const auto changed = changes.find(place); changed != changes.end()) return changed->second.json;
+        if (const Changed* changed = Overlay(place)) return changed->json;
         if (const auto read = readAhead.find(place); read != readAhead.end()) return read->second;
         std::optional<std::string> found;
-        Run(kGet, [&](std::string_view json, std::string_view) { found = json; }, {collection, key});
+        const Result result = Read(kGet, {collection, key});
+        if (PQntuples(result.get()) > 0) found = pg::Field(result.get(), 0, 0);
         return found;
     }
 
     void ReadAhead(std::span<const Place> places) override {
         Json::Array asked;
         for (const Place& place : places) {
-            if (changes.contains(place) || readAhead.contains(place)) continue;
+            if (Overlay(place) || readAhead.contains(place)) continue;
             // Marked as asked for, so that the same place given twice is asked for once.
             if (!readAhead.emplace(place, std::nullopt).second) continue;
             asked.emplace_back(Json::Members{{"collection", place.first}, {"key", place.second}});
         }
         if (asked.empty()) return;
         try {
-            const Result result = Run(kGetMany, {Json(std::move(asked)).Dump()});
+            const Result result = Read(kGetMany, {Json(std::move(asked)).Dump()});
             for (int row = 0; row < PQntuples(result.get()); ++row) {
                 if (PQgetisnull(result.get(), row, 2)) continue;
                 readAhead[{std::string(pg::Field(result.get(), row, 0)),
@@ -207,26 +209,36 @@ public:
     void Commit() override {
         readAhead.clear();
         if (!inTransaction) return;
-        std::vector<Step> steps = Flushing();
-        // One row for all that the transaction announces, each piece on a line of its own.
-        if (!announced.empty()) {
-            steps.push_back({kNewsLock});
-            steps.push_back({kAnnounce, {node, std::exchange(announced, {})}});
-            steps.push_back({kNotify, {kNewsChannel, node}});
-            if (++commitsSinceClean >= kCommitsBetweenClean) {
-                commitsSinceClean = 0;
-                steps.push_back({kForgetNews, {std::int64_t{kNewsKeptMinutes}}});
-            }
-        }
-        steps.push_back({.sql = "COMMIT"});
-        const Result result = RunAll(steps);
+        const Result result = RunAll(Closing());
+        sent.clear();
         inTransaction = begun = false;
         // A transaction that failed on the way answers COMMIT with ROLLBACK.
         if (!result || std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
     }
 
+    // While the server makes the changes durable, they are read from here, and other reads go on a connection of
+    // their own, which sees what the server has committed: so the next transaction waits for this one only when it
+    // has to send something itself.
+    bool StartCommit() override {
+        readAhead.clear();
+        if (!inTransaction) return false;
+        FinishCommit();
+        const std::vector<Step> steps = Closing();
+        Send(steps);
+        committing = std::exchange(sent, {});
+        inFlight = steps.size();
+        inTransaction = begun = false;
+        return true;
+    }
+
+    void FinishCommit() override {
+        Await();
+        if (lost) std::rethrow_exception(std::exchange(lost, nullptr));
+    }
+
     void RollBack() override {
         changes.clear();
+        sent.clear();
         readAhead.clear();
         events.clear();
         announced.clear();
@@ -263,6 +275,58 @@ public:
     }
 
 private:
+    // A statement of the list, or else a command without parameters.
+    struct Step {
+        Statement statement = kStatements;
+        std::vector<Parameter> parameters;
+        const char* sql = nullptr;
+    };
+
+    // What the transaction, or the one in flight, has made of a record: its last text, or none when it was removed.
+    struct Changed {
+        std::optional<std::string> json;
+        std::optional<std::int64_t> rank;
+    };
+
+    const Changed* Overlay(const Place& place) const {
+        for (const auto* made : {&changes, &sent, &committing}) {
+            if (const auto found = made->find(place); found != made->end()) return &found->second;
+        }
+        return nullptr;
+    }
+
+    // The steps that end the transaction: what is left of it, its news and the commit.
+    std::vector<Step> Closing() {
+        std::vector<Step> steps = Flushing();
+        // One row for all that the transaction announces, each piece on a line of its own.
+        if (!announced.empty()) {
+            steps.push_back({kNewsLock});
+            steps.push_back({kAnnounce, {node, std::exchange(announced, {})}});
+            steps.push_back({kNotify, {kNewsChannel, node}});
+            if (++commitsSinceClean >= kCommitsBetweenClean) {
+                commitsSinceClean = 0;
+                steps.push_back({kForgetNews, {std::int64_t{kNewsKeptMinutes}}});
+            }
+        }
+        steps.push_back({.sql = "COMMIT"});
+        return steps;
+    }
+
+    // Takes the answers to the commit in flight, if any; a failure is kept for FinishCommit to throw.
+    void Await() {
+        if (inFlight == 0) return;
+        try {
+            const Result result = Receive(std::exchange(inFlight, 0));
+            if (!result || std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
+        } catch (const Failure&) {
+            lost = std::current_exception();
+            // A statement that failed on the way leaves the server's transaction open, to be ended here.
+            if (PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
+        }
+        for (const Place& place : committing | std::views::keys) readAhead.erase(place);
+        committing.clear();
+    }
+
     // On a connection of its own: the hub's is not to be used from two threads.
     void Watch(const std::stop_token& stop, const std::function<void()>& wake) const {
         constexpr std::chrono::milliseconds kPatience(200);
@@ -295,16 +359,24 @@ private:
         }
     }
 
-    void Connect() {
-        connection.reset(PQconnectdb(settings.c_str()));
-        if (PQstatus(connection.get()) != CONNECTION_OK) Fail(nullptr, connection.get());
-        PQsetNoticeProcessor(connection.get(), [](void*, const char*) {}, nullptr);
-        Check(Result(PQexec(connection.get(), fmt::format("BEGIN; {} COMMIT;", kSchema).c_str()), PQclear),
-              connection.get());
-        for (const Query& query : kQueries) {
-            Check(Result(PQprepare(connection.get(), query.name, query.sql, query.parameters, nullptr), PQclear),
-                  connection.get());
+    // With the schema made, when `schema`, and the statements prepared.
+    Connection Open(bool schema) const {
+        Connection opened(PQconnectdb(settings.c_str()), PQfinish);
+        if (PQstatus(opened.get()) != CONNECTION_OK) Fail(nullptr, opened.get());
+        PQsetNoticeProcessor(opened.get(), [](void*, const char*) {}, nullptr);
+        if (schema) {
+            Check(Result(PQexec(opened.get(), fmt::format("BEGIN; {} COMMIT;", kSchema).c_str()), PQclear),
+                  opened.get());
         }
+        for (const Query& query : kQueries) {
+            Check(Result(PQprepare(opened.get(), query.name, query.sql, query.parameters, nullptr), PQclear),
+                  opened.get());
+        }
+        return opened;
+    }
+
+    void Connect() {
+        connection = Open(true);
         // News from before this node started is of no use to its listeners, who have not come yet.
         if (lastNews < 0) {
             Run(kLastNews,
@@ -316,18 +388,14 @@ private:
     }
 
     // Outside a transaction a lost connection is made again; inside one the transaction is gone with it.
+    // The reads go on the other connection, so this one may have lain idle since the server dropped it, which it
+    // learns only when it reads from it.
     void Reconnect() {
+        if (!begun && connection) PQconsumeInput(connection.get());
         if (PQstatus(connection.get()) == CONNECTION_OK) return;
         if (begun) Fail(nullptr, connection.get());
         Connect();
     }
-
-    // A statement of the list, or else a command without parameters.
-    struct Step {
-        Statement statement = kStatements;
-        std::vector<Parameter> parameters;
-        const char* sql = nullptr;
-    };
 
     // A query of one collection needs only the changes to that collection to have been sent.
     void FlushFor(std::string_view collection) {
@@ -348,13 +416,14 @@ private:
         if (!begun) steps.push_back({.sql = "BEGIN"});
         Json::Array puts;
         Json::Array removals;
-        for (const auto& [place, change] : changes) {
+        for (auto& [place, change] : changes) {
             // What was read ahead of a change is out of date once the change has gone.
             readAhead.erase(place);
+            const Changed& kept = sent[place] = std::move(change);
             Json::Members row{{"collection", place.first}, {"key", place.second}};
-            if (change.json) {
-                row.emplace_back("json", *change.json);
-                row.emplace_back("rank", change.rank ? Json(*change.rank) : Json());
+            if (kept.json) {
+                row.emplace_back("json", *kept.json);
+                row.emplace_back("rank", kept.rank ? Json(*kept.rank) : Json());
                 puts.emplace_back(std::move(row));
             } else {
                 removals.emplace_back(std::move(row));
@@ -370,6 +439,14 @@ private:
     // Sends the steps together and waits once for all their answers. The server runs none after one that fails, and
     // the transaction is then to be rolled back. Returns the last step's result.
     Result RunAll(const std::vector<Step>& steps) {
+        Await();
+        if (lost) throw Failure(ErrorCode::Storage, "The server's store failed.");
+        Send(steps);
+        return Receive(steps.size());
+    }
+
+    // Sends the steps together, to be answered in their order.
+    void Send(const std::vector<Step>& steps) {
         Reconnect();
         begun = true;
         pg_conn* link = connection.get();
@@ -379,16 +456,25 @@ private:
             std::vector<const char*> values;
             values.reserve(step.parameters.size());
             for (const Parameter& parameter : step.parameters) values.push_back(parameter.Value());
-            const int sent =
+            const int queued =
                 step.sql ? PQsendQueryParams(link, step.sql, 0, nullptr, nullptr, nullptr, nullptr, 0)
                          : PQsendQueryPrepared(link, kQueries.at(step.statement).name, static_cast<int>(values.size()),
                                                values.data(), nullptr, nullptr, 0);
-            broken = broken || !sent;
+            broken = broken || !queued;
         }
+        if (broken || !PQpipelineSync(link)) {
+            connection.reset();
+            Fail(nullptr, nullptr);
+        }
+    }
+
+    // Waits for the answers to that many steps sent together, and returns the last one's.
+    Result Receive(std::size_t steps) {
+        pg_conn* link = connection.get();
         Result failed(nullptr, PQclear);
         Result last(nullptr, PQclear);
-        broken = broken || !PQpipelineSync(link);
-        for (std::size_t step = 0; !broken && step < steps.size(); ++step) {
+        bool broken = false;
+        for (std::size_t step = 0; !broken && step < steps; ++step) {
             bool answered = false;
             while (PGresult* answer = PQgetResult(link)) {
                 answered = true;
@@ -419,21 +505,35 @@ private:
     // the server restarts; with no transaction begun on it nothing was lost with it, so the read is made again on a new
     // one rather than failed.
     Result Run(Statement statement, std::initializer_list<Parameter> parameters) {
+        Await();
         Reconnect();
+        Result result = Execute(connection.get(), statement, parameters);
+        if (!begun && PQstatus(connection.get()) != CONNECTION_OK) {
+            Connect();
+            result = Execute(connection.get(), statement, parameters);
+        }
+        return Check(std::move(result), connection.get());
+    }
+
+    // A read of what the server has committed, on the connection that never holds a transaction, and so never waits
+    // for a commit in flight.
+    Result Read(Statement statement, std::initializer_list<Parameter> parameters) {
+        if (PQstatus(reading.get()) != CONNECTION_OK) reading = Open(false);
+        Result result = Execute(reading.get(), statement, parameters);
+        if (PQstatus(reading.get()) != CONNECTION_OK) {
+            reading = Open(false);
+            result = Execute(reading.get(), statement, parameters);
+        }
+        return Check(std::move(result), reading.get());
+    }
+
+    static Result Execute(pg_conn* link, Statement statement, std::initializer_list<Parameter> parameters) {
         std::array<const char*, 5> values{};
         std::size_t count = 0;
         for (const Parameter& parameter : parameters) values.at(count++) = parameter.Value();
-        const auto run = [&] {
-            return Result(PQexecPrepared(connection.get(), kQueries.at(statement).name, static_cast<int>(count),
-                                         values.data(), nullptr, nullptr, 0),
-                          PQclear);
-        };
-        Result result = run();
-        if (!begun && PQstatus(connection.get()) != CONNECTION_OK) {
-            Connect();
-            result = run();
-        }
-        return Check(std::move(result), connection.get());
+        return Result(PQexecPrepared(link, kQueries.at(statement).name, static_cast<int>(count), values.data(), nullptr,
+                                     nullptr, 0),
+                      PQclear);
     }
 
     // Visits the first two columns of each row.
@@ -452,12 +552,13 @@ private:
 
     std::string settings;
     Connection connection{nullptr, PQfinish};
-    // What the transaction has changed and not yet sent: a record's last text, or none when it was removed.
-    struct Changed {
-        std::optional<std::string> json;
-        std::optional<std::int64_t> rank;
-    };
+    Connection reading{nullptr, PQfinish};
+    // What the transaction has changed and not yet sent; what it has sent; what the commit in flight holds.
     std::map<Place, Changed> changes;
+    std::map<Place, Changed> sent;
+    std::map<Place, Changed> committing;
+    std::size_t inFlight = 0;  // how many steps of it are still to be answered
+    std::exception_ptr lost;   // the failure of the last commit in flight, until FinishCommit throws it
     // What ReadAhead found, none for a record that is missing.
     std::map<Place, std::optional<std::string>> readAhead;
     Json::Array events;

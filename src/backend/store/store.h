@@ -43,6 +43,17 @@ public:
     virtual void Commit() = 0;
     virtual void RollBack() = 0;
 
+    // A commit in two halves, for a caller with more to do while a store on a server makes it durable: StartCommit
+    // sends the changes on their way, and the next transaction may begin at once, reading them as made. FinishCommit
+    // waits for the one in flight, if any, and throws a Storage failure when it did not hold; what was changed since
+    // may rest on it, so the caller then rolls back. Returns whether the commit is in flight: a store whose commits
+    // cost no round trip commits at once.
+    virtual bool StartCommit() {
+        Commit();
+        return false;
+    }
+    virtual void FinishCommit() {}
+
     // Several nodes may share a store. What one announces reaches every other when it commits, in the order of the
     // commits; a store that only one node can use keeps none of it.
     virtual bool IsShared() const { return false; }
