@@ -115,7 +115,7 @@ public:
 
 private:
     PGconn* Connected() {
-        if (connection && PQstatus(connection.get()) == CONNECTION_OK) return connection.get();
+        if (pg::Live(connection.get())) return connection.get();
         PGconn* made = pg::Connected(connection, settings, kSchema);
         for (const auto& [name, sql] : kStatements) {
             pg::Check(Result(PQprepare(made, name, sql, 0, nullptr), PQclear), made);

@@ -1,4 +1,6 @@
 // What the services rely on of a store, on whichever store the tests run.
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "backend/backend.h"
@@ -189,17 +191,23 @@ TEST_F(StoreTest, AStatementThatTheServerRefusesFailsTheWholeCommitAndTheStoreGo
     EXPECT_EQ(store->Get("users", "kept"), "1");
 }
 
+// What the server had begun is lost with the connection; what it had not yet seen goes on a new one.
 TEST_F(StoreTest, AServerThatDropsTheConnectionFailsTheOpenWriteAndServesTheNext) {
     if (!database) GTEST_SKIP() << "only a store on a server has a connection to lose";
+    // And waits until they are gone, as they are long since when the server comes back after a restart.
     const auto dropEveryConnection = [&] {
-        database->Column(
-            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-            "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+        constexpr char kOthers[] = "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()";
+        database->Column(fmt::format("SELECT pg_terminate_backend(pid) {}", kOthers));
+        while (database->Column(fmt::format("SELECT count(*) {}", kOthers)).at(0) != "0") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     };
     store->Put("users", "kept", "1", std::nullopt);
     store->Commit();
 
     store->Put("users", "lost", "2", std::nullopt);
+    // A query of the collection sends the change, and so begins the transaction on the server.
+    List([&](const auto& visit) { store->ForEach("users", visit); });
     dropEveryConnection();
     EXPECT_THROW(
         {
@@ -210,9 +218,19 @@ TEST_F(StoreTest, AServerThatDropsTheConnectionFailsTheOpenWriteAndServesTheNext
     store->RollBack();
     EXPECT_FALSE(store->HasChanges());
 
+    // Both connections lie idle as the server drops them, as they do when it restarts.
     dropEveryConnection();
     EXPECT_EQ(store->Get("users", "kept"), "1");
     EXPECT_EQ(store->Get("users", "lost"), std::nullopt);
+    dropEveryConnection();
+    store->Put("users", "after", "4", std::nullopt);
+    store->Commit();
+    dropEveryConnection();
+    store->Put("users", "later", "5", std::nullopt);
+    EXPECT_TRUE(store->StartCommit());
+    store->FinishCommit();
+    EXPECT_EQ(Open()->Get("users", "after"), "4");
+    EXPECT_EQ(Open()->Get("users", "later"), "5");
 }
 
 TEST_F(StoreTest, TheRankingComesFromAnIndex) {

@@ -8,7 +8,9 @@ namespace {
 
 constexpr int kMaxQueryCount = 1000;
 constexpr double kSignInCheckSeconds = 2;
-constexpr std::size_t kSignInsCheckedAtOnce = 500;
+// Each look-up holds up the requests behind it for a round trip to a database server, so each call makes only one,
+// and a small one: the node's requests then wait a little now and then rather than much every few seconds.
+constexpr std::size_t kSignInsCheckedAtOnce = 100;
 
 // Beside the records, and out of the rules' reach.
 constexpr std::string_view kHoldings = ".holdings/";  // a collection for each holder: the paths of their records
@@ -104,14 +106,18 @@ void DatabaseService::EndListenersOf(const std::string& signInId) {
 }
 
 // A sign-out or a deletion on another node tells this one nothing, so the sign-ins that listen or wait to say their
-// last words here are looked up now and then, a few hundred in each commit.
+// last words here are looked up again and again, a hundred at each call, starting on all of them at most every few
+// seconds.
 void DatabaseService::EndLapsedSignIns() {
-    if (!store.IsShared() || !hub.placeOfSignIn || !unchecked.empty() || hub.clock->Now() < nextCheck) return;
-    nextCheck = hub.clock->Now() + kSignInCheckSeconds;
-    std::set<std::string> signIns = audience.SignIns();
-    for (const LastWords& words : lastWords | std::views::values) signIns.insert(words.caller.signInId);
-    signIns.erase("");
-    unchecked.assign(signIns.begin(), signIns.end());
+    if (!store.IsShared() || !hub.placeOfSignIn) return;
+    if (unchecked.empty()) {
+        if (hub.clock->Now() < nextCheck) return;
+        nextCheck = hub.clock->Now() + kSignInCheckSeconds;
+        std::set<std::string> signIns = audience.SignIns();
+        for (const LastWords& words : lastWords | std::views::values) signIns.insert(words.caller.signInId);
+        signIns.erase("");
+        unchecked.assign(signIns.begin(), signIns.end());
+    }
     CheckSomeSignIns();
 }
 
@@ -129,9 +135,8 @@ void DatabaseService::CheckSomeSignIns() {
         }
     } catch (const Failure& failure) {
         unchecked.clear();  // to be checked again the next time
-        return Log::Warning("The sign-ins could not be checked: {}", failure.AsError().message);
+        Log::Warning("The sign-ins could not be checked: {}", failure.AsError().message);
     }
-    if (!unchecked.empty()) hub.later([this] { CheckSomeSignIns(); });
 }
 
 bool DatabaseService::IsSignedIn(const Identity& caller) const {

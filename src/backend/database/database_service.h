@@ -33,8 +33,8 @@ public:
     void EraseRecordsOf(const std::string& userId);
     // Its listeners, and what its connections left to be written when they end.
     void EndListenersOf(const std::string& signInId);
-    // Ends those of the sign-ins that another node on the same store has ended. Called often, it checks every few
-    // seconds.
+    // Ends those of the sign-ins that another node on the same store has ended. Called often, it looks up a few of
+    // them at each call, and starts on all of them again every few seconds.
     void EndLapsedSignIns();
     // Tells this node's listeners of the changes that other nodes on the same store have committed.
     void HearNews();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <libpq-fe.h>
+#include <poll.h>
 
 namespace backend::pg {
 
@@ -23,8 +24,25 @@ Result Check(Result result, const PGconn* connection) {
     return result;
 }
 
+bool Lost(const PGresult* result, const PGconn* connection) {
+    if (PQstatus(connection) != CONNECTION_OK) return true;
+    const char* state = result ? PQresultErrorField(result, PG_DIAG_SQLSTATE) : nullptr;
+    const std::string_view code = state ? state : "";
+    // A connection failure, or the server shutting down or crashing.
+    return code.starts_with("08") || code == "57P01" || code == "57P02";
+}
+
+bool Live(PGconn* connection) {
+    if (!connection) return false;
+    pollfd socket{.fd = PQsocket(connection), .events = POLLIN, .revents = 0};
+    while (PQstatus(connection) == CONNECTION_OK && poll(&socket, 1, 0) > 0) {
+        if (!PQconsumeInput(connection)) break;
+    }
+    return PQstatus(connection) == CONNECTION_OK;
+}
+
 PGconn* Connected(Connection& connection, const std::string& settings, const char* schema) {
-    if (connection && PQstatus(connection.get()) == CONNECTION_OK) return connection.get();
+    if (Live(connection.get())) return connection.get();
     connection.reset(PQconnectdb(settings.c_str()));
     if (PQstatus(connection.get()) != CONNECTION_OK) Fail(nullptr, connection.get());
     Check(Result(PQexec(connection.get(), schema), PQclear), connection.get());

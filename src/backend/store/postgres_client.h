@@ -44,6 +44,14 @@ private:
     bool null = false;
 };
 
+// Whether the server has dropped the connection or said that it is about to: what was sent on it then may or may not
+// have run, and nothing more will.
+bool Lost(const pg_result* result, const pg_conn* connection);
+
+// Whether a connection that has waited idle is still open. The client library learns that the server has dropped one
+// only when it reads from it, and the server's last words and the end of the connection may take a read each.
+bool Live(pg_conn* connection);
+
 // The connection, made again with `schema` run on it unless it is live.
 pg_conn* Connected(Connection& connection, const std::string& settings, const char* schema);
 

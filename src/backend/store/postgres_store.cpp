@@ -391,8 +391,7 @@ private:
     // The reads go on the other connection, so this one may have lain idle since the server dropped it, which it
     // learns only when it reads from it.
     void Reconnect() {
-        if (!begun && connection) PQconsumeInput(connection.get());
-        if (PQstatus(connection.get()) == CONNECTION_OK) return;
+        if (begun ? PQstatus(connection.get()) == CONNECTION_OK : pg::Live(connection.get())) return;
         if (begun) Fail(nullptr, connection.get());
         Connect();
     }
@@ -508,7 +507,7 @@ private:
         Await();
         Reconnect();
         Result result = Execute(connection.get(), statement, parameters);
-        if (!begun && PQstatus(connection.get()) != CONNECTION_OK) {
+        if (!begun && pg::Lost(result.get(), connection.get())) {
             Connect();
             result = Execute(connection.get(), statement, parameters);
         }
@@ -518,9 +517,9 @@ private:
     // A read of what the server has committed, on the connection that never holds a transaction, and so never waits
     // for a commit in flight.
     Result Read(Statement statement, std::initializer_list<Parameter> parameters) {
-        if (PQstatus(reading.get()) != CONNECTION_OK) reading = Open(false);
+        if (!pg::Live(reading.get())) reading = Open(false);
         Result result = Execute(reading.get(), statement, parameters);
-        if (PQstatus(reading.get()) != CONNECTION_OK) {
+        if (pg::Lost(result.get(), reading.get())) {
             reading = Open(false);
             result = Execute(reading.get(), statement, parameters);
         }
