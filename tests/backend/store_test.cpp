@@ -12,6 +12,7 @@ namespace {
 
 using namespace support;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
 
 class StoreTest : public testing::Test {
@@ -127,6 +128,38 @@ TEST_F(StoreTest, ReadingAheadNeverHidesAChange) {
     other->Commit();
     store->Commit();
     EXPECT_EQ(store->Get("users", "a"), "6");
+}
+
+// Collections listed ahead, one of them empty and one changed since, list as they would have.
+TEST_F(StoreTest, ListingAheadNeverHidesAChange) {
+    store->Put("a", "1", "1", std::nullopt);
+    store->Put("a", "2", "2", std::nullopt);
+    store->Put("b", "1", "3", std::nullopt);
+    store->Put("ab", "1", "4", std::nullopt);
+    store->Commit();
+    const auto list = [&](const char* collection) {
+        return List([&](const auto& visit) { store->ForEach(collection, visit); });
+    };
+
+    const std::vector<std::string> collections{"a", "b", "empty", "a"};
+    store->ListAhead(collections);
+    EXPECT_EQ(store->Get("b", "1"), "3");  // a store on a server lists them with this read
+    EXPECT_THAT(list("a"), ElementsAre(Pair("1", "1"), Pair("2", "2")));
+    EXPECT_THAT(list("empty"), IsEmpty());
+    store->Remove("b", "1");
+    store->Put("empty", "1", "5", std::nullopt);
+    EXPECT_THAT(list("b"), IsEmpty());
+    EXPECT_THAT(list("empty"), ElementsAre(Pair("1", "5")));
+    EXPECT_THAT(list("ab"), ElementsAre(Pair("1", "4")));
+    store->Commit();
+
+    // After a commit, what another connection committed is seen.
+    store->ListAhead(collections);
+    const std::unique_ptr<Store> other = Open();
+    other->Put("a", "3", "6", std::nullopt);
+    other->Commit();
+    store->Commit();
+    EXPECT_THAT(list("a"), ElementsAre(Pair("1", "1"), Pair("2", "2"), Pair("3", "6")));
 }
 
 // The next transaction reads a commit in flight as made, and a query of the server waits for it.

@@ -80,6 +80,8 @@ Json AuthService::SignOut(const Call& call) {
 }
 
 Json AuthService::Delete(const Call& call) {
+    // Listed with the user's own record, in one round trip to a store on a server.
+    if (!call.caller.userId.empty()) database.ListAheadRecordsOf(call.caller.userId);
     const StoredUser user = UserOf(call);
     for (const std::string& signInId : user.signIns) Revoke(signInId);
     for (const LinkedAccount& account : user.profile.accounts) accounts.SetUser(account, "");

@@ -1,6 +1,7 @@
 #include "backend/database/database_service.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ranges>
 
 namespace backend {
@@ -80,15 +81,31 @@ DatabaseService::DatabaseService(Hub& hub) : hub(hub) {
 }
 
 // One update, so that a store on a server reads what it looks up in one go.
+// What others made in the user's nodes, which may hold some of the user's own.
+std::vector<Path> DatabaseService::NodesOf(const std::string& userId) {
+    std::vector<Path> nodes;
+    for (Path pattern : PatternsOwnedBy(userId)) {
+        if (pattern.back() == "*") pattern.pop_back();
+        if (std::ranges::all_of(pattern, IsLiteral)) nodes.push_back(std::move(pattern));
+    }
+    return nodes;
+}
+
+// The user's holdings, and the nodes that are collections, which are cleared record by record.
+void DatabaseService::ListAheadRecordsOf(const std::string& userId) const {
+    std::vector<std::string> listed{HoldingsOf(userId)};
+    for (const Path& node : NodesOf(userId)) {
+        if (const Place place(node); place.IsCollection()) listed.push_back(place.Collection());
+    }
+    store.ListAhead(listed);
+}
+
 void DatabaseService::EraseRecordsOf(const std::string& userId) {
+    ListAheadRecordsOf(userId);
     std::vector<Path> paths;
     store.ForEach(HoldingsOf(userId),
                   [&](std::string_view record, std::string_view) { paths.push_back(ParsePath(record)); });
-    // What others made in the user's nodes, which may hold some of the user's own.
-    for (Path pattern : PatternsOwnedBy(userId)) {
-        if (pattern.back() == "*") pattern.pop_back();
-        if (std::ranges::all_of(pattern, IsLiteral)) paths.push_back(std::move(pattern));
-    }
+    std::ranges::move(NodesOf(userId), std::back_inserter(paths));
     std::ranges::sort(paths);
     const auto repeated = std::ranges::unique(paths);
     paths.erase(repeated.begin(), repeated.end());

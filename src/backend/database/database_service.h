@@ -31,6 +31,8 @@ public:
 
     // What the user made, and what others made in their nodes.
     void EraseRecordsOf(const std::string& userId);
+    // Says that the next reads will be those of EraseRecordsOf, for a store that makes them together.
+    void ListAheadRecordsOf(const std::string& userId) const;
     // Its listeners, and what its connections left to be written when they end.
     void EndListenersOf(const std::string& signInId);
     // Ends those of the sign-ins that another node on the same store has ended. Called often, it looks up a few of
@@ -79,6 +81,7 @@ private:
     void SayLastWords(SessionId session);
     void SayNextLastWords();
     void CheckSomeSignIns();
+    static std::vector<Path> NodesOf(const std::string& userId);
     bool IsSignedIn(const Identity& caller) const;
     void TakeWrite(const Call& call);
 

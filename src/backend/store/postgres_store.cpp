@@ -1,5 +1,6 @@
 #include "backend/store/postgres_store.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -160,22 +161,38 @@ public:
     void Put(std::string_view collection, std::string_view key, std::string_view json,
              std::optional<std::int64_t> rank) override {
         inTransaction = true;
+        Forget(collection);
         changes[{std::string(collection), std::string(key)}] = {std::string(json), rank};
     }
 
     void Remove(std::string_view collection, std::string_view key) override {
         inTransaction = true;
+        Forget(collection);
         changes[{std::string(collection), std::string(key)}] = {};
     }
 
+    // Each list as ForEach makes it. They go with the next read on the other connection, or on their own before the
+    // first of them is needed, all in one round trip.
+    void ListAhead(std::span<const std::string> collections) override {
+        for (const std::string& collection : collections) {
+            if (!Touched(collection) && !listedAhead.contains(collection) &&
+                std::ranges::find(toList, collection) == toList.end()) {
+                toList.push_back(collection);
+            }
+        }
+    }
+
     void ForEach(std::string_view collection, const Visit& visit) override {
-        FlushFor(collection);
-        Run(kList, visit, {collection});
+        if (std::ranges::find(toList, collection) != toList.end()) ReadTogether(std::nullopt);
+        if (const auto listed = listedAhead.find(collection); listed != listedAhead.end()) {
+            for (const auto& [key, json] : listed->second) visit(key, json);
+            return;
+        }
+        List(collection, kList, visit, {collection});
     }
 
     void ForEachHighest(std::string_view collection, int count, const Visit& visit) override {
-        FlushFor(collection);
-        Run(kHighest, visit, {collection, std::int64_t{count}});
+        List(collection, kHighest, visit, {collection, std::int64_t{count}});
     }
 
     std::vector<std::string> CollectionsStartingWith(std::string_view prefix) override {
@@ -208,6 +225,8 @@ public:
     // What is left of the transaction, its news and its end go in one round trip.
     void Commit() override {
         readAhead.clear();
+        listedAhead.clear();
+        toList.clear();
         if (!inTransaction) return;
         const Result result = RunAll(Closing());
         sent.clear();
@@ -221,6 +240,8 @@ public:
     // has to send something itself.
     bool StartCommit() override {
         readAhead.clear();
+        listedAhead.clear();
+        toList.clear();
         if (!inTransaction) return false;
         FinishCommit();
         const std::vector<Step> steps = Closing();
@@ -240,6 +261,8 @@ public:
         changes.clear();
         sent.clear();
         readAhead.clear();
+        listedAhead.clear();
+        toList.clear();
         events.clear();
         announced.clear();
         if (begun && PQstatus(connection.get()) == CONNECTION_OK) PQclear(PQexec(connection.get(), "ROLLBACK"));
@@ -364,6 +387,9 @@ private:
         Connection opened(PQconnectdb(settings.c_str()), PQfinish);
         if (PQstatus(opened.get()) != CONNECTION_OK) Fail(nullptr, opened.get());
         PQsetNoticeProcessor(opened.get(), [](void*, const char*) {}, nullptr);
+        // Compiling a plan costs more than any of these short statements saves by it, though the planner's guesses of
+        // what the lists hold may say otherwise.
+        Check(Result(PQexec(opened.get(), "SET jit = off"), PQclear), opened.get());
         if (schema) {
             Check(Result(PQexec(opened.get(), fmt::format("BEGIN; {} COMMIT;", kSchema).c_str()), PQclear),
                   opened.get());
@@ -517,6 +543,7 @@ private:
     // A read of what the server has committed, on the connection that never holds a transaction, and so never waits
     // for a commit in flight.
     Result Read(Statement statement, std::initializer_list<Parameter> parameters) {
+        if (!toList.empty()) return ReadTogether(std::pair(statement, parameters));
         if (!pg::Live(reading.get())) reading = Open(false);
         Result result = Execute(reading.get(), statement, parameters);
         if (pg::Lost(result.get(), reading.get())) {
@@ -524,6 +551,44 @@ private:
             result = Execute(reading.get(), statement, parameters);
         }
         return Check(std::move(result), reading.get());
+    }
+
+    // The lists that ListAhead was asked for, and the read, if any, in one round trip; returns the read's result.
+    Result ReadTogether(const std::optional<std::pair<Statement, std::initializer_list<Parameter>>>& read) {
+        const std::vector<std::string> lists = std::exchange(toList, {});
+        if (!pg::Live(reading.get())) reading = Open(false);
+        pg_conn* link = reading.get();
+        bool broken = !PQenterPipelineMode(link);
+        for (const std::string& collection : lists) {
+            const char* value = collection.c_str();
+            broken = broken || !PQsendQueryPrepared(link, kQueries.at(kList).name, 1, &value, nullptr, nullptr, 0);
+        }
+        if (read) {
+            std::vector<const char*> values;
+            for (const Parameter& parameter : read->second) values.push_back(parameter.Value());
+            broken =
+                broken || !PQsendQueryPrepared(link, kQueries.at(read->first).name, static_cast<int>(values.size()),
+                                               values.data(), nullptr, nullptr, 0);
+        }
+        broken = broken || !PQpipelineSync(link);
+        std::vector<Result> results;
+        for (std::size_t answer = 0; !broken && answer < lists.size() + (read ? 1 : 0); ++answer) {
+            results.emplace_back(PQgetResult(link), PQclear);
+            broken = PQresultStatus(results.back().get()) != PGRES_TUPLES_OK;
+            broken = PQgetResult(link) != nullptr || broken;  // each answer ends with a null
+        }
+        const Result synced(broken ? nullptr : PQgetResult(link), PQclear);
+        if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(link)) {
+            const Result failed = results.empty() ? Result(nullptr, PQclear) : std::move(results.back());
+            reading.reset();  // with answers unread
+            Fail(failed.get(), nullptr);
+        }
+        for (std::size_t list = 0; list < lists.size(); ++list) {
+            auto& rows = listedAhead[lists[list]];
+            VisitRows(results[list],
+                      [&](std::string_view key, std::string_view json) { rows.emplace_back(key, json); });
+        }
+        return read ? std::move(results.back()) : Result(nullptr, PQclear);
     }
 
     static Result Execute(pg_conn* link, Statement statement, std::initializer_list<Parameter> parameters) {
@@ -535,9 +600,35 @@ private:
                       PQclear);
     }
 
+    // A listing read ahead is out of date once its collection changes.
+    void Forget(std::string_view collection) {
+        if (const auto listed = listedAhead.find(collection); listed != listedAhead.end()) listedAhead.erase(listed);
+        std::erase(toList, collection);
+    }
+
+    bool Touched(std::string_view collection) const {
+        return std::ranges::any_of(std::array{&changes, &sent, &committing}, [&](const auto* made) {
+            const auto first = made->lower_bound({std::string(collection), std::string()});
+            return first != made->end() && first->first.first == collection;
+        });
+    }
+
+    // A collection that neither the transaction nor the commit in flight has changed is as the server has committed
+    // it, and is read so on the other connection, which waits for no commit; any other is read within the
+    // transaction, once its changes so far have been sent.
+    void List(std::string_view collection, Statement statement, const Visit& visit,
+              std::initializer_list<Parameter> parameters) {
+        if (!Touched(collection)) return VisitRows(Read(statement, parameters), visit);
+        FlushFor(collection);
+        VisitRows(Run(statement, parameters), visit);
+    }
+
     // Visits the first two columns of each row.
     void Run(Statement statement, const Visit& visit, std::initializer_list<Parameter> parameters) {
-        const Result result = Run(statement, parameters);
+        VisitRows(Run(statement, parameters), visit);
+    }
+
+    static void VisitRows(const Result& result, const Visit& visit) {
         const int columns = PQnfields(result.get());
         for (int row = 0; row < PQntuples(result.get()); ++row) {
             const auto column = [&](int index) -> std::string_view {
@@ -560,6 +651,9 @@ private:
     std::exception_ptr lost;   // the failure of the last commit in flight, until FinishCommit throws it
     // What ReadAhead found, none for a record that is missing.
     std::map<Place, std::optional<std::string>> readAhead;
+    // What ListAhead found: each collection's keys and texts, in the order of the keys.
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> listedAhead;
+    std::vector<std::string> toList;  // what ListAhead was asked for and has not yet sent
     Json::Array events;
     bool inTransaction = false;
     bool begun = false;  // on the server

@@ -26,6 +26,8 @@ public:
     // Says which records the next Gets will ask for. A store on a server reads them all in one round trip and answers
     // those Gets from what it read, until the next Commit or RollBack; a store whose reads are cheap does nothing.
     virtual void ReadAhead(std::span<const Place> /*places*/) {}
+    // The same for the collections that the next ForEach calls will list.
+    virtual void ListAhead(std::span<const std::string> /*collections*/) {}
     // A record with a rank is in its collection's index.
     virtual void Put(std::string_view collection, std::string_view key, std::string_view json,
                      std::optional<std::int64_t> rank) = 0;
