@@ -37,6 +37,7 @@ void Audience::Add(SessionId session, std::int64_t listener, Path path, std::str
     ++counted.listeners;
     counted.pathBytes += BytesOf(path);
     byPath[path].emplace(session, listener);
+    bySignIn[signInId].emplace(session, listener);
     listeners.emplace(Key(session, listener), Listener{std::move(path), std::move(signInId)});
 }
 
@@ -51,15 +52,15 @@ void Audience::RemoveSession(SessionId session) {
 }
 
 void Audience::RemoveSignIn(const std::string& signInId) {
-    for (auto listener = listeners.begin(); listener != listeners.end();) {
-        listener = listener->second.signInId == signInId ? Erase(listener) : std::next(listener);
-    }
+    const auto found = bySignIn.find(signInId);
+    if (found == bySignIn.end()) return;
+    for (const Key& key : std::set<Key>(found->second)) Erase(listeners.find(key));
 }
 
 std::set<std::string> Audience::SignIns() const {
     std::set<std::string> signIns;
-    for (const Listener& listener : listeners | std::views::values) {
-        if (!listener.signInId.empty()) signIns.insert(listener.signInId);
+    for (const std::string& signInId : bySignIn | std::views::keys) {
+        if (!signInId.empty()) signIns.insert(signInId);
     }
     return signIns;
 }
@@ -88,6 +89,9 @@ Audience::Listeners::iterator Audience::Erase(Listeners::iterator listener) {
     const auto peers = byPath.find(listener->second.path);
     peers->second.erase(listener->first);
     if (peers->second.empty()) byPath.erase(peers);
+    const auto sameSignIn = bySignIn.find(listener->second.signInId);
+    sameSignIn->second.erase(listener->first);
+    if (sameSignIn->second.empty()) bySignIn.erase(sameSignIn);
     Usage& used = usage[listener->first.first];
     --used.listeners;
     used.pathBytes -= BytesOf(listener->second.path);

@@ -41,6 +41,8 @@ private:
     Hub& hub;
     Listeners listeners;
     std::map<Path, std::set<Key>> byPath;
+    // A sign-out ends all of a sign-in's listeners, among those of every other sign-in.
+    std::map<std::string, std::set<Key>> bySignIn;
     struct Usage {
         int listeners = 0;
         std::size_t pathBytes = 0;
