@@ -339,7 +339,7 @@ private:
     void Await() {
         if (inFlight == 0) return;
         try {
-            const Result result = Receive(std::exchange(inFlight, 0));
+            const Result result = std::move(Receive(connection, std::exchange(inFlight, 0)).back());
             if (!result || std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
         } catch (const Failure&) {
             lost = std::current_exception();
@@ -467,16 +467,22 @@ private:
         Await();
         if (lost) throw Failure(ErrorCode::Storage, "The server's store failed.");
         Send(steps);
-        return Receive(steps.size());
+        return std::move(Receive(connection, steps.size()).back());
     }
 
     // Sends the steps together, to be answered in their order.
     void Send(const std::vector<Step>& steps) {
         Reconnect();
         begun = true;
-        pg_conn* link = connection.get();
-        if (!PQenterPipelineMode(link)) Fail(nullptr, link);
-        bool broken = false;
+        if (!Queue(connection.get(), steps)) {
+            connection.reset();
+            Fail(nullptr, nullptr);
+        }
+    }
+
+    // False when the connection does not take them all.
+    static bool Queue(pg_conn* link, const std::vector<Step>& steps) {
+        if (!PQenterPipelineMode(link)) return false;
         for (const Step& step : steps) {
             std::vector<const char*> values;
             values.reserve(step.parameters.size());
@@ -485,19 +491,16 @@ private:
                 step.sql ? PQsendQueryParams(link, step.sql, 0, nullptr, nullptr, nullptr, nullptr, 0)
                          : PQsendQueryPrepared(link, kQueries.at(step.statement).name, static_cast<int>(values.size()),
                                                values.data(), nullptr, nullptr, 0);
-            broken = broken || !queued;
+            if (!queued) return false;
         }
-        if (broken || !PQpipelineSync(link)) {
-            connection.reset();
-            Fail(nullptr, nullptr);
-        }
+        return PQpipelineSync(link) != 0;
     }
 
-    // Waits for the answers to that many steps sent together, and returns the last one's.
-    Result Receive(std::size_t steps) {
-        pg_conn* link = connection.get();
+    // Waits for the answers to that many steps sent together on `on`, and returns them in their order.
+    static std::vector<Result> Receive(Connection& on, std::size_t steps) {
+        pg_conn* link = on.get();
         Result failed(nullptr, PQclear);
-        Result last(nullptr, PQclear);
+        std::vector<Result> answers;
         bool broken = false;
         for (std::size_t step = 0; !broken && step < steps; ++step) {
             bool answered = false;
@@ -508,7 +511,7 @@ private:
                 if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed) {
                     failed = std::move(result);
                 } else {
-                    last = std::move(result);
+                    answers.push_back(std::move(result));
                 }
             }
             broken = !answered;
@@ -519,11 +522,11 @@ private:
         }
         // A connection left with answers unread is of no more use.
         if (broken || !PQexitPipelineMode(link)) {
-            connection.reset();
+            on.reset();
             Fail(failed.get(), nullptr);
         }
         if (failed) Fail(failed.get(), link);
-        return last;
+        return answers;
     }
 
     // A read. The client library learns that the server has dropped a connection only when it next uses it, as after
@@ -556,33 +559,15 @@ private:
     // The lists that ListAhead was asked for, and the read, if any, in one round trip; returns the read's result.
     Result ReadTogether(const std::optional<std::pair<Statement, std::initializer_list<Parameter>>>& read) {
         const std::vector<std::string> lists = std::exchange(toList, {});
+        std::vector<Step> steps;
+        for (const std::string& collection : lists) steps.push_back({kList, {collection}});
+        if (read) steps.push_back({read->first, {read->second.begin(), read->second.end()}});
         if (!pg::Live(reading.get())) reading = Open(false);
-        pg_conn* link = reading.get();
-        bool broken = !PQenterPipelineMode(link);
-        for (const std::string& collection : lists) {
-            const char* value = collection.c_str();
-            broken = broken || !PQsendQueryPrepared(link, kQueries.at(kList).name, 1, &value, nullptr, nullptr, 0);
+        if (!Queue(reading.get(), steps)) {
+            reading.reset();
+            Fail(nullptr, nullptr);
         }
-        if (read) {
-            std::vector<const char*> values;
-            for (const Parameter& parameter : read->second) values.push_back(parameter.Value());
-            broken =
-                broken || !PQsendQueryPrepared(link, kQueries.at(read->first).name, static_cast<int>(values.size()),
-                                               values.data(), nullptr, nullptr, 0);
-        }
-        broken = broken || !PQpipelineSync(link);
-        std::vector<Result> results;
-        for (std::size_t answer = 0; !broken && answer < lists.size() + (read ? 1 : 0); ++answer) {
-            results.emplace_back(PQgetResult(link), PQclear);
-            broken = PQresultStatus(results.back().get()) != PGRES_TUPLES_OK;
-            broken = PQgetResult(link) != nullptr || broken;  // each answer ends with a null
-        }
-        const Result synced(broken ? nullptr : PQgetResult(link), PQclear);
-        if (!synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC || !PQexitPipelineMode(link)) {
-            const Result failed = results.empty() ? Result(nullptr, PQclear) : std::move(results.back());
-            reading.reset();  // with answers unread
-            Fail(failed.get(), nullptr);
-        }
+        std::vector<Result> results = Receive(reading, steps.size());
         for (std::size_t list = 0; list < lists.size(); ++list) {
             auto& rows = listedAhead[lists[list]];
             VisitRows(results[list],
