@@ -229,7 +229,8 @@ TEST_F(StoreTest, AServerThatDropsTheConnectionFailsTheOpenWriteAndServesTheNext
     if (!database) GTEST_SKIP() << "only a store on a server has a connection to lose";
     // And waits until they are gone, as they are long since when the server comes back after a restart.
     const auto dropEveryConnection = [&] {
-        constexpr char kOthers[] = "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()";
+        constexpr char kOthers[] =
+            "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid()";
         database->Column(fmt::format("SELECT pg_terminate_backend(pid) {}", kOthers));
         while (database->Column(fmt::format("SELECT count(*) {}", kOthers)).at(0) != "0") {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
