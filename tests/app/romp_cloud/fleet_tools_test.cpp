@@ -55,13 +55,15 @@ protected:
 
 TEST_F(FleetTools, TheOperatorsCallsTakeTheKeyFromAFileAndLogWhatTheFleetAnswers) {
     folder.Write("key", std::string(kOperatorKey) + "\n");
+    // The process is listed as it starts, and names its log once it has said that it is ready.
     Outcome instances;
-    for (int tries = 0; tries < 40 && instances.out.find("instance info: id: ") == std::string::npos; ++tries) {
+    const auto warm = [&] { return instances.out.find(", Warm, , log: ") != std::string::npos; };
+    for (int tries = 0; tries < 120 && !warm(); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
         instances = Call({"instances"});
     }
     ASSERT_EQ(instances.status, 0) << instances.out;
-    ASSERT_THAT(instances.out, HasSubstr("instance info: id: ")) << "a warm process";
+    ASSERT_TRUE(warm()) << instances.out;
     EXPECT_THAT(instances.out, HasSubstr("/.romp/logs/server.log\n")) << "where a room without -isProd logs";
     const std::size_t at = instances.out.find("instance info: id: ") + 19;
     const std::string id = instances.out.substr(at, instances.out.find(',', at) - at);
