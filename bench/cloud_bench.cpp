@@ -155,7 +155,13 @@ void MeasureDeletes(Connector& connector, const Endpoint& server) {
                   bench::Percentile(times, 0.5) * 1000, "ms", bench::AtMost(10));
 }
 
-// The most that the process has held at once, from the system's own count.
+// The system counts the most that a process has held at once from here on; its start-up may have held more than
+// anything after it.
+void ResetPeakResident(int processId) {
+    std::ofstream(fmt::format("/proc/{}/clear_refs", processId)) << "5";
+}
+
+// The most that the process has held at once since the last reset, from the system's own count.
 double PeakResidentMiB(int processId) {
     std::ifstream status(fmt::format("/proc/{}/status", processId));
     for (std::string line; std::getline(status, line);) {
@@ -168,7 +174,8 @@ double PeakResidentMiB(int processId) {
 // leaves unread what its own writes push, just short of being dropped.
 void MeasureOneAddress() {
     support::CloudProcess server;
-    const double before = PeakResidentMiB(server.Process().Id());
+    const double before = bench::MemoryInUse(server.Process().Id()).residentMiB;
+    ResetPeakResident(server.Process().Id());
     const backend::Limits limits;
     std::vector<AddressedClient> clients;
     clients.emplace_back(server.Address(), "127.0.0.2");
