@@ -1,5 +1,6 @@
 // Json to and from its text.
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -140,6 +141,12 @@ private:
     void WriteText(std::string_view rest) {
         text += '"';
         while (!rest.empty()) {
+            // Most text is plain ASCII that goes out as it is, a run at a time.
+            const auto plain = std::ranges::find_if(
+                rest, [](unsigned char byte) { return byte < ' ' || byte >= 0x80 || byte == '"' || byte == '\\'; });
+            text += rest.substr(0, plain - rest.begin());
+            rest.remove_prefix(plain - rest.begin());
+            if (rest.empty()) break;
             utf8proc_int32_t code = 0;
             const auto length =
                 utf8proc_iterate(reinterpret_cast<const utf8proc_uint8_t*>(rest.data()), std::ssize(rest), &code);

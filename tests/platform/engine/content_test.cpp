@@ -29,7 +29,13 @@ TEST(JsonRecords, AMissingMemberKeepsItsDefaultAndOrderIsKept) {
     const auto profile =
         ParseJson<Profile>(R"({"mood": "Wild", "friends": null, "videos": {"z": 1, "a": 2}, "new": 1})");
     EXPECT_EQ(ToJson(profile).Dump(), R"({"coin":5,"luck":0.1,"mood":1,"friends":["Pip"],"videos":{"z":1,"a":2}})");
-    EXPECT_EQ(Json("a\"\n\x01\xFF").Dump(), "\"a\\\"\\n\\u0001\uFFFD\"");
+    const std::pair<std::string, std::string> texts[] = {
+        {"a\"\n\x01\xFF", "\"a\\\"\\n\\u0001\uFFFD\""},
+        {"plain \\ caf\u00e9 \U0001F600\x7F end", "\"plain \\\\ caf\u00e9 \U0001F600\x7F end\""},
+        {"cut \xE2\x82", "\"cut \uFFFD\uFFFD\""},
+        {"", "\"\""},
+    };
+    for (const auto& [text, written] : texts) EXPECT_EQ(Json(text).Dump(), written) << text;
     EXPECT_EQ(Json::Parse(R"({"a": 1, "b": 2, "a": 3})"), Json::Parse(R"({"b": 2.0, "a": 3})"));
 }
 
