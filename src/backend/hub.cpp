@@ -83,7 +83,7 @@ void Hub::Receive(SessionId session, std::string_view frame) {
     });
 }
 
-void Hub::ReceiveAll(std::span<const Frame> frames) {
+void Hub::ReceiveAll(std::span<const Frame> frames, const std::function<void(std::vector<Outgoing>)>& early) {
     // A frame that cannot be read is left for Receive to answer in its turn.
     std::vector<std::pair<SessionId, RequestFrame>> requests;
     std::vector<bool> read;
@@ -96,6 +96,8 @@ void Hub::ReceiveAll(std::span<const Frame> frames) {
         }
     }
     ReadAhead(requests);
+    // Its answers would otherwise wait for all these to be handled.
+    if (early && inFlight && store.CommitAnswered()) early(Release(Settle()));
     auto request = requests.begin();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const SessionId session = frames[i].session;
@@ -147,6 +149,10 @@ std::vector<Outgoing> Hub::Commit(bool overlap) {
     }
     std::ranges::move(std::exchange(held, {}), std::back_inserter(done));
     settled = 0;
+    return Release(std::move(done));
+}
+
+std::vector<Outgoing> Hub::Release(std::vector<Held> done) {
     std::vector<Outgoing> released;
     for (Held& entry : done) {
         if (entry.outgoing.kind == Outgoing::Kind::Close) Close(entry.outgoing.session);

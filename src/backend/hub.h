@@ -104,8 +104,9 @@ public:
         SessionId session = 0;
         std::string text;
     };
-    // As one Receive after another, with the look-ups that they foresee made first, together.
-    void ReceiveAll(std::span<const Frame> frames);
+    // As one Receive after another, with the look-ups that they foresee made first, together. What rested on a commit
+    // in flight that the store has heard acknowledged by then goes to `early` before the frames are handled.
+    void ReceiveAll(std::span<const Frame> frames, const std::function<void(std::vector<Outgoing>)>& early = nullptr);
     void Close(SessionId session);
     // What may go out now. With `overlap`, for a caller with more requests waiting, the store's commit is only
     // started: its answers go out from the next Commit, and the next requests are handled meanwhile. Those rest on it,
@@ -132,6 +133,7 @@ private:
     void Abandon(const Error& error);
     // Waits for the commit in flight, and gives what rested on it.
     std::vector<Held> Settle();
+    std::vector<Outgoing> Release(std::vector<Held> done);
 
     std::map<std::string, Handler> handlers;
     std::map<std::string, Foresight> foresights;

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -199,6 +200,38 @@ TEST_F(HubTest, ACommitThatFailsInFlightFailsWhatCameAfterIt) {
     EXPECT_THAT(Commit(true), testing::IsEmpty());
     EXPECT_THAT(Commit(), ElementsAre("push", "ok"));
     EXPECT_EQ(Room(), "second");
+}
+
+// The answers to a commit that the server has acknowledged go out before the next frames are handled, not after.
+TEST_F(HubTest, WhatACommitInFlightHeldGoesOutOnceItIsAcknowledged) {
+    if (!database) GTEST_SKIP() << "the file's commits are never in flight";
+    const auto ask = [&](SessionId session, const char* method, Json arguments) {
+        return Hub::Frame{session,
+                          Encode(RequestFrame{
+                              .id = 1, .method = method, .token = tokens[session], .arguments = std::move(arguments)})};
+    };
+    const std::vector<Hub::Frame> get{ask(kListener, method::kGet, kRoom)};
+    std::vector<std::string> early;
+    const auto takeEarly = [&](std::vector<Outgoing> out) {
+        for (const Outgoing& each : out) early.push_back(each.kind == Outgoing::Kind::Push ? "push" : "ok");
+    };
+
+    Write(kRoom, "second");
+    EXPECT_THAT(Commit(true), testing::IsEmpty());
+    for (int tries = 0; !backend.store->CommitAnswered() && tries < 5000; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    hub.ReceiveAll(get, takeEarly);
+    EXPECT_THAT(early, ElementsAre("push", "ok"));
+    const std::vector<Outgoing> rest = hub.Commit();
+    ASSERT_EQ(rest.size(), 1);
+    EXPECT_EQ(DecodeServerFrame(rest.front().frame).value, "second");
+
+    // With nothing in flight, everything waits for the commit as before.
+    early.clear();
+    hub.ReceiveAll(get, takeEarly);
+    EXPECT_THAT(early, testing::IsEmpty());
+    EXPECT_THAT(Commit(), ElementsAre("ok"));
 }
 
 TEST_F(HubTest, AHandlerThatBreaksHalfwayLeavesNoChange) {

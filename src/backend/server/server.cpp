@@ -135,7 +135,10 @@ void Server::TakeIncoming() {
     Hub& hub = backend.hub;
     std::vector<Hub::Frame> frames;
     const auto receiveFrames = [&] {
-        if (!frames.empty()) hub.ReceiveAll(std::exchange(frames, {}));
+        if (!frames.empty()) {
+            hub.ReceiveAll(std::exchange(frames, {}),
+                           [this](std::vector<Outgoing> out) { web.Deliver(std::move(out)); });
+        }
     };
     for (Incoming& each : taken) {
         switch (each.kind) {

@@ -247,7 +247,7 @@ public:
         const std::vector<Step> steps = Closing();
         Send(steps);
         committing = std::exchange(sent, {});
-        inFlight = steps.size();
+        inFlight.emplace(steps.size());
         inTransaction = begun = false;
         return true;
     }
@@ -256,6 +256,8 @@ public:
         Await();
         if (lost) std::rethrow_exception(std::exchange(lost, nullptr));
     }
+
+    bool CommitAnswered() override { return !inFlight || Take(connection.get(), *inFlight, false); }
 
     void RollBack() override {
         changes.clear();
@@ -305,6 +307,18 @@ private:
         const char* sql = nullptr;
     };
 
+    // The answers to steps sent together, as they come.
+    struct Answers {
+        explicit Answers(std::size_t steps) : left(steps) {}
+
+        std::size_t left;  // steps whose answers have not all come
+        bool stepAnswered = false;
+        bool synced = false;
+        bool broken = false;
+        Result failed{nullptr, PQclear};
+        std::vector<Result> taken;
+    };
+
     // What the transaction, or the one in flight, has made of a record: its last text, or none when it was removed.
     struct Changed {
         std::optional<std::string> json;
@@ -337,9 +351,11 @@ private:
 
     // Takes the answers to the commit in flight, if any; a failure is kept for FinishCommit to throw.
     void Await() {
-        if (inFlight == 0) return;
+        if (!inFlight) return;
         try {
-            const Result result = std::move(Receive(connection, std::exchange(inFlight, 0)).back());
+            Answers answers = std::move(*std::exchange(inFlight, std::nullopt));
+            Take(connection.get(), answers, true);
+            const Result result = std::move(Finish(connection, answers).back());
             if (!result || std::string_view(PQcmdStatus(result.get())) != "COMMIT") Fail(nullptr, connection.get());
         } catch (const Failure&) {
             lost = std::current_exception();
@@ -498,35 +514,51 @@ private:
 
     // Waits for the answers to that many steps sent together on `on`, and returns them in their order.
     static std::vector<Result> Receive(Connection& on, std::size_t steps) {
-        pg_conn* link = on.get();
-        Result failed(nullptr, PQclear);
-        std::vector<Result> answers;
-        bool broken = false;
-        for (std::size_t step = 0; !broken && step < steps; ++step) {
-            bool answered = false;
-            while (PGresult* answer = PQgetResult(link)) {
-                answered = true;
+        Answers answers(steps);
+        Take(on.get(), answers, true);
+        return Finish(on, answers);
+    }
+
+    // Takes the answers to steps sent together on `link` as far as they have come, or with `wait` all of them.
+    // Returns whether all have come, or the connection has failed.
+    static bool Take(pg_conn* link, Answers& answers, bool wait) {
+        while (!answers.broken && !answers.synced) {
+            if (!wait) {
+                if (!PQconsumeInput(link)) return true;  // a broken connection, which the wait finds out
+                if (PQisBusy(link)) return false;
+            }
+            PGresult* answer = PQgetResult(link);
+            if (answers.left == 0) {
+                const Result synced(answer, PQclear);
+                answers.broken = !synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC;
+                answers.synced = true;
+            } else if (answer) {
+                answers.stepAnswered = true;
                 Result result(answer, PQclear);
                 const ExecStatusType status = PQresultStatus(answer);
-                if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !failed) {
-                    failed = std::move(result);
+                if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK && !answers.failed) {
+                    answers.failed = std::move(result);
                 } else {
-                    answers.push_back(std::move(result));
+                    answers.taken.push_back(std::move(result));
                 }
+            } else {
+                // The end of a step's answers, of which it must have had one.
+                answers.broken = !std::exchange(answers.stepAnswered, false);
+                --answers.left;
             }
-            broken = !answered;
         }
-        if (!broken) {
-            const Result synced(PQgetResult(link), PQclear);
-            broken = !synced || PQresultStatus(synced.get()) != PGRES_PIPELINE_SYNC;
-        }
+        return true;
+    }
+
+    // The answers taken, or the failure among them.
+    static std::vector<Result> Finish(Connection& on, Answers& answers) {
         // A connection left with answers unread is of no more use.
-        if (broken || !PQexitPipelineMode(link)) {
+        if (answers.broken || !PQexitPipelineMode(on.get())) {
             on.reset();
-            Fail(failed.get(), nullptr);
+            Fail(answers.failed.get(), nullptr);
         }
-        if (failed) Fail(failed.get(), link);
-        return answers;
+        if (answers.failed) Fail(answers.failed.get(), on.get());
+        return std::move(answers.taken);
     }
 
     // A read. The client library learns that the server has dropped a connection only when it next uses it, as after
@@ -632,8 +664,8 @@ private:
     std::map<Place, Changed> changes;
     std::map<Place, Changed> sent;
     std::map<Place, Changed> committing;
-    std::size_t inFlight = 0;  // how many steps of it are still to be answered
-    std::exception_ptr lost;   // the failure of the last commit in flight, until FinishCommit throws it
+    std::optional<Answers> inFlight;  // to the commit in flight, as they come
+    std::exception_ptr lost;          // the failure of the last commit in flight, until FinishCommit throws it
     // What ReadAhead found, none for a record that is missing.
     std::map<Place, std::optional<std::string>> readAhead;
     // What ListAhead found: each collection's keys and texts, in the order of the keys.

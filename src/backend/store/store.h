@@ -55,6 +55,8 @@ public:
         return false;
     }
     virtual void FinishCommit() {}
+    // Whether the server has answered the commit in flight, if any, without waiting: FinishCommit then waits no more.
+    virtual bool CommitAnswered() { return true; }
 
     // Several nodes may share a store. What one announces reaches every other when it commits, in the order of the
     // commits; a store that only one node can use keeps none of it.
