@@ -96,7 +96,7 @@ void Hub::ReceiveAll(std::span<const Frame> frames, const std::function<void(std
         }
     }
     ReadAhead(requests);
-    // Its answers would otherwise wait for all these to be handled.
+    // A commit in flight that the server has answered meanwhile: its answers would otherwise wait for these.
     if (early && inFlight && store.CommitAnswered()) early(Release(Settle()));
     auto request = requests.begin();
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -152,6 +152,7 @@ std::vector<Outgoing> Hub::Commit(bool overlap) {
     return Release(std::move(done));
 }
 
+// What was held goes out: the sessions that it closes are closed, and the others hold nothing more.
 std::vector<Outgoing> Hub::Release(std::vector<Held> done) {
     std::vector<Outgoing> released;
     for (Held& entry : done) {

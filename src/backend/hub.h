@@ -109,8 +109,8 @@ public:
     void ReceiveAll(std::span<const Frame> frames, const std::function<void(std::vector<Outgoing>)>& early = nullptr);
     void Close(SessionId session);
     // What may go out now. With `overlap`, for a caller with more requests waiting, the store's commit is only
-    // started: its answers go out from the next Commit, and the next requests are handled meanwhile. Those rest on it,
-    // so when it fails they fail with it.
+    // started: its answers go out from the next ReceiveAll or Commit, and the next requests are handled meanwhile.
+    // Those rest on it, so when it fails they fail with it.
     std::vector<Outgoing> Commit(bool overlap = false);
 
 private:
